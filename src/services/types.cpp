@@ -1,0 +1,1 @@
+#include "services/enum_control.h"
