@@ -5,7 +5,7 @@
 namespace nuvi {
 
 TEST(Math, EulerAnglesUndoEuler) {
-    for (const Vec3 angles : {Vec3{0, 0, 30}, Vec3{20, 200, 310}, Vec3{340, 90, 0}, Vec3{90, 40, 0}}) {
+    for (const Vec3& angles : {Vec3{0, 0, 30}, Vec3{20, 200, 310}, Vec3{340, 90, 0}, Vec3{90, 40, 0}}) {
         EXPECT_LT(glm::distance(EulerAngles(Euler(angles)), angles), 0.1f);
     }
 }

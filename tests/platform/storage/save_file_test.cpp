@@ -1,0 +1,155 @@
+#include "platform/storage/save_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/storage/files.h"
+
+namespace nuvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileTest : public testing::Test {
+protected:
+    ~SaveFileTest() override { fs::remove_all(folder); }
+
+    const fs::path folder = fs::temp_directory_path() / ("nuvi saves?#%" + std::to_string(::getpid()));
+    const fs::path file = folder / SaveFile::kFileName;
+};
+
+/// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+TEST_F(SaveFileTest, KeepsEachTypeAndEachStoreApart) {
+    const std::string awkward("'; DROP TABLE save;\0é", 22);
+    {
+        SaveFile saved(folder);
+        saved.Prefs().SetInt("Coins", -7);
+        saved.Saves().SetFloat("Coins", 3);
+        saved.Saves().SetBool("Dirty", true);
+        saved.Saves().SetString(awkward, awkward);
+        saved.Saves().SetString("Gone", "soon");
+        saved.Commit();
+        saved.Saves().Delete("Gone");
+    }
+    {
+        SaveFile saved(folder);
+        EXPECT_EQ(saved.Prefs().All(), (Store::Values{{"Coins", -7}}));
+        EXPECT_EQ(saved.Saves().All(), (Store::Values{{"Coins", 3.0f}, {"Dirty", true}, {awkward, awkward}}));
+        EXPECT_EQ(saved.Saves().GetInt("Coins", 9), 9);
+        EXPECT_TRUE(saved.Saves().Has("Coins"));
+        saved.Saves().Clear();
+        saved.Saves().SetBool("Dirty", true);
+    }
+    SaveFile saved(folder);
+    EXPECT_EQ(saved.Saves().All(), (Store::Values{{"Dirty", true}}));
+    EXPECT_EQ(saved.Prefs().GetInt("Coins"), -7);
+}
+
+TEST_F(SaveFileTest, AKillNeverLeavesHalfAPurchase) {
+    int bought = 0;
+    for (int round = 0; round < 8; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t game = ::fork();
+        if (game == 0) {
+            SaveFile saved(folder);
+            for (bool first = true;; first = false) {
+                saved.Prefs().SetInt("Coins", saved.Prefs().GetInt("Coins") - 1);
+                saved.Saves().SetInt("Cakes", saved.Saves().GetInt("Cakes") + 1);
+                saved.Commit();
+                if (first) ::close(started[1]);
+            }
+        }
+        ::close(started[1]);
+        char nothing = 0;
+        EXPECT_EQ(::read(started[0], &nothing, 1), 0);
+        ::close(started[0]);
+        ::usleep(static_cast<useconds_t>(round * 700));
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+
+        SaveFile saved(folder);
+        EXPECT_GT(saved.Saves().GetInt("Cakes"), bought);
+        bought = saved.Saves().GetInt("Cakes");
+        EXPECT_EQ(saved.Prefs().GetInt("Coins"), -bought);
+    }
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    SaveFile(folder).Prefs().SetInt("Coins", 0);
+    const std::string sound = *ReadFile(file);
+    const std::string scribbled = sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x');
+    int count = 0;
+    for (const std::string& damaged : {std::string("not a database"), sound.substr(0, 5000), scribbled}) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        SaveFile saved(folder);
+        EXPECT_EQ(saved.Prefs().GetInt("Coins", -1), count);
+        saved.Prefs().SetInt("Coins", ++count);
+        EXPECT_TRUE(saved.Commit());
+        EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(count)), damaged);
+    }
+    fs::resize_file(file, 0);
+    EXPECT_EQ(SaveFile(folder).Prefs().GetInt("Coins"), count);
+
+    std::ofstream(folder / SaveFile::kCopyName) << "damaged too";
+    EXPECT_TRUE(SaveFile(folder).Prefs().All().empty());
+    EXPECT_EQ(ReadFile(folder / (SaveFile::kCopyName + std::string(".damaged-1"))), "damaged too");
+}
+
+TEST_F(SaveFileTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
+    // First with no file yet, then with one to read and to add to.
+    for (int launch = 0; launch < 2; ++launch) {
+        std::optional<FullDisk> full(std::in_place);
+        SaveFile saved(folder);
+        const int found = saved.Prefs().GetInt("Coins");
+        saved.Prefs().SetInt("Coins", found + 1);
+        const bool committed = saved.Commit();
+        full.reset();
+        EXPECT_EQ(found, launch);
+        EXPECT_FALSE(committed);
+        EXPECT_TRUE(saved.Commit());
+    }
+    fs::remove(folder / SaveFile::kCopyName);
+    EXPECT_EQ(SaveFile(folder).Prefs().GetInt("Coins"), 2);
+}
+
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
+    const fs::path picture = folder / "paintings/1.png";
+    ASSERT_TRUE(WriteFileSafely(picture, "old"));
+    const bool written = (FullDisk(), WriteFileSafely(picture, "new"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(picture), "old");
+}
+
+TEST_F(SaveFileTest, ASecondCopyIsRefusedWhileTheFirstLives) {
+    {
+        SaveFile first(folder);
+        EXPECT_THROW(SaveFile{folder}, DataFolderInUse);
+    }
+    EXPECT_NO_THROW(SaveFile{folder});
+}
+
+}  // namespace
+}  // namespace nuvi
