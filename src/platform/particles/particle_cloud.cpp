@@ -50,7 +50,7 @@ void ParticleCloud::Step(const ParticleStyle& style, const Mat4& birthplace, flo
         int count = static_cast<int>(owed_);
         owed_ -= static_cast<float>(count);
         if (isReached(0)) count += style.burst;
-        for (const Vec2 burst : style.bursts) count += isReached(burst.x) ? static_cast<int>(burst.y) : 0;
+        for (const Vec2& burst : style.bursts) count += isReached(burst.x) ? static_cast<int>(burst.y) : 0;
         Emit(style, birthplace, count);
         seconds -= until - time_;
         time_ = until;
