@@ -1,0 +1,55 @@
+// The vertex stage of every shader. Meshes are lit here, by the vertex, which a software renderer can afford.
+layout(location = 0) in vec3 vertexPosition;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+uniform mat4 worldToClip;
+out vec2 uv;
+out vec2 place;
+out vec4 tint;
+
+#if MASKED
+uniform mat4 worldToMask;
+out vec2 maskPlace;
+#endif
+
+#if LIT
+layout(location = 3) in vec3 vertexNormal;
+uniform mat4 localToWorld;
+uniform mat3 normalToWorld;
+uniform vec4 meshColor;
+uniform float gloss;
+uniform vec3 eye;
+uniform vec3 toLight;
+uniform vec2 fogRange;
+out vec2 shineAndFog;
+
+const vec3 kShade = vec3(0.70, 0.60, 0.86);
+const vec3 kLight = vec3(1.04, 1.02, 0.98);
+#else
+layout(location = 3) in vec2 vertexPlace;
+#endif
+
+void main() {
+    vec4 world = vec4(vertexPosition, 1.0);
+    vec4 color = vertexColor;
+    uv = vertexUv;
+#if LIT
+    world = localToWorld * world;
+    place = vertexUv;
+    vec3 normal = normalize(normalToWorld * vertexNormal);
+    vec3 toEye = normalize(eye - world.xyz);
+    color *= meshColor;
+    color.rgb *= mix(kShade, kLight, smoothstep(-0.45, 0.95, dot(normal, toLight)));
+    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 14.0);
+    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0);
+    float depth = (worldToClip * world).w;
+    shineAndFog = vec2(gloss * (highlight + 0.3 * rim), (depth - fogRange.x) / (fogRange.y - fogRange.x));
+#else
+    place = vertexPlace;
+#endif
+#if MASKED
+    maskPlace = (worldToMask * world).xy;
+#endif
+    tint = vec4(color.rgb * color.a, color.a);
+    gl_Position = worldToClip * world;
+}

@@ -1,0 +1,2 @@
+// What is drawn without a material.
+vec4 Shade() { return Picture() * tint; }

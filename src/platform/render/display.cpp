@@ -1,0 +1,179 @@
+#include "platform/render/display.h"
+
+#include <SDL.h>
+
+#include "platform/render/gl/device.h"
+
+namespace nuvi {
+namespace {
+
+constexpr float kWidestShape = 3.0f / 4;
+constexpr float kTallestShape = 9.0f / 20;
+
+using Kind = DisplayEvent::Kind;
+
+[[noreturn]] void Fail(const char* what) { throw DisplayError(fmt::format("{}: {}", what, SDL_GetError())); }
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
+        // With no display server SDL falls back on a driver that shows nothing.
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw DisplayError("cannot open a window: there is no display");
+        }
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const DisplayOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) Fail("cannot open a window with OpenGL ES 3.0");
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+}  // namespace
+
+PixelRect FitViewport(int windowWidth, int windowHeight) {
+    const int width = std::max(1, std::min<int>(windowWidth, std::lround(windowHeight * kWidestShape)));
+    const int height = std::max(1, std::min<int>(windowHeight, std::lround(windowWidth / kTallestShape)));
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+struct Display::Backend {
+    explicit Backend(const DisplayOptions& options)
+        : offscreen(options.offscreen),
+          video(offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow),
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          pixels(options.width, options.height) {
+        Measure();
+    }
+
+    void Measure() {
+        if (!offscreen) SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+        viewport = FitViewport(pixels.x, pixels.y);
+    }
+
+    /// From fractions of the window, counted from its top left.
+    Vec2 ToViewport(Vec2 fraction) const {
+        return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels) - Vec2(viewport.x, viewport.y);
+    }
+
+    DisplayEvent Mouse(Kind kind, int x, int y) const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        return {kind, ToViewport((Vec2(x, y) + 0.5f) / Vec2(size))};
+    }
+
+    DisplayEvent Touch(Kind kind, const SDL_TouchFingerEvent& touch) {
+        auto slot = std::ranges::find(fingers, std::optional(touch.fingerId));
+        if (slot == fingers.end()) slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+        if (slot == fingers.end()) slot = fingers.emplace(fingers.end());
+        *slot = kind == Kind::PointerUp ? std::nullopt : std::optional(touch.fingerId);
+        return {kind, ToViewport({touch.x, touch.y}), static_cast<int>(slot - fingers.begin())};
+    }
+
+    static std::optional<DisplayEvent> Key(const SDL_KeyboardEvent& key) {
+        if (key.keysym.sym == SDLK_BACKSPACE) return DisplayEvent{Kind::Backspace};
+        if (key.repeat) return std::nullopt;
+        switch (key.keysym.sym) {
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: return DisplayEvent{Kind::Back};
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return DisplayEvent{Kind::Enter};
+            default: return std::nullopt;
+        }
+    }
+
+    std::optional<DisplayEvent> Translate(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+                return Mouse(event.button.state ? Kind::PointerDown : Kind::PointerUp, event.button.x, event.button.y);
+            case SDL_MOUSEMOTION:
+                if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
+                return Mouse(Kind::PointerMove, event.motion.x, event.motion.y);
+            case SDL_FINGERDOWN: return Touch(Kind::PointerDown, event.tfinger);
+            case SDL_FINGERMOTION: return Touch(Kind::PointerMove, event.tfinger);
+            case SDL_FINGERUP: return Touch(Kind::PointerUp, event.tfinger);
+            case SDL_KEYDOWN: return Key(event.key);
+            case SDL_TEXTINPUT: return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
+            case SDL_QUIT: return DisplayEvent{Kind::Quit};
+            default: return std::nullopt;
+        }
+    }
+
+    bool offscreen;
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    gl::Device device;
+    glm::ivec2 pixels;
+    PixelRect viewport;
+    std::vector<std::optional<SDL_FingerID>> fingers;
+};
+
+Display::Display(const DisplayOptions& options) : backend_(std::make_unique<Backend>(options)) {}
+Display::~Display() = default;
+
+Vec2 Display::ViewportSize() const { return {backend_->viewport.width, backend_->viewport.height}; }
+
+void Display::Resize(int width, int height) {
+    if (!backend_->offscreen) SDL_SetWindowSize(backend_->window.get(), width, height);
+    backend_->pixels = {width, height};
+    backend_->Measure();
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(backend_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Display::SetKeepAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+void Display::SetTextInput(bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); }
+
+std::vector<DisplayEvent> Display::PollEvents() {
+    SDL_PumpEvents();
+    backend_->Measure();
+    std::vector<DisplayEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = backend_->Translate(event)) events.push_back(std::move(*translated));
+    }
+    return events;
+}
+
+void Display::Draw(const DrawList& list) { backend_->device.Draw(list); }
+
+void Display::Present() {
+    if (backend_->offscreen) return;
+    backend_->device.CopyFrameToWindow(backend_->viewport);
+    SDL_GL_SwapWindow(backend_->window.get());
+}
+
+Image Display::ReadFrame() { return backend_->device.ReadFrame(); }
+Image Display::ReadTarget(const Texture& target) { return backend_->device.ReadTarget(target); }
+size_t Display::TextureBytes() const { return backend_->device.TextureBytes(); }
+
+}  // namespace nuvi

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace nuvi {
+
+class DrawList;
+class Texture;
+
+/// There is no window or no OpenGL ES 3.0. The message is one line, for the player.
+class DisplayError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct DisplayOptions {
+    std::string title;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool offscreen = false;  ///< Needs no display server and shows nothing.
+};
+
+struct DisplayEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Back, Text, Backspace, Enter, Quit };
+
+    Kind kind;
+    Vec2 position;   ///< Pixels of the viewport from its bottom left; outside it over the bars.
+    int finger = 0;  ///< The mouse is 0; touches count from 0 in the order they came down.
+    std::string text;
+};
+
+/// The part of a window that shows the game: all of it from 9:20 to 3:4, else its middle between bars.
+PixelRect FitViewport(int windowWidth, int windowHeight);
+
+/// The window with its GL context. It outlives runs; a process has one at a time.
+class Display {
+public:
+    /// Throws DisplayError.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+
+    /// In pixels. It follows the window at each `PollEvents`.
+    Vec2 ViewportSize() const;
+    void Resize(int width, int height);
+    void SetFullscreen(bool fullscreen);
+    void SetKeepAwake(bool awake);
+    /// Brings up the on-screen keyboard where there is one.
+    void SetTextInput(bool wanted);
+    std::vector<DisplayEvent> PollEvents();
+
+    /// Draws the list's passes, into their targets or into the frame.
+    void Draw(const DrawList& list);
+    /// Shows the frame last drawn, in step with the monitor where the driver can.
+    void Present();
+    /// The frame last drawn, without bars.
+    Image ReadFrame();
+    /// What was last drawn into a target.
+    Image ReadTarget(const Texture& target);
+    size_t TextureBytes() const;
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace nuvi

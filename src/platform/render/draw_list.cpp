@@ -1,0 +1,211 @@
+#include "platform/render/draw_list.h"
+
+#include <limits>
+
+namespace nuvi {
+namespace {
+
+constexpr size_t kBatchesSearched = 64;
+constexpr int kMostTiles = 256;
+
+/// A stretch of a sprite along one axis: where it is drawn, and which layout pixels it shows.
+struct Strip {
+    float from, to;
+    float sourceFrom, sourceTo;
+};
+
+/// Cuts one axis of a sprite into the strips that fill its box, leaving out what was trimmed away.
+void CutStrips(const Sprite& sprite, const SpriteDraw& draw, int axis, std::vector<Strip>& strips) {
+    strips.clear();
+    const auto add = [&](float from, float to, float sourceFrom, float sourceTo) {
+        const float first = std::max(sourceFrom, sprite.trimmed.min[axis]);
+        const float last = std::min(sourceTo, sprite.trimmed.max[axis]);
+        if (from == to || last < first) return;
+        if (sourceFrom == sourceTo) return strips.push_back({from, to, first, last});
+        const float scale = (to - from) / (sourceTo - sourceFrom);
+        strips.push_back({from + (first - sourceFrom) * scale, from + (last - sourceFrom) * scale, first, last});
+    };
+    const float from = draw.box.min[axis], to = draw.box.max[axis], size = sprite.size[axis];
+    if (draw.fill == SpriteFill::Stretched) return add(from, to, 0, size);
+    if (to <= from) return;
+
+    // Borders shrink together where the box is too small for them, so round corners stay round.
+    const Vec2 borders(sprite.border[0] + sprite.border[2], sprite.border[1] + sprite.border[3]);
+    float pixel = draw.pixelSize;
+    for (int i : {0, 1}) {
+        if (borders[i] > 0) pixel = std::min(pixel, std::max(draw.box.Size()[i], 0.0f) / borders[i]);
+    }
+    const float low = sprite.border[axis], high = sprite.border[axis + 2];
+    const float innerFrom = from + low * pixel, innerTo = to - high * pixel;
+    const float tile = (size - low - high) * draw.pixelSize;
+    add(from, innerFrom, 0, low);
+    if (draw.fill == SpriteFill::Tiled && tile * kMostTiles > innerTo - innerFrom) {
+        for (float at = innerFrom; at < innerTo && at + tile > at; at += tile) {
+            const float end = std::min(at + tile, innerTo);
+            add(at, end, low, low + (end - at) / draw.pixelSize);
+        }
+    } else {
+        add(innerFrom, innerTo, low, size - high);
+    }
+    add(innerTo, to, size - high, size);
+}
+
+/// Whether a mesh's box lies wholly beyond one side of the view.
+bool OutOfView(const Mesh& mesh, const Mat4& localToClip) {
+    glm::bvec3 allBelow(true), allAbove(true);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(mesh.Min(), mesh.Max(), glm::bvec3(corner & 1, corner & 2, corner & 4));
+        const Vec4 clip = localToClip * Vec4(point, 1);
+        allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
+        allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
+    }
+    return glm::any(allBelow) || glm::any(allAbove);
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    vertices_.clear();
+    passes_.clear();
+    batchCount_ = 0;
+}
+
+void DrawList::BeginPass(const View& view) {
+    passes_.push_back({view, batchCount_});
+    clips_.clear();
+    topBatch_.fill(0);
+    firstOpenBatch_ = batchCount_;
+    tint = kWhite;
+    mask = nullptr;
+}
+
+void DrawList::AddTriangles(const DrawStyle& style, std::span<const Vertex> vertices,
+                            std::span<const uint32_t> indices) {
+    const uint32_t first = vertices_.size();
+    Batch* batch = Place(style, vertices);
+    if (!batch) return;
+    for (uint32_t index : indices) batch->indices.push_back(first + index);
+}
+
+void DrawList::AddQuads(const DrawStyle& style, std::span<const Vertex> vertices) {
+    const uint32_t first = vertices_.size();
+    Batch* batch = Place(style, vertices);
+    if (!batch) return;
+    for (uint32_t i = first; i + 3 < vertices_.size(); i += 4) {
+        batch->indices.insert(batch->indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Mat4& world, const SpriteDraw& draw) {
+    if (draw.color.a * tint.a <= 0 || sprite.trimmed.Empty()) return;
+    static thread_local std::vector<Strip> columns, rows;
+    static thread_local std::vector<Vertex> quads;
+    CutStrips(sprite, draw, 0, columns);
+    CutStrips(sprite, draw, 1, rows);
+
+    const Rgba color = ToRgba(draw.color);
+    const Vec3 right(world[0]), up(world[1]), origin(world[3]);
+    const Vec2 uvPerPixel = sprite.uv.Size() / sprite.trimmed.Size(), placePerPixel = 1.0f / sprite.size;
+    const Vec2 uvOrigin = sprite.uv.min - sprite.trimmed.min * uvPerPixel;
+    const auto corner = [&](float x, float y, Vec2 source) {
+        quads.push_back({origin + right * x + up * y, uvOrigin + source * uvPerPixel, color, source * placePerPixel});
+    };
+    quads.clear();
+    for (const Strip& row : rows) {
+        for (const Strip& column : columns) {
+            corner(column.from, row.from, {column.sourceFrom, row.sourceFrom});
+            corner(column.to, row.from, {column.sourceTo, row.sourceFrom});
+            corner(column.to, row.to, {column.sourceTo, row.sourceTo});
+            corner(column.from, row.to, {column.sourceFrom, row.sourceTo});
+        }
+    }
+    AddQuads({sprite.texture.get(), draw.material, draw.blend}, quads);
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float gloss, const Sprite* picture,
+                       const Material* material) {
+    color *= tint;
+    if (color.a <= 0 || mesh.Indices().empty() || OutOfView(mesh, CurrentView().worldToClip * world)) return;
+    Batch& batch = NewBatch(CurrentState({picture ? picture->texture.get() : nullptr, material}));
+    batch.mesh = &mesh;
+    batch.meshPicture = picture;
+    batch.world = world;
+    batch.color = color;
+    batch.gloss = gloss;
+    batch.faded = color.a < 1 || mesh.Translucent();
+    passes_.back().hasMeshes = true;
+    firstOpenBatch_ = batchCount_;
+}
+
+void DrawList::PushClip(const Rect& rect, const Mat4& world) {
+    const auto corner = [&](float x, float y) { return Vertex{world * Vec4(x, y, 0, 1)}; };
+    const Vertex corners[] = {corner(rect.min.x, rect.min.y), corner(rect.max.x, rect.min.y),
+                              corner(rect.max.x, rect.max.y), corner(rect.min.x, rect.max.y)};
+    clips_.push_back(ScreenBox(corners));
+}
+
+/// The box around vertices in pixels, cut to the view and the clip.
+Rect DrawList::ScreenBox(std::span<const Vertex> vertices) const {
+    const View& view = CurrentView();
+    const Rect limit = clips_.empty() ? Rect{{0, 0}, view.size} : clips_.back();
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Rect box{Vec2(kFar), Vec2(-kFar)};
+    for (const Vertex& vertex : vertices) {
+        const Vec4 clip = view.worldToClip * Vec4(vertex.position, 1);
+        if (!(clip.w > 0)) return limit;
+        const Vec2 pixel = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * view.size;
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    return box.Intersect(limit);
+}
+
+DrawList::State DrawList::CurrentState(const DrawStyle& style) const {
+    State state{style, clips_.empty() ? std::nullopt : std::optional(clips_.back()), mask};
+    if (style.material && style.blend == Blend::Alpha) state.style.blend = style.material->blend;
+    return state;
+}
+
+DrawList::Batch& DrawList::NewBatch(const State& state) {
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.state = state;
+    batch.indices.clear();
+    batch.faded = false;
+    batch.mesh = nullptr;
+    ++passes_.back().batchCount;
+    return batch;
+}
+
+DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex> vertices) {
+    const Rect box = ScreenBox(vertices);
+    if (box.Empty() || tint.a <= 0) return nullptr;
+
+    const Vec2 cellsPerPixel = Vec2(kGridSide) / CurrentView().size;
+    const glm::ivec2 low = glm::clamp(glm::ivec2(box.min * cellsPerPixel), 0, kGridSide - 1);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(box.max * cellsPerPixel), 0, kGridSide - 1);
+    const auto forEachCell = [&](auto&& visit) {
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) visit(topBatch_[y * kGridSide + x]);
+        }
+    };
+    int covered = 0;
+    forEachCell([&](int top) { covered = std::max(covered, top); });
+
+    const State state = CurrentState(style);
+    size_t index = std::max<size_t>({firstOpenBatch_, static_cast<size_t>(covered),
+                                     batchCount_ - std::min(batchCount_, kBatchesSearched)});
+    while (index < batchCount_ && !(batches_[index].state == state)) ++index;
+    Batch& batch = index < batchCount_ ? batches_[index] : NewBatch(state);
+    forEachCell([&](int& top) { top = static_cast<int>(index); });
+
+    const size_t first = vertices_.size();
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const bool tinted = tint != kWhite;
+    for (Vertex& vertex : std::span(vertices_).subspan(first)) {
+        if (tinted) vertex.color = ToRgba(ToColor(vertex.color) * tint);
+        batch.faded |= vertex.color.a < 255;
+    }
+    return &batch;
+}
+
+}  // namespace nuvi

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace nuvi {
+
+/// A corner of a flat, unlit triangle.
+struct Vertex {
+    Vec3 position;  ///< In the world.
+    Vec2 uv;
+    Rgba color{255, 255, 255, 255};
+    Vec2 place;  ///< From 0 to 1 across the whole picture; a material's slots are read there.
+};
+
+/// What triangles are drawn with. No texture is plain white. Both must live until the frame is drawn.
+struct DrawStyle {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    Blend blend = Blend::Alpha;  ///< A material's own counts if this is left alone.
+
+    bool operator==(const DrawStyle&) const = default;
+};
+
+/// How a sprite fills a box.
+enum class SpriteFill { Stretched, Sliced, Tiled };
+
+struct SpriteDraw {
+    Rect box;  ///< In local space, for the sprite's whole, untrimmed box.
+    Color color = kWhite;
+    SpriteFill fill = SpriteFill::Stretched;
+    float pixelSize = 1;  ///< Local size of a layout pixel of borders and tiles.
+    const Material* material = nullptr;
+    Blend blend = Blend::Alpha;
+};
+
+/// Lets things show only where a picture is, or only where it is not.
+struct DrawMask {
+    const Sprite* sprite = nullptr;
+    Mat4 worldToPlace;
+    bool outside = false;
+};
+
+struct Fog {
+    Color color{0, 0, 0, 0};  ///< Its alpha is the strength at `range.y` and beyond.
+    Vec2 range{20, 60};
+};
+
+/// What one camera sees, or the overlay, whose world is the screen's pixels.
+struct View {
+    Mat4 worldToClip;
+    Vec3 position;
+    Quat rotation;
+    Vec2 size;  ///< In pixels.
+    const Texture* target = nullptr;
+    std::optional<Color> clear;
+    Vec3 toLight{0, 1, 0};
+    Fog fog;
+};
+
+/// A frame's drawing, gathered without GL. What is added later covers what was added earlier; things that do not
+/// overlap are regrouped so that they share draw calls.
+class DrawList {
+public:
+    struct State {
+        DrawStyle style;
+        std::optional<Rect> clip;
+        const DrawMask* mask = nullptr;
+
+        bool operator==(const State&) const = default;
+    };
+    /// One draw call: either flat triangles or a mesh.
+    struct Batch {
+        State state;
+        std::vector<uint32_t> indices;
+        bool faded = false;  ///< Some colour in it is not opaque.
+        const Mesh* mesh = nullptr;
+        const Sprite* meshPicture = nullptr;
+        Mat4 world;
+        Color color;
+        float gloss = 0;
+    };
+    struct Pass {
+        View view;
+        size_t firstBatch = 0;
+        size_t batchCount = 0;
+        bool hasMeshes = false;
+    };
+
+    void AddTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    /// Four vertices a quad, in order around it.
+    void AddQuads(const DrawStyle& style, std::span<const Vertex> vertices);
+    void AddSprite(const Sprite& sprite, const Mat4& world, const SpriteDraw& draw);
+    void AddMesh(const Mesh& mesh, const Mat4& world, Color color, float gloss, const Sprite* picture = nullptr,
+                 const Material* material = nullptr);
+
+    /// Until the matching `PopClip`, draws only inside a local rectangle's box on the screen, and inside outer clips.
+    void PushClip(const Rect& rect, const Mat4& world = Mat4(1));
+    void PopClip() { clips_.pop_back(); }
+
+    /// The view being drawn; its rotation serves things that face the camera.
+    const View& CurrentView() const { return passes_.back().view; }
+
+    /// These apply to all that is added while they are set.
+    Color tint = kWhite;
+    const DrawMask* mask = nullptr;
+
+    void Clear();
+    void BeginPass(const View& view);
+    const std::vector<Pass>& Passes() const { return passes_; }
+    std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+
+private:
+    static constexpr int kGridSide = 32;
+
+    /// Copies the vertices and gives the batch for their indices, or null if they cannot be seen.
+    Batch* Place(const DrawStyle& style, std::span<const Vertex> vertices);
+    Batch& NewBatch(const State& state);
+    State CurrentState(const DrawStyle& style) const;
+    Rect ScreenBox(std::span<const Vertex> vertices) const;
+
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;  ///< Those past the count are kept for their memory.
+    size_t batchCount_ = 0;
+    std::vector<Pass> passes_;
+    std::vector<Rect> clips_;
+    /// For each cell of the screen, the last batch that draws there; nothing may join an earlier one.
+    std::array<int, kGridSide * kGridSide> topBatch_{};
+    size_t firstOpenBatch_ = 0;
+};
+
+}  // namespace nuvi

@@ -1,0 +1,187 @@
+#include "platform/render/gl/device.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace nuvi::gl {
+namespace {
+
+/// The bars beside the viewport.
+const Color kBarColor{0.29f, 0.17f, 0.34f, 1};
+
+void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void ClearColor(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetBlend(Blend blend) {
+    switch (blend) {
+        case Blend::Alpha: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Add: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+}
+
+void SetUniform(GLint location, int components, const Vec4& value) {
+    static constexpr decltype(&glUniform1fv) kSetters[] = {glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    kSetters[components - 1](location, 1, glm::value_ptr(value));
+}
+
+}  // namespace
+
+Device::Device() {
+    stream_.Create(context_);
+    SetAttribute(0, &Vertex::position);
+    SetAttribute(1, &Vertex::uv);
+    SetAttribute(2, &Vertex::color);
+    SetAttribute(3, &Vertex::place);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Device::Draw(const DrawList& list) {
+    indices_.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    }
+    glBindVertexArray(stream_.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+
+    size_t offset = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        BeginPass(pass);
+        for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+            const Program& program = UseProgram(batch);
+            glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
+            ApplyState(batch, program);
+            if (batch.mesh) {
+                DrawMesh(batch, program, pass.view);
+                continue;
+            }
+            glBindVertexArray(stream_.vertexArray);
+            glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+            offset += std::span(batch.indices).size_bytes();
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+const Texture& Device::TargetOf(const View& view) {
+    if (view.target) return *view.target;
+    if (!frame_ || frame_->Size() != glm::floor(view.size)) frame_ = Texture::MakeTarget(view.size.x, view.size.y);
+    return *frame_;
+}
+
+void Device::BeginPass(const DrawList::Pass& pass) {
+    glDisable(GL_SCISSOR_TEST);
+    TextureObject& target = Upload(TargetOf(pass.view));
+    target.BindAsTarget(pass.hasMeshes);
+    glViewport(0, 0, target.width, target.height);
+    if (pass.view.clear) ClearColor(*pass.view.clear);
+    Enable(GL_DEPTH_TEST, pass.hasMeshes);
+    if (pass.hasMeshes) {
+        glDepthMask(true);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+const Program& Device::UseProgram(const DrawList::Batch& batch) {
+    const DrawStyle& style = batch.state.style;
+    Features features{batch.mesh != nullptr, style.texture != nullptr, batch.state.mask != nullptr};
+    if (style.material) {
+        const auto& slots = style.material->Slots();
+        for (size_t i = 0; i < slots.size(); ++i) features.filledSlots |= (slots[i] != nullptr) << i;
+    } else if (!plainShader_) {
+        plainShader_ = Shader::Load("plain");
+    }
+    const Shader& shader = style.material ? style.material->GetShader() : *plainShader_;
+    const Program& program = programs_[shader.file].try_emplace(features, shader, features).first->second;
+    glUseProgram(program.id);
+    return program;
+}
+
+void Device::BindTexture(int unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, Upload(texture).texture);
+}
+
+void Device::BindPicture(int unit, GLint frame, const Sprite& picture) {
+    BindTexture(unit, *picture.texture);
+    // A picture that fills its texture has no neighbours to keep out, and may repeat.
+    constexpr float kEndless = 1e6f;
+    const bool whole = picture.uv == Rect{{0, 0}, {1, 1}} && picture.trimmed == Rect{{0, 0}, picture.size};
+    const Vec2 origin = picture.TextureCoordinate({0, 0});
+    const Vec4 values[] = {{origin, picture.TextureCoordinate(picture.size) - origin},
+                           whole ? Vec4(-kEndless, -kEndless, kEndless, kEndless) : Vec4(picture.uv.min, picture.uv.max)};
+    glUniform4fv(frame, 2, glm::value_ptr(values[0]));
+}
+
+void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
+    const auto& [style, clip, mask] = batch.state;
+    if (batch.mesh && batch.meshPicture) {
+        BindPicture(Program::kMainUnit, program.mainFrame, *batch.meshPicture);
+    } else if (style.texture) {
+        BindTexture(Program::kMainUnit, *style.texture);
+    }
+    if (const Material* material = style.material) {
+        for (size_t i = 0; i < program.uniforms.size(); ++i) {
+            SetUniform(program.uniforms[i], material->GetShader().uniforms[i].components, material->Values()[i]);
+        }
+        for (size_t i = 0; i < program.slotFrames.size(); ++i) {
+            if (const auto& picture = material->Slots()[i]) {
+                BindPicture(Program::kFirstSlotUnit + i, program.slotFrames[i], *picture);
+            }
+        }
+    }
+    if (mask) {
+        BindPicture(Program::kMaskUnit, program.maskFrame, *mask->sprite);
+        glUniformMatrix4fv(program.worldToMask, 1, false, glm::value_ptr(mask->worldToPlace));
+        glUniform1f(program.maskOutside, mask->outside);
+    }
+
+    const bool opaque = !batch.faded && !mask && !style.material && style.blend == Blend::Alpha &&
+                        (!style.texture || style.texture->uploaded_->opaque);
+    Enable(GL_BLEND, !opaque);
+    SetBlend(style.blend);
+    Enable(GL_CULL_FACE, batch.mesh);
+    glDepthMask(batch.mesh && !batch.faded);
+    Enable(GL_SCISSOR_TEST, clip.has_value());
+    if (clip) {
+        const glm::ivec2 low = glm::round(clip->min), size = glm::ivec2(glm::round(clip->max)) - low;
+        glScissor(low.x, low.y, std::max(size.x, 0), std::max(size.y, 0));
+    }
+}
+
+void Device::DrawMesh(const DrawList::Batch& batch, const Program& program, const View& view) {
+    const glm::mat3 basis(batch.world);
+    const bool mirrored = glm::determinant(basis) < 0;
+    // The cofactors turn normals as the inverse transpose would, and also exist for a flattened mesh.
+    const glm::mat3 normals =
+        glm::mat3(glm::cross(basis[1], basis[2]), glm::cross(basis[2], basis[0]), glm::cross(basis[0], basis[1])) *
+        (mirrored ? -1.0f : 1.0f);
+    glUniformMatrix4fv(program.localToWorld, 1, false, glm::value_ptr(batch.world));
+    glUniformMatrix3fv(program.normalToWorld, 1, false, glm::value_ptr(normals));
+    glUniform4fv(program.meshColor, 1, glm::value_ptr(batch.color));
+    glUniform1f(program.gloss, batch.gloss);
+    glUniform3fv(program.eye, 1, glm::value_ptr(view.position));
+    glUniform3fv(program.toLight, 1, glm::value_ptr(view.toLight));
+    glUniform4fv(program.fogColor, 1, glm::value_ptr(view.fog.color));
+    glUniform2fv(program.fogRange, 1, glm::value_ptr(view.fog.range));
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glBindVertexArray(Upload(*batch.mesh).vertexArray);
+    glDrawElements(GL_TRIANGLES, batch.mesh->Indices().size(), GL_UNSIGNED_INT, nullptr);
+}
+
+void Device::CopyFrameToWindow(PixelRect viewport) {
+    if (frame_) Upload(*frame_).BindAsTarget(false);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ClearColor(kBarColor);
+    if (!frame_) return;
+    glBlitFramebuffer(0, 0, frame_->Width(), frame_->Height(), viewport.x, viewport.y, viewport.x + viewport.width,
+                      viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace nuvi::gl

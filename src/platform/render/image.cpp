@@ -1,0 +1,98 @@
+#include "platform/render/image.h"
+
+#include <png.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/storage/files.h"
+
+namespace nuvi {
+namespace {
+
+/// A damaged header must not make us ask for gigabytes.
+constexpr png_uint_32 kLargestSide = 16384;
+
+/// Negative, since a PNG starts with its top row.
+png_int_32 RowStride(int width) { return -4 * width; }
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& other) const {
+    const int left = std::max(x, other.x), bottom = std::max(y, other.y);
+    return {left, bottom, std::max(0, std::min(x + width, other.x + other.width) - left),
+            std::max(0, std::min(y + height, other.y + other.height) - bottom)};
+}
+
+PixelRect PixelRect::Unite(const PixelRect& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    const int left = std::min(x, other.x), bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+}
+
+Image::Image(int width, int height, Rgba fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+Image Image::DecodePng(std::span<const uint8_t> bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const auto fail = [&png](const char* reason) {
+        const std::string message = fmt::format("not a readable PNG: {}", reason);
+        png_image_free(&png);
+        throw std::runtime_error(message);
+    };
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail(png.message);
+    if (png.width > kLargestSide || png.height > kLargestSide) fail("too large");
+    png.format = PNG_FORMAT_RGBA;
+    Image image(png.width, png.height);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), RowStride(image.width), nullptr)) fail(png.message);
+    return image;
+}
+
+Image Image::ReadPng(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::vector<uint8_t> bytes(std::filesystem::file_size(file));
+    stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+    try {
+        return DecodePng(bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), RowStride(width), nullptr)) {
+        throw std::runtime_error(fmt::format("cannot encode a PNG: {}", png.message));
+    }
+    bytes.resize(size);
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
+bool Image::WritePng(const std::filesystem::path& file) const { return WriteFileSafely(file, EncodePng()); }
+
+Rgba Image::Sample(Vec2 uv) const {
+    if (pixels.empty()) return {};
+    return At(std::clamp(static_cast<int>(uv.x * width), 0, width - 1),
+              std::clamp(static_cast<int>(uv.y * height), 0, height - 1));
+}
+
+Image Image::Crop(PixelRect area) const {
+    area = area.Intersect(Bounds());
+    if (area.Empty()) return {};
+    Image part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        std::copy_n(&pixels[static_cast<size_t>(area.y + y) * width + area.x], area.width, &part.At(0, y));
+    }
+    return part;
+}
+
+}  // namespace nuvi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace nuvi {
+
+/// One pixel, with straight alpha.
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Rgba&) const = default;
+};
+
+inline Rgba ToRgba(const Color& color) {
+    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+inline Color ToColor(Rgba pixel) { return Color(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f; }
+
+/// Whole pixels, counted from the bottom left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    PixelRect Intersect(const PixelRect& other) const;
+    PixelRect Unite(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in memory, the bottom row first. It knows nothing of GL or of the run, so any thread may use one.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    Image() = default;
+    Image(int width, int height, Rgba fill = {});
+
+    /// Both throw std::runtime_error on anything but a whole PNG.
+    static Image DecodePng(std::span<const uint8_t> bytes);
+    static Image ReadPng(const std::filesystem::path& file);
+
+    std::vector<uint8_t> EncodePng() const;
+    /// The file is replaced whole or not at all. A failure is logged and gives false.
+    bool WritePng(const std::filesystem::path& file) const;
+
+    Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Rgba At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    /// The pixel at a texture coordinate, or the nearest one on the edge.
+    Rgba Sample(Vec2 uv) const;
+    PixelRect Bounds() const { return {0, 0, width, height}; }
+    Image Crop(PixelRect area) const;
+
+    bool operator==(const Image&) const = default;
+};
+
+}  // namespace nuvi

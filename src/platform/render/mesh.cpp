@@ -1,0 +1,15 @@
+#include "platform/render/mesh.h"
+
+namespace nuvi {
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)) {
+    if (!vertices_.empty()) min_ = max_ = vertices_.front().position;
+    for (const MeshVertex& vertex : vertices_) {
+        min_ = glm::min(min_, vertex.position);
+        max_ = glm::max(max_, vertex.position);
+        translucent_ |= vertex.color.a < 255;
+    }
+}
+
+}  // namespace nuvi

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace nuvi {
+
+/// A file content/shaders/NAME.frag: its properties and its function `Shade`. docs/drawing.md tells the form.
+struct Shader {
+    struct Uniform {
+        std::string name;
+        int components = 1;
+        Vec4 initial;
+    };
+
+    static std::shared_ptr<Shader> Load(const std::string& name);
+    /// Throws, naming `file` and the line, at a declaration that it cannot read.
+    static Shader Parse(const std::string& file, const std::string& text);
+
+    std::string file;
+    /// The text with its declarations blanked, so that the compiler's line numbers are the file's.
+    std::string body;
+    std::vector<Uniform> uniforms;
+    std::vector<std::string> slots;
+};
+
+/// The text of a file in content/shaders.
+std::string ReadShaderFile(const std::string& name);
+
+}  // namespace nuvi

@@ -1,0 +1,48 @@
+#include "platform/render/texture.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace nuvi {
+
+std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture);
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    texture->target_ = true;
+    return texture;
+}
+
+Texture::Texture(Image image) { SetPixels(std::move(image)); }
+
+Texture::Texture(std::filesystem::path file) : mipmaps(true), file_(std::move(file)) {
+    // A PNG's size stands at a fixed place, right after its signature.
+    uint8_t header[24];
+    if (!std::ifstream(file_, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header) ||
+        std::string_view(reinterpret_cast<char*>(header + 1), 3) != "PNG") {
+        throw std::runtime_error(fmt::format("{}: not a readable PNG", file_.string()));
+    }
+    width_ = header[18] << 8 | header[19];
+    height_ = header[22] << 8 | header[23];
+}
+
+const Image& Texture::Pixels() const {
+    if (image_.pixels.empty()) image_ = file_.empty() ? Image(width_, height_) : Image::ReadPng(file_);
+    return image_;
+}
+
+Image& Texture::Edit(PixelRect area) {
+    changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
+    return image_;
+}
+
+void Texture::SetPixels(Image image) {
+    if (image.width != width_ || image.height != height_) uploaded_.reset();
+    width_ = image.width;
+    height_ = image.height;
+    image_ = std::move(image);
+    changed_ = image_.Bounds();
+    file_.clear();
+}
+
+}  // namespace nuvi

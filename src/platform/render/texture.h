@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/image.h"
+
+namespace nuvi {
+
+namespace gl {
+class Device;
+struct TextureObject;
+}  // namespace gl
+
+/// Pixels to draw with. They reach GL when they are first drawn, so a texture also works with no display.
+class Texture {
+public:
+    /// The page of a picture that is baked as a texture. Throws if it is missing or shares an atlas.
+    static std::shared_ptr<Texture> Load(const std::string& name);
+    /// A blank texture that a camera can draw into.
+    static std::shared_ptr<Texture> MakeTarget(int width, int height);
+
+    explicit Texture(Image image);
+    /// A PNG that is read only when its pixels are needed.
+    explicit Texture(std::filesystem::path file);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return {width_, height_}; }
+    bool IsTarget() const { return target_; }
+
+    /// For what a camera drew into a target, see `Camera::Photograph`.
+    const Image& Pixels() const;
+    /// The pixels to change, at once; only `area` is sent to GL again. Their size must stay as it is.
+    Image& Edit(PixelRect area);
+    Image& Edit() { return Edit({0, 0, width_, height_}); }
+    /// Replaces all pixels; the size may change.
+    void SetPixels(Image image);
+
+    // These count as they stand at the first draw.
+    /// Smooth also at less than half its size. On for files, off for images, which tend to be edited.
+    bool mipmaps = false;
+    bool repeat = false;
+
+private:
+    friend class gl::Device;
+    Texture() = default;
+
+    int width_ = 0;
+    int height_ = 0;
+    bool target_ = false;
+    std::filesystem::path file_;
+    mutable Image image_;
+    mutable PixelRect changed_;
+    mutable std::shared_ptr<gl::TextureObject> uploaded_;
+};
+
+}  // namespace nuvi
