@@ -172,8 +172,8 @@ void Display::Present() {
     SDL_GL_SwapWindow(backend_->window.get());
 }
 
-Image Display::ReadFrame() { return backend_->device.ReadFrame(); }
-Image Display::ReadTarget(const Texture& target) { return backend_->device.ReadTarget(target); }
+Bitmap Display::ReadFrame() { return backend_->device.ReadFrame(); }
+Bitmap Display::ReadTarget(const Texture& target) { return backend_->device.ReadTarget(target); }
 size_t Display::TextureBytes() const { return backend_->device.TextureBytes(); }
 
 }  // namespace nuvi

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace nuvi {
 
@@ -58,9 +58,9 @@ public:
     /// Shows the frame last drawn, in step with the monitor where the driver can.
     void Present();
     /// The frame last drawn, without bars.
-    Image ReadFrame();
+    Bitmap ReadFrame();
     /// What was last drawn into a target.
-    Image ReadTarget(const Texture& target);
+    Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const;
 
 private:

@@ -192,8 +192,8 @@ DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex>
     forEachCell([&](int top) { covered = std::max(covered, top); });
 
     const State state = CurrentState(style);
-    size_t index = std::max<size_t>({firstOpenBatch_, static_cast<size_t>(covered),
-                                     batchCount_ - std::min(batchCount_, kBatchesSearched)});
+    size_t index = std::max<size_t>(
+        {firstOpenBatch_, static_cast<size_t>(covered), batchCount_ - std::min(batchCount_, kBatchesSearched)});
     while (index < batchCount_ && !(batches_[index].state == state)) ++index;
     Batch& batch = index < batchCount_ ? batches_[index] : NewBatch(state);
     forEachCell([&](int& top) { top = static_cast<int>(index); });

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace nuvi {
 

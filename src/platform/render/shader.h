@@ -21,6 +21,9 @@ struct Shader {
     /// Throws, naming `file` and the line, at a declaration that it cannot read.
     static Shader Parse(const std::string& file, const std::string& text);
 
+    const Uniform* FindUniform(std::string_view name) const;
+    bool HasSlot(std::string_view name) const;
+
     std::string file;
     /// The text with its declarations blanked, so that the compiler's line numbers are the file's.
     std::string body;

@@ -13,7 +13,7 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
     return texture;
 }
 
-Texture::Texture(Image image) { SetPixels(std::move(image)); }
+Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
 
 Texture::Texture(std::filesystem::path file) : mipmaps(true), file_(std::move(file)) {
     // A PNG's size stands at a fixed place, right after its signature.
@@ -26,22 +26,22 @@ Texture::Texture(std::filesystem::path file) : mipmaps(true), file_(std::move(fi
     height_ = header[22] << 8 | header[23];
 }
 
-const Image& Texture::Pixels() const {
-    if (image_.pixels.empty()) image_ = file_.empty() ? Image(width_, height_) : Image::ReadPng(file_);
-    return image_;
+const Bitmap& Texture::Pixels() const {
+    if (bitmap_.pixels.empty()) bitmap_ = file_.empty() ? Bitmap(width_, height_) : Bitmap::ReadPng(file_);
+    return bitmap_;
 }
 
-Image& Texture::Edit(PixelRect area) {
+Bitmap& Texture::Edit(PixelRect area) {
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
-    return image_;
+    return bitmap_;
 }
 
-void Texture::SetPixels(Image image) {
-    if (image.width != width_ || image.height != height_) uploaded_.reset();
-    width_ = image.width;
-    height_ = image.height;
-    image_ = std::move(image);
-    changed_ = image_.Bounds();
+void Texture::SetPixels(Bitmap bitmap) {
+    if (bitmap.width != width_ || bitmap.height != height_) uploaded_.reset();
+    width_ = bitmap.width;
+    height_ = bitmap.height;
+    bitmap_ = std::move(bitmap);
+    changed_ = bitmap_.Bounds();
     file_.clear();
 }
 

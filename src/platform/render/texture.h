@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace nuvi {
 
@@ -20,7 +20,7 @@ public:
     /// A blank texture that a camera can draw into.
     static std::shared_ptr<Texture> MakeTarget(int width, int height);
 
-    explicit Texture(Image image);
+    explicit Texture(Bitmap bitmap);
     /// A PNG that is read only when its pixels are needed.
     explicit Texture(std::filesystem::path file);
 
@@ -30,15 +30,15 @@ public:
     bool IsTarget() const { return target_; }
 
     /// For what a camera drew into a target, see `Camera::Photograph`.
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     /// The pixels to change, at once; only `area` is sent to GL again. Their size must stay as it is.
-    Image& Edit(PixelRect area);
-    Image& Edit() { return Edit({0, 0, width_, height_}); }
+    Bitmap& Edit(PixelRect area);
+    Bitmap& Edit() { return Edit({0, 0, width_, height_}); }
     /// Replaces all pixels; the size may change.
-    void SetPixels(Image image);
+    void SetPixels(Bitmap bitmap);
 
     // These count as they stand at the first draw.
-    /// Smooth also at less than half its size. On for files, off for images, which tend to be edited.
+    /// Smooth also at less than half its size. On for files, off for bitmaps, which tend to be edited.
     bool mipmaps = false;
     bool repeat = false;
 
@@ -50,7 +50,7 @@ private:
     int height_ = 0;
     bool target_ = false;
     std::filesystem::path file_;
-    mutable Image image_;
+    mutable Bitmap bitmap_;
     mutable PixelRect changed_;
     mutable std::shared_ptr<gl::TextureObject> uploaded_;
 };

@@ -114,8 +114,9 @@ void Device::BindPicture(int unit, GLint frame, const Sprite& picture) {
     constexpr float kEndless = 1e6f;
     const bool whole = picture.uv == Rect{{0, 0}, {1, 1}} && picture.trimmed == Rect{{0, 0}, picture.size};
     const Vec2 origin = picture.TextureCoordinate({0, 0});
-    const Vec4 values[] = {{origin, picture.TextureCoordinate(picture.size) - origin},
-                           whole ? Vec4(-kEndless, -kEndless, kEndless, kEndless) : Vec4(picture.uv.min, picture.uv.max)};
+    const Vec4 values[] = {
+        {origin, picture.TextureCoordinate(picture.size) - origin},
+        whole ? Vec4(-kEndless, -kEndless, kEndless, kEndless) : Vec4(picture.uv.min, picture.uv.max)};
     glUniform4fv(frame, 2, glm::value_ptr(values[0]));
 }
 

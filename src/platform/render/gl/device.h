@@ -16,14 +16,14 @@ public:
 
     void Draw(const DrawList& list);
     void CopyFrameToWindow(PixelRect viewport);
-    Image ReadFrame();
-    Image ReadTarget(const Texture& target);
+    Bitmap ReadFrame();
+    Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
 
 private:
     TextureObject& Upload(const Texture& texture);
     MeshObject& Upload(const Mesh& mesh);
-    Image Read(const Texture& target);
+    Bitmap Read(const Texture& target);
     const Texture& TargetOf(const View& view);
     void BeginPass(const DrawList::Pass& pass);
     const Program& UseProgram(const DrawList::Batch& batch);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace nuvi::gl {
 
@@ -45,8 +45,8 @@ void SetAttribute(GLuint location, T V::*member) {
     const auto offset = reinterpret_cast<const char*>(&(sample.*member)) - reinterpret_cast<const char*>(&sample);
     constexpr bool kBytes = std::is_same_v<T, Rgba>;
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, kBytes ? 4 : sizeof(T) / sizeof(float), kBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, kBytes,
-                          sizeof(V), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, kBytes ? 4 : sizeof(T) / sizeof(float), kBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                          kBytes, sizeof(V), reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace nuvi::gl

@@ -28,9 +28,10 @@ std::string Declarations(const Shader& shader, Features features) {
     for (size_t i = 0; i < shader.slots.size(); ++i) {
         const bool filled = features.filledSlots >> i & 1;
         text += fmt::format("const bool has{} = {};\n", shader.slots[i], filled);
-        text += filled ? fmt::format("uniform sampler2D slot{0};\nuniform vec4 slotFrame{0}[2];\n"
-                                     "vec4 {1}(vec2 at) {{ return ReadPicture(slot{0}, slotFrame{0}, at); }}\n",
-                                     i, shader.slots[i])
+        text += filled ? fmt::format(
+                             "uniform sampler2D slot{0};\nuniform vec4 slotFrame{0}[2];\n"
+                             "vec4 {1}(vec2 at) {{ return ReadPicture(slot{0}, slotFrame{0}, at); }}\n",
+                             i, shader.slots[i])
                        : fmt::format("vec4 {}(vec2 at) {{ return vec4(0.0); }}\n", shader.slots[i]);
     }
     return text;

@@ -1,6 +1,9 @@
 // The part of Device that moves pixels and meshes to GL and back.
 #include "platform/render/gl/device.h"
 
+#include <bit>
+#include <utility>
+
 namespace nuvi::gl {
 namespace {
 
@@ -52,14 +55,14 @@ TextureObject& Device::Upload(const Texture& texture) {
     if (area.Empty()) return object;
 
     // A file that nobody has looked into is not kept in memory beside GL's copy.
-    const bool onlyOnDisk = texture.image_.pixels.empty() && !texture.file_.empty();
-    Image part = onlyOnDisk ? Image::ReadPng(texture.file_) : texture.Pixels().Crop(area);
+    const bool onlyOnDisk = texture.bitmap_.pixels.empty() && !texture.file_.empty();
+    Bitmap part = onlyOnDisk ? Bitmap::ReadPng(texture.file_) : texture.Pixels().Crop(area);
     object.opaque = Premultiply(part.pixels) && (object.opaque || area == whole) && !texture.target_;
     glBindTexture(GL_TEXTURE_2D, object.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.data());
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (texture.target_) texture.image_ = {};
+    if (texture.target_) texture.bitmap_ = {};
     return object;
 }
 
@@ -77,30 +80,30 @@ MeshObject& Device::Upload(const Mesh& mesh) {
     return object;
 }
 
-Image Device::Read(const Texture& target) {
+Bitmap Device::Read(const Texture& target) {
     Upload(target).BindAsTarget(false);
-    Image image(target.Width(), target.Height());
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    return image;
+    Bitmap bitmap(target.Width(), target.Height());
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
 }
 
-Image Device::ReadFrame() {
+Bitmap Device::ReadFrame() {
     if (!frame_) return {};
-    Image image = Read(*frame_);
-    for (Rgba& pixel : image.pixels) pixel.a = 255;
-    return image;
+    Bitmap bitmap = Read(*frame_);
+    for (Rgba& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
 }
 
-Image Device::ReadTarget(const Texture& target) {
-    Image image = Read(target);
-    for (Rgba& pixel : image.pixels) {
+Bitmap Device::ReadTarget(const Texture& target) {
+    Bitmap bitmap = Read(target);
+    for (Rgba& pixel : bitmap.pixels) {
         if (pixel.a == 0 || pixel.a == 255) continue;
         const auto straight = [alpha = pixel.a](uint8_t value) -> uint8_t {
             return std::min(255, (value * 255 + alpha / 2) / alpha);
         };
         pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
     }
-    return image;
+    return bitmap;
 }
 
 }  // namespace nuvi::gl

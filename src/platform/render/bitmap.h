@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -33,19 +33,19 @@ struct PixelRect {
 };
 
 /// Pixels in memory, the bottom row first. It knows nothing of GL or of the run, so any thread may use one.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Rgba> pixels;
 
-    Image() = default;
-    Image(int width, int height, Rgba fill = {});
+    Bitmap() = default;
+    Bitmap(int width, int height, Rgba fill = {});
 
     /// Both throw std::runtime_error on anything but a whole PNG.
-    static Image DecodePng(std::span<const uint8_t> bytes);
-    static Image ReadPng(const std::filesystem::path& file);
+    static Bitmap DecodePng(std::string_view bytes);
+    static Bitmap ReadPng(const std::filesystem::path& file);
 
-    std::vector<uint8_t> EncodePng() const;
+    std::string EncodePng() const;
     /// The file is replaced whole or not at all. A failure is logged and gives false.
     bool WritePng(const std::filesystem::path& file) const;
 
@@ -54,9 +54,9 @@ struct Image {
     /// The pixel at a texture coordinate, or the nearest one on the edge.
     Rgba Sample(Vec2 uv) const;
     PixelRect Bounds() const { return {0, 0, width, height}; }
-    Image Crop(PixelRect area) const;
+    Bitmap Crop(PixelRect area) const;
 
-    bool operator==(const Image&) const = default;
+    bool operator==(const Bitmap&) const = default;
 };
 
 }  // namespace nuvi

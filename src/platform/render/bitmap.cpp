@@ -1,8 +1,7 @@
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 #include <png.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/storage/files.h"
@@ -32,10 +31,10 @@ PixelRect PixelRect::Unite(const PixelRect& other) const {
             std::max(y + height, other.y + other.height) - bottom};
 }
 
-Image::Image(int width, int height, Rgba fill)
+Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-Image Image::DecodePng(std::span<const uint8_t> bytes) {
+Bitmap Bitmap::DecodePng(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
     const auto fail = [&png](const char* reason) {
         const std::string message = fmt::format("not a readable PNG: {}", reason);
@@ -45,30 +44,30 @@ Image Image::DecodePng(std::span<const uint8_t> bytes) {
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail(png.message);
     if (png.width > kLargestSide || png.height > kLargestSide) fail("too large");
     png.format = PNG_FORMAT_RGBA;
-    Image image(png.width, png.height);
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), RowStride(image.width), nullptr)) fail(png.message);
-    return image;
+    Bitmap bitmap(png.width, png.height);
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), RowStride(bitmap.width), nullptr))
+        fail(png.message);
+    return bitmap;
 }
 
-Image Image::ReadPng(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::vector<uint8_t> bytes(std::filesystem::file_size(file));
-    stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
     try {
-        return DecodePng(bytes);
+        return DecodePng(*bytes);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 
-std::vector<uint8_t> Image::EncodePng() const {
+std::string Bitmap::EncodePng() const {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width),
                   .height = static_cast<png_uint_32>(height),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::vector<uint8_t> bytes(size);
+    std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), RowStride(width), nullptr)) {
         throw std::runtime_error(fmt::format("cannot encode a PNG: {}", png.message));
     }
@@ -77,18 +76,18 @@ std::vector<uint8_t> Image::EncodePng() const {
     return bytes;
 }
 
-bool Image::WritePng(const std::filesystem::path& file) const { return WriteFileSafely(file, EncodePng()); }
+bool Bitmap::WritePng(const std::filesystem::path& file) const { return WriteFileSafely(file, EncodePng()); }
 
-Rgba Image::Sample(Vec2 uv) const {
+Rgba Bitmap::Sample(Vec2 uv) const {
     if (pixels.empty()) return {};
     return At(std::clamp(static_cast<int>(uv.x * width), 0, width - 1),
               std::clamp(static_cast<int>(uv.y * height), 0, height - 1));
 }
 
-Image Image::Crop(PixelRect area) const {
+Bitmap Bitmap::Crop(PixelRect area) const {
     area = area.Intersect(Bounds());
     if (area.Empty()) return {};
-    Image part(area.width, area.height);
+    Bitmap part(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {
         std::copy_n(&pixels[static_cast<size_t>(area.y + y) * width + area.x], area.width, &part.At(0, y));
     }
