@@ -18,4 +18,6 @@ if ((${#missing[@]})); then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+tools/bake/install_packages.sh
+
 [[ -f build/build.ninja ]] || cmake --preset default

@@ -1,0 +1,15 @@
+#include "bake/bake.h"
+
+#include "bake/picture/font.h"
+#include "bake/picture/picture_step.h"
+
+namespace nuvi::bake {
+
+int Bake(const Project& project) {
+    constexpr Step kSteps[] = {AddArtJobs, AddPropJobs, AddFontJobs};
+    std::vector<Job> jobs;
+    for (const Step step : kSteps) step(project, jobs);
+    return RunJobs(project, jobs);
+}
+
+}  // namespace nuvi::bake
