@@ -1,0 +1,35 @@
+#include "app/setup.h"
+
+#include "platform/scene/type_info.h"
+#include "platform/types.h"
+#include "services/types.h"
+
+namespace nuvi {
+namespace {
+
+std::filesystem::path BuildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
+}  // namespace
+
+const TypeRegistry& AllTypes() {
+    static const TypeRegistry all = [] {
+        TypeRegistry types;
+        RegisterPlatformTypes(types);
+        RegisterServiceTypes(types);
+        return types;
+    }();
+    return all;
+}
+
+std::filesystem::path ProjectFolder() { return BuildFolder().parent_path(); }
+
+RunSetup BaseSetup(TestContent testContent) {
+    RunSetup setup{.types = &AllTypes(), .contentFolders = {ProjectFolder() / "content", BuildFolder() / "baked"}};
+    if (testContent == TestContent::With) {
+        setup.contentFolders.push_back(ProjectFolder() / "tests/content");
+        setup.contentFolders.push_back(BuildFolder() / "baked-tests");
+    }
+    return setup;
+}
+
+}  // namespace nuvi

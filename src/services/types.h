@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nuvi {
+
+class TypeRegistry;
+
+void RegisterServiceTypes(TypeRegistry& types);
+
+}  // namespace nuvi
