@@ -4,6 +4,10 @@
 
 namespace nuvi {
 
-void RegisterPlatformTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAnimTypes(TypeRegistry& types);
+
+void RegisterPlatformTypes(TypeRegistry& types) {
+    RegisterAnimTypes(types);
+}
 
 }  // namespace nuvi

@@ -5,6 +5,11 @@
 
 namespace nuvi {
 
-void RegisterServiceTypes(TypeRegistry& types) { types.Add<EnumControl>(); }
+void RegisterSceneUtilityTypes(TypeRegistry& types);
+
+void RegisterServiceTypes(TypeRegistry& types) {
+    types.Add<EnumControl>();
+    RegisterSceneUtilityTypes(types);
+}
 
 }  // namespace nuvi

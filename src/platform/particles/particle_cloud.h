@@ -7,10 +7,15 @@
 
 namespace nuvi {
 
+class Node;
+struct ReadContext;
+
 /// The bounds of a value that is drawn anew for each particle. Content writes `2` or `[1, 3]`.
 struct Spread {
     float min = 0;
     float max = 0;
+
+    void ReadFrom(const Node& node, const ReadContext& context);
 };
 
 /// How particles are born and how they move. Lengths are in the units of the effect's object: world units in a scene,

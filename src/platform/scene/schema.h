@@ -24,6 +24,9 @@ inline constexpr int kNumbersIn = std::is_arithmetic_v<V>   ? 1
                                                             : 0;
 
 template <class V>
+concept Rememberable = std::is_scalar_v<V> || std::is_same_v<V, std::string> || requires(V asset) { asset.use_count(); };
+
+template <class V>
 Vec4 ToNumbers(const V& value) {
     Vec4 numbers{0};
     if constexpr (std::is_arithmetic_v<V>) {
@@ -75,6 +78,11 @@ public:
         field.read = [](void* owner, const Node& node, const ReadContext& context) {
             Read(node, detail::OwnerAs<T>(owner).*Member, context);
         };
+        if constexpr (detail::Rememberable<Value>) {
+            field.remember = [](void* owner) -> std::function<void()> {
+                return [&member = detail::OwnerAs<T>(owner).*Member, value = detail::OwnerAs<T>(owner).*Member] { member = value; };
+            };
+        }
         if constexpr (detail::kNumbersIn < Value >> 0) {
             field.size = detail::kNumbersIn<Value>;
             field.get = [](void* owner) { return detail::ToNumbers(detail::OwnerAs<T>(owner).*Member); };
@@ -92,6 +100,11 @@ public:
             Read(node, value, context);
             (detail::OwnerAs<T>(owner).*Setter)(std::move(value));
         };
+        if constexpr (detail::Rememberable<Value>) {
+            field.remember = [](void* owner) -> std::function<void()> {
+                return [owner, value = (detail::OwnerAs<T>(owner).*Getter)()] { (detail::OwnerAs<T>(owner).*Setter)(value); };
+            };
+        }
         if constexpr (detail::kNumbersIn < Value >> 0) {
             field.size = detail::kNumbersIn<Value>;
             field.get = [](void* owner) { return detail::ToNumbers<Value>((detail::OwnerAs<T>(owner).*Getter)()); };

@@ -22,6 +22,8 @@ struct FieldInfo {
     int size = 0;
     Vec4 (*get)(void* owner) = nullptr;
     void (*set)(void* owner, Vec4 value) = nullptr;
+    /// Gives a call that puts the present value back. Only for numbers, enums, texts and assets.
+    std::function<void()> (*remember)(void* owner) = nullptr;
 };
 
 /// An operation with its arguments filled in. A static operation takes a null component.
