@@ -6,8 +6,6 @@ namespace nuvi {
 
 void RegisterAnimTypes(TypeRegistry& types);
 
-void RegisterPlatformTypes(TypeRegistry& types) {
-    RegisterAnimTypes(types);
-}
+void RegisterPlatformTypes(TypeRegistry& types) { RegisterAnimTypes(types); }
 
 }  // namespace nuvi

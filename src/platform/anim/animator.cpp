@@ -158,7 +158,8 @@ void Animator::Advance() {
 void Animator::Show() {
     const std::shared_ptr<Playback> playback = playback_;
     if (!playback) return;
-    const bool entered = std::exchange(playback->shownChanges, playback->machine.Changes()) != playback->machine.Changes();
+    const bool entered =
+        std::exchange(playback->shownChanges, playback->machine.Changes()) != playback->machine.Changes();
     if (std::exchange(playback->stale, false) || entered) playback->rig.Show(playback->machine, entered);
 }
 

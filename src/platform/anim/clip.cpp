@@ -25,7 +25,8 @@ struct Between {
 
 Change SampleKeys(const std::vector<Key>& keys, float at, bool stepped) {
     const Between<Key> key(keys, at);
-    return stepped ? key.before->change : key.before->change.Toward(key.after->change, Eased(key.after->ease, key.share));
+    return stepped ? key.before->change
+                   : key.before->change.Toward(key.after->change, Eased(key.after->ease, key.share));
 }
 
 Change SampleCurve(const Curve& curve, float time, std::span<const float> parameters, bool stepped) {

@@ -65,7 +65,8 @@ void ClipReader::Read(const Fields& fields, State& state) {
     }
     std::vector<std::vector<Moment>> timelines{ReadMoments(TimesOf(fields), ease, true)};
     if (fields.contains("also")) {
-        for (const Node& node : OneOrMany(fields.at("also"))) timelines.push_back(ReadMoments(FieldsOf(node), ease, true));
+        for (const Node& node : OneOrMany(fields.at("also")))
+            timelines.push_back(ReadMoments(FieldsOf(node), ease, true));
     }
     std::ranges::stable_sort(state.cues, {}, &Cue::time);
     ReadLength(fields, timelines);
@@ -74,7 +75,8 @@ void ClipReader::Read(const Fields& fields, State& state) {
     for (std::vector<Moment>& moments : timelines) {
         if (moments.empty()) continue;
         if (moments.front().at > 0) moments.insert(moments.begin(), Moment{});
-        if (state.loop && moments.back().at < state.length) moments.push_back({state.length, moments.front().pose, ease});
+        if (state.loop && moments.back().at < state.length)
+            moments.push_back({state.length, moments.front().pose, ease});
         AddCurves({{0, moments}}, {});
     }
     if (fields.contains("blend")) {
@@ -188,7 +190,8 @@ void ClipReader::ReadBlend(const std::string& parameters, const Node& node) {
     if (axes.size() == 1) return AddCurves({readRow(0, node)}, {.along = axes[0]});
     if (axes.size() != 2) node.Fail("a blend goes by one or two parameters");
     std::vector<Row> rows;
-    for (const auto& [key, keys] : FieldsOf(node)) rows.push_back(readRow(ReadAt(keys, [&] { return Number(key); }), keys));
+    for (const auto& [key, keys] : FieldsOf(node))
+        rows.push_back(readRow(ReadAt(keys, [&] { return Number(key); }), keys));
     std::ranges::sort(rows, {}, &Row::at);
     AddCurves(rows, {.along = axes[1], .across = axes[0]});
 }
@@ -227,7 +230,8 @@ void ClipReader::ReadWave(Wave::Shape shape, const Node& node) {
         if (endless || shape == Wave::Shape::Hop) cycles = std::max(1.0f, std::round(*cycles));
     }
     wave.frequency = *cycles / span;
-    wave.envelope = envelope.value_or(endless || shape == Wave::Shape::Hop ? Wave::Envelope::Even : Wave::Envelope::Soft);
+    wave.envelope =
+        envelope.value_or(endless || shape == Wave::Shape::Hop ? Wave::Envelope::Even : Wave::Envelope::Soft);
     for (const auto& [target, setting] : mirror_ ? Mirrored(extreme) : extreme) {
         if (setting.choice) continue;
         wave.extreme = setting.change;

@@ -11,8 +11,8 @@ namespace anim {
 namespace {
 
 constexpr float kDefaultFadeSeconds = 0.15f;
-const std::set<std::string> kControllerKeys = {"include", "parameters", "poses",  "verbs", "optional",
-                                               "layers",  "states",     "default"};
+const std::set<std::string> kControllerKeys = {"include",  "parameters", "poses",  "verbs",
+                                               "optional", "layers",     "states", "default"};
 const std::set<std::string> kStateKeys = {"next", "to", "from", "fade", "speed", "like", "without"};
 
 Node FileOf(const std::string& name) { return Content::Yaml("anim/" + name + ".yaml"); }
@@ -68,7 +68,8 @@ public:
 private:
     void Gather(const Node& root) {
         LayerNamed("0");
-        if (std::ranges::none_of(FieldsOf(root), [](const auto& field) { return kControllerKeys.contains(field.first); })) {
+        if (std::ranges::none_of(FieldsOf(root),
+                                 [](const auto& field) { return kControllerKeys.contains(field.first); })) {
             return LayerNamed("0").states.Add("Main", root, 0);
         }
         // Breadth first, so that the nearest definition of a name comes first.
@@ -164,7 +165,8 @@ private:
         }
         if (const auto like = fields.find("like"); like != fields.end()) {
             const auto model = layer.states.nodes.find(like->second.Text());
-            if (model == layer.states.nodes.end()) like->second.Fail(fmt::format("unknown state '{}'", like->second.Text()));
+            if (model == layer.states.nodes.end())
+                like->second.Fail(fmt::format("unknown state '{}'", like->second.Text()));
             if (likeDepth > layer.states.order.size()) like->second.Fail("states are like each other in a ring");
             Fields inherited = StateFields(layer, model->second, likeDepth + 1);
             inherited.erase("from");
@@ -202,7 +204,8 @@ private:
             }
         }
         const std::vector<std::string>& others = groups.front().second;
-        if (others.empty() || (key != "from" && others.size() > 1)) throw PhraseError("expected a state, then if, at or fade");
+        if (others.empty() || (key != "from" && others.size() > 1))
+            throw PhraseError("expected a state, then if, at or fade");
 
         Transition transition{.to = key == "from" ? own : StateIndex(layer, others.front())};
         const Fields& target = fields[transition.to];
@@ -224,7 +227,8 @@ private:
         if (key != "from") return layer.states[own].transitions.push_back(transition);
         for (const std::string& name : others) {
             if (name == "any" && transition.exit) throw PhraseError("'from: any' needs an 'if' and takes no 'at'");
-            (name == "any" ? layer.fromAnyState : layer.states[StateIndex(layer, name)].transitions).push_back(transition);
+            (name == "any" ? layer.fromAnyState : layer.states[StateIndex(layer, name)].transitions)
+                .push_back(transition);
         }
     }
 

@@ -22,10 +22,10 @@ struct Shorthand {
     char operation;
 };
 constexpr Shorthand kShorthands[] = {
-    {"x", "position", 0, 1, kShift},  {"y", "position", 1, 1, kShift},  {"z", "position", 2, 1, kShift},
-    {"at", "position", 0, 3, kShift}, {"rx", "rotation", 0, 1, kShift}, {"ry", "rotation", 1, 1, kShift},
-    {"rot", "rotation", 2, 1, kShift}, {"sx", "scale", 0, 1, kScale},   {"sy", "scale", 1, 1, kScale},
-    {"sz", "scale", 2, 1, kScale},    {"scale", "scale", 0, 3, kScale}, {"squash", "scale", 0, 2, kScale}};
+    {"x", "position", 0, 1, kShift},   {"y", "position", 1, 1, kShift},  {"z", "position", 2, 1, kShift},
+    {"at", "position", 0, 3, kShift},  {"rx", "rotation", 0, 1, kShift}, {"ry", "rotation", 1, 1, kShift},
+    {"rot", "rotation", 2, 1, kShift}, {"sx", "scale", 0, 1, kScale},    {"sy", "scale", 1, 1, kScale},
+    {"sz", "scale", 2, 1, kScale},     {"scale", "scale", 0, 3, kScale}, {"squash", "scale", 0, 2, kScale}};
 
 std::optional<Vec3> ToColor(std::string_view word) {
     if (word.starts_with('#')) word.remove_prefix(1);
@@ -164,8 +164,8 @@ Pose ReadPoseClause(std::string_view clause, int source, bool swing,
     Target target = dot == name.npos ? Target{"", name} : Target{name.substr(0, dot), name.substr(dot + 1)};
     Setting setting = ReadSetting(target, {words.begin() + 1, words.end()}, swing);
     setting.source = source;
-    const bool bothSides = target.bone.find('?') != std::string::npos;
-    std::ranges::replace(target.bone, '?', 'L');
+    const bool bothSides = target.bone.find('*') != std::string::npos;
+    std::ranges::replace(target.bone, '*', 'L');
     Pose pose{{target, setting}};
     if (bothSides) Stack(pose, Mirrored(pose));
     return pose;

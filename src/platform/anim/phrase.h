@@ -45,7 +45,7 @@ std::vector<std::string> Clauses(std::string_view phrase);
 std::optional<float> ToNumber(std::string_view word);
 float Number(std::string_view word);
 
-/// Reads a clause that is a named pose (`~wave*0.5`) or a property with its value (`Arm?.rot 40`). In a swing, a bare
+/// Reads a clause that is a named pose (`~wave*0.5`) or a property with its value (`Arm*.rot 40`). In a swing, a bare
 /// number is always a change and never the value itself.
 Pose ReadPoseClause(std::string_view clause, int source, bool swing,
                     const std::function<Pose(const std::string&)>& namedPose);

@@ -77,13 +77,15 @@ Property PropertyOf(const Channel& channel, Object& bone, std::string_view type,
         if (name == "active") return ActiveSwitch(channel, bone);
         if (name == "pick") return PickSwitch(channel, bone);
         if (name == "position") {
-            return {3, [&bone] { return Vec4(bone.LocalPosition(), 0); }, [&bone](Vec4 v) { bone.SetLocalPosition(v); }};
+            return {3, [&bone] { return Vec4(bone.LocalPosition(), 0); },
+                    [&bone](Vec4 v) { bone.SetLocalPosition(v); }};
         }
         if (name == "rotation") {
             return {3, [&bone] { return Vec4(bone.LocalEuler(), 0); }, [&bone](Vec4 v) { bone.SetLocalEuler(v); }};
         }
         if (name == "scale") {
-            return {3, [&bone] { return Vec4(bone.LocalScale(), 0); }, [&bone](Vec4 v) { bone.SetLocalScale(Vec3(v)); }};
+            return {3, [&bone] { return Vec4(bone.LocalScale(), 0); },
+                    [&bone](Vec4 v) { bone.SetLocalScale(Vec3(v)); }};
         }
     }
     if (channel.Switches()) {
@@ -109,7 +111,8 @@ bool HasComponent(const Object& object, std::string_view type) {
 Rig::Rig(const AnimatorController& controller, Object& root) : outputs_(controller.channels.size()) {
     for (const Channel& channel : controller.channels) bindings_.push_back(Bind(channel, root));
     for (const Effect& effect : controller.effects) {
-        const std::string call = (effect.kind == Effect::Kind::Sound ? "AudioSource.PlayEffect " : "") + effect.what.text;
+        const std::string call =
+            (effect.kind == Effect::Kind::Sound ? "AudioSource.PlayEffect " : "") + effect.what.text;
         effects_.push_back(Action(effect.what.source.WithText(call), {&root}));
     }
 }

@@ -44,7 +44,8 @@ void Spring::OnDisable() {
 }
 
 void Spring::Straighten() {
-    if (straightAndBent_ && Owner().LocalEuler() == straightAndBent_->second) Owner().SetLocalEuler(straightAndBent_->first);
+    if (straightAndBent_ && Owner().LocalEuler() == straightAndBent_->second)
+        Owner().SetLocalEuler(straightAndBent_->first);
     straightAndBent_.reset();
 }
 

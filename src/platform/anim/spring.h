@@ -9,8 +9,8 @@ class Spring : public Component {
 public:
     static void Describe(Schema<Spring>& schema) { NUVI_FIELDS(schema, tip, frequency, damping, lag, limit); }
 
-    Vec2 tip{0, 1};       ///< The bone's far end, in its own units.
-    float frequency = 3;  ///< Swings a second.
+    Vec2 tip{0, 1};        ///< The bone's far end, in its own units.
+    float frequency = 3;   ///< Swings a second.
     float damping = 0.3f;  ///< From 0, swinging for ever, to 1, settling without a swing.
     float lag = 0.6f;      ///< The share of a movement by which the tip stays behind.
     float limit = 30;      ///< The widest swing, in degrees.

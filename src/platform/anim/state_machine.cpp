@@ -138,7 +138,9 @@ void StateMachine::AdvanceLayer(size_t layer, float seconds, const std::function
 bool StateMachine::TakeTransition(size_t layer) {
     const Layer& definition = controller_.layers[layer];
     const Playing* current = layers[layer].playing.empty() ? nullptr : &layers[layer].playing.back();
-    const auto isTrigger = [&](const Condition& condition) { return controller_.parameters[condition.parameter].trigger; };
+    const auto isTrigger = [&](const Condition& condition) {
+        return controller_.parameters[condition.parameter].trigger;
+    };
     const auto take = [&](const Transition& transition) {
         if (!std::ranges::all_of(transition.conditions, [&](const Condition& c) { return Holds(c); })) return false;
         for (const Condition& condition : transition.conditions) {

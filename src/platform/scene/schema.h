@@ -24,7 +24,9 @@ inline constexpr int kNumbersIn = std::is_arithmetic_v<V>   ? 1
                                                             : 0;
 
 template <class V>
-concept Rememberable = std::is_scalar_v<V> || std::is_same_v<V, std::string> || requires(V asset) { asset.use_count(); };
+concept Rememberable = std::is_scalar_v<V> || std::is_same_v<V, std::string> || requires(V asset) {
+    asset.use_count();
+};
 
 template <class V>
 Vec4 ToNumbers(const V& value) {
@@ -80,7 +82,9 @@ public:
         };
         if constexpr (detail::Rememberable<Value>) {
             field.remember = [](void* owner) -> std::function<void()> {
-                return [&member = detail::OwnerAs<T>(owner).*Member, value = detail::OwnerAs<T>(owner).*Member] { member = value; };
+                return [&member = detail::OwnerAs<T>(owner).*Member, value = detail::OwnerAs<T>(owner).*Member] {
+                    member = value;
+                };
             };
         }
         if constexpr (detail::kNumbersIn < Value >> 0) {
@@ -102,7 +106,9 @@ public:
         };
         if constexpr (detail::Rememberable<Value>) {
             field.remember = [](void* owner) -> std::function<void()> {
-                return [owner, value = (detail::OwnerAs<T>(owner).*Getter)()] { (detail::OwnerAs<T>(owner).*Setter)(value); };
+                return [owner, value = (detail::OwnerAs<T>(owner).*Getter)()] {
+                    (detail::OwnerAs<T>(owner).*Setter)(value);
+                };
             };
         }
         if constexpr (detail::kNumbersIn < Value >> 0) {

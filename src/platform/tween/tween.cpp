@@ -58,7 +58,8 @@ Tween DriveAxis(Ref<Object> object, Vec3 (Object::*get)() const, void (Object::*
         position[index] = value;
         (target.*set)(position);
     };
-    return Drive(object, [=](Object& target) { return (target.*get)()[index]; }, setAxis, to, seconds, ease);
+    return Drive(
+        object, [=](Object& target) { return (target.*get)()[index]; }, setAxis, to, seconds, ease);
 }
 
 Tween DriveProperty(Ref<Object> object, const std::string& name, Vec4 to, float seconds, Ease ease) {
@@ -169,20 +170,24 @@ Tween RotateLocal(Ref<Object> object, Vec3 to, float seconds, Ease ease) {
 }
 
 Tween RotateAround(Ref<Object> object, Vec3 axis, float degrees, float seconds, Ease ease) {
-    return Use<Tweens>().Add(object, seconds, ease, [=, from = Quat()](Object& target, float progress, bool first) mutable {
-        if (first) from = target.LocalRotation();
-        target.SetLocalRotation(from * glm::angleAxis(glm::radians(degrees * progress), glm::normalize(axis)));
-    });
+    return Use<Tweens>().Add(
+        object, seconds, ease, [=, from = Quat()](Object& target, float progress, bool first) mutable {
+            if (first) from = target.LocalRotation();
+            target.SetLocalRotation(from * glm::angleAxis(glm::radians(degrees * progress), glm::normalize(axis)));
+        });
 }
 
 Tween Alpha(Ref<Object> object, float to, float seconds, Ease ease) {
     return DriveProperty(object, "alpha", Vec4(to), seconds, ease);
 }
 
-Tween Tint(Ref<Object> object, Color to, float seconds, Ease ease) { return DriveProperty(object, "color", to, seconds, ease); }
+Tween Tint(Ref<Object> object, Color to, float seconds, Ease ease) {
+    return DriveProperty(object, "color", to, seconds, ease);
+}
 
 Tween Value(Ref<Object> owner, float from, float to, float seconds, std::function<void(float)> set, Ease ease) {
-    return Use<Tweens>().Add(owner, seconds, ease, [=](Object&, float progress, bool) { set(Between(from, to, progress)); });
+    return Use<Tweens>().Add(owner, seconds, ease,
+                             [=](Object&, float progress, bool) { set(Between(from, to, progress)); });
 }
 
 Tween DelayedCall(Ref<Object> owner, float seconds, std::function<void()> call) {
@@ -190,7 +195,8 @@ Tween DelayedCall(Ref<Object> owner, float seconds, std::function<void()> call) 
 }
 
 bool IsTweening(Ref<Object> object) {
-    return object && std::ranges::any_of(Use<Tweens>().entries, [&](const auto& entry) { return entry->object == object && !entry->over; });
+    return object && std::ranges::any_of(Use<Tweens>().entries,
+                                         [&](const auto& entry) { return entry->object == object && !entry->over; });
 }
 
 void Cancel(Ref<Object> object) { SetOn(object, &Entry::over, true); }

@@ -8,7 +8,9 @@ namespace nuvi {
 /// Scale punches for buttons and objects to bind.
 class AnimTween : public Component {
 public:
-    static void Describe(Schema<AnimTween>& schema) { NUVI_OPERATIONS(schema, Bounce, Bounce2, BounceFast, BounceFood, Bounce3); }
+    static void Describe(Schema<AnimTween>& schema) {
+        NUVI_OPERATIONS(schema, Bounce, Bounce2, BounceFast, BounceFood, Bounce3);
+    }
 
     void Bounce(Ref<Object> item) { tween::Scale(item, 1.2f, 0.6f, Ease::Punch).RealTime(); }
     void Bounce2(Ref<Object> item) { tween::Scale(item, 1.2f, 0.8f, Ease::Punch); }

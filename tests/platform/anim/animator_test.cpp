@@ -40,7 +40,7 @@ struct AnimatorTest : RunTest {
 
 TEST_F(AnimatorTest, PosesStackOnTheRestPoseAndAreLeftBehindWithTheState) {
     Build(R"(
-poses: {up: Arm?.rot 40, lean: x 1 + ArmL.rot 10}
+poses: {up: Arm*.rot 40, lean: x 1 + ArmL.rot 10}
 states:
   Cheer:
     1: up*0.5 + ~lean, scale 1.5, alpha 0, Mouth.pick Smile, mood glad, linear
@@ -126,10 +126,10 @@ TEST_F(AnimatorTest, APanelHiddenAtScaleZeroOpensToItsFullSizeAgain) {
 
 TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"1: hapy", "unknown pose 'hapy'"},     {"1: Leg.rot 4", "no bone 'Leg'"},
-        {"1: ArmL.glow 4", "no property"},      {"1: Mouth.pick Grin", "no child 'Grin'"},
-        {"1: call Puppet.Dance", "Dance"},      {"next: Nowhere", "unknown state"},
-        {"to: A if Hot", "unknown parameter"},  {"wigle: rot 3", "unknown key"},
+        {"1: hapy", "unknown pose 'hapy'"},    {"1: Leg.rot 4", "no bone 'Leg'"},
+        {"1: ArmL.glow 4", "no property"},     {"1: Mouth.pick Grin", "no child 'Grin'"},
+        {"1: call Puppet.Dance", "Dance"},     {"next: Nowhere", "unknown state"},
+        {"to: A if Hot", "unknown parameter"}, {"wigle: rot 3", "unknown key"},
         {"wiggle: rot 3", "within its state"}};
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { Build("states:\n  A:\n    " + line); },
