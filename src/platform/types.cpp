@@ -5,7 +5,11 @@
 namespace nuvi {
 
 void RegisterAnimTypes(TypeRegistry& types);
+void RegisterAudioTypes(TypeRegistry& types);
 
-void RegisterPlatformTypes(TypeRegistry& types) { RegisterAnimTypes(types); }
+void RegisterPlatformTypes(TypeRegistry& types) {
+    RegisterAnimTypes(types);
+    RegisterAudioTypes(types);
+}
 
 }  // namespace nuvi

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/assets/assets.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/microphone_device.h"
+
+namespace nuvi {
+
+/// The run's microphone. Put its clip on an `AudioSource` to read its position and spectrum: it is never heard.
+class Microphone {
+public:
+    static constexpr int kMinFrequency = MicrophoneDevice::kMinFrequency;
+    static constexpr int kMaxFrequency = MicrophoneDevice::kMaxFrequency;
+
+    static bool Exists();
+    /// Empty when there is none.
+    static std::string Name();
+
+    /// Captures into a new mono clip, which fills at the start of each later frame, until it is full or `End` is
+    /// called. Null when there is no microphone, or it refuses.
+    static Asset<AudioClip> Start(int seconds, int frequency);
+    static void End();
+    static bool IsCapturing();
+    /// The samples captured so far; 0 when it does not capture.
+    static int Position();
+
+private:
+    class Capture;
+};
+
+}  // namespace nuvi

@@ -1,0 +1,196 @@
+#include "platform/audio/output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <future>
+#include <map>
+#include <stdexcept>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/quiet_drivers.h"
+#include "platform/core/log.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kRecordingFrequency = 44100;
+constexpr int kRecordingChannels = 2;
+/// A longer clip takes more than a few milliseconds to decode, so a worker does it and it starts a moment late.
+constexpr float kLongClipSeconds = 4;
+
+class OpenAlOutput : public AudioOutput {
+public:
+    /// Takes over the device and the context. With a `recording` the device is a loopback one.
+    OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<WavWriter> recording)
+        : device_(device), context_(context), recording_(std::move(recording)) {}
+
+    ~OpenAlOutput() override {
+        StopAll();
+        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    Voice Start(std::shared_ptr<const AudioClip> clip, double offset, Tone tone) override {
+        MakeCurrent();
+        Playing playing{.buffer = &BufferOf(clip), .offset = offset, .tone = tone};
+        alGenSources(1, &playing.source);
+        if (playing.source == 0) return 0;
+        Apply(playing);
+        BeginWhenDecoded(playing);
+        voices_.emplace(++lastVoice_, playing);
+        return lastVoice_;
+    }
+
+    void Adjust(Voice voice, Tone tone) override {
+        const auto found = voices_.find(voice);
+        if (found == voices_.end() || found->second.tone == tone) return;
+        MakeCurrent();
+        found->second.tone = tone;
+        Apply(found->second);
+    }
+
+    void Stop(Voice voice) override {
+        MakeCurrent();
+        if (const auto entry = voices_.extract(voice)) alDeleteSources(1, &entry.mapped().source);
+    }
+
+    void StopAll() override {
+        MakeCurrent();
+        while (!voices_.empty()) Stop(voices_.begin()->first);
+    }
+
+    void Advance(double seconds) override {
+        MakeCurrent();
+        if (recording_) Record(seconds);
+        for (auto next = voices_.begin(); next != voices_.end();) {
+            auto& [voice, playing] = *next++;
+            ALint state = AL_STOPPED;
+            alGetSourcei(playing.source, AL_SOURCE_STATE, &state);
+            if (state == AL_INITIAL) BeginWhenDecoded(playing);
+            if (state == AL_STOPPED) Stop(voice);
+        }
+        DropUnusedBuffers();
+    }
+
+private:
+    struct Buffer {
+        ALuint name = 0;
+        SoundFormat format;
+        /// Valid until the samples are in the buffer.
+        std::future<Pcm> decoding;
+    };
+
+    struct Playing {
+        ALuint source = 0;
+        Buffer* buffer = nullptr;
+        double offset = 0;
+        Tone tone;
+    };
+
+    void MakeCurrent() {
+        if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+    }
+
+    Buffer& BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+        const auto [entry, isNew] = buffers_.try_emplace(clip);
+        Buffer& buffer = entry->second;
+        if (isNew) {
+            alGenBuffers(1, &buffer.name);
+            buffer.format = {clip->Channels(), clip->Frequency(), clip->SampleCount()};
+            const bool onWorker = !recording_ && clip->Length() > kLongClipSeconds;
+            buffer.decoding = std::async(onWorker ? std::launch::async : std::launch::deferred, clip->Decoder());
+        }
+        return buffer;
+    }
+
+    static void BeginWhenDecoded(const Playing& playing) {
+        Buffer& buffer = *playing.buffer;
+        if (buffer.decoding.valid()) {
+            if (buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+            const Pcm samples = buffer.decoding.get();
+            alBufferData(buffer.name, buffer.format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                         samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                         buffer.format.frequency);
+        }
+        alSourcei(playing.source, AL_BUFFER, static_cast<ALint>(buffer.name));
+        alSourcef(playing.source, AL_SEC_OFFSET, static_cast<float>(playing.offset));
+        alSourcePlay(playing.source);
+    }
+
+    static void Apply(const Playing& playing) {
+        alSourcef(playing.source, AL_GAIN, playing.tone.gain);
+        alSourcef(playing.source, AL_PITCH, playing.tone.pitch);
+        alSourcei(playing.source, AL_LOOPING, playing.tone.loop);
+    }
+
+    void DropUnusedBuffers() {
+        std::erase_if(buffers_, [this](const auto& entry) {
+            if (!entry.first.expired()) return false;
+            for (const auto& [voice, playing] : voices_) {
+                if (playing.buffer == &entry.second) return false;
+            }
+            alDeleteBuffers(1, &entry.second.name);
+            return true;
+        });
+    }
+
+    void Record(double seconds) {
+        samplesDue_ += seconds * kRecordingFrequency;
+        const int count = static_cast<int>(samplesDue_);
+        if (count <= 0) return;
+        samplesDue_ -= count;
+        Pcm mix(static_cast<size_t>(count) * kRecordingChannels);
+        alcRenderSamplesSOFT(device_, mix.data(), count);
+        recording_->Append(mix);
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::unique_ptr<WavWriter> recording_;
+    double samplesDue_ = 0;
+    std::map<std::weak_ptr<const AudioClip>, Buffer, std::owner_less<>> buffers_;
+    std::map<Voice, Playing> voices_;
+    Voice lastVoice_ = 0;
+};
+
+std::unique_ptr<AudioOutput> Open(ALCdevice* device, const ALCint* attributes, std::unique_ptr<WavWriter> recording) {
+    if (!device) return nullptr;
+    if (ALCcontext* context = alcCreateContext(device, attributes)) {
+        return std::make_unique<OpenAlOutput>(device, context, std::move(recording));
+    }
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    auto output = [] {
+        const QuietSoundDrivers quiet;
+        return Open(alcOpenDevice(nullptr), nullptr, nullptr);
+    }();
+    if (!output) log::Info("No sound card: playing in silence");
+    return output;
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder(const std::filesystem::path& wav) {
+    auto recording = std::make_unique<WavWriter>(wav, kRecordingChannels, kRecordingFrequency);
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kRecordingFrequency,
+                                 0};
+    const QuietSoundDrivers quiet;
+    auto output = Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes, std::move(recording));
+    if (!output) throw std::runtime_error("The sound library cannot mix into a file");
+    return output;
+}
+
+}  // namespace nuvi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/storage/store.h"
+
+namespace nuvi {
+
+// The run's two stores. All that a frame writes to either is saved at its end, as one transaction.
+// The first call of a run opens the data folder, and throws `DataFolderInUse` when another copy holds it.
+
+/// The preferences.
+Store& Prefs();
+/// The save store.
+Store& Saves();
+
+}  // namespace nuvi
