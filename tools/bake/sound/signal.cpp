@@ -1,0 +1,89 @@
+#include "bake/sound/signal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sndfile.hh>
+
+namespace nuvi::bake {
+namespace {
+
+constexpr double kEffectDecibels = -17;
+constexpr double kMusicDecibels = -28;
+/// With room for what the encoder adds.
+constexpr double kPeakDecibels = -4.5;
+
+double Gain(double decibels) { return std::pow(10, decibels / 20); }
+
+double Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// The root mean square of the loudest stretch of that many samples.
+double Loudest(const std::vector<float>& samples, size_t window) {
+    double sum = 0;
+    double most = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sum += samples[i] * samples[i];
+        if (i >= window) sum -= samples[i - window] * samples[i - window];
+        most = std::max(most, sum);
+    }
+    return std::sqrt(most / static_cast<double>(window));
+}
+
+}  // namespace
+
+Signal Signal::Read(const fs::path& file) {
+    SndfileHandle input(file);
+    if (input.error()) throw std::runtime_error(input.strError());
+    Signal signal{input.channels(), std::vector<float>(input.frames() * input.channels())};
+    input.readf(signal.samples.data(), input.frames());
+    return signal;
+}
+
+void Signal::WriteOgg(const fs::path& file) const {
+    fs::create_directories(file.parent_path());
+    SndfileHandle output(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, channels, kSampleRate);
+    constexpr sf_count_t kChunk = 8192;  // The encoder takes a whole call's samples on its stack.
+    for (sf_count_t at = 0; at < std::ssize(samples) && !output.error(); at += kChunk) {
+        output.write(samples.data() + at, std::min(kChunk, std::ssize(samples) - at));
+    }
+    if (output.error()) throw std::runtime_error(output.strError());
+}
+
+void Signal::Add(const Signal& other, double start, double gain) {
+    const size_t offset = std::lround(start * kSampleRate) * channels;
+    samples.resize(std::max(samples.size(), offset + other.samples.size()));
+    for (size_t i = 0; i < other.samples.size(); ++i)
+        samples[offset + i] += static_cast<float>(other.samples[i] * gain);
+}
+
+void Signal::FoldIntoLoop(double seconds) {
+    const size_t length = std::lround(seconds * kSampleRate) * channels;
+    if (length == 0) throw std::runtime_error("a loop needs a length");
+    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
+    samples.resize(length);
+}
+
+void Signal::TrimTail() {
+    const double floor = Peak(samples) * Gain(-50);
+    size_t end = samples.size();
+    while (end > 0 && std::abs(samples[end - 1]) <= floor) --end;
+    samples.resize((end + channels - 1) / channels * channels);
+    const size_t fade = std::min<size_t>(samples.size(), 200);
+    for (size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
+void Signal::Level(Use use, double decibels) {
+    const double peak = Peak(samples);
+    if (!(peak > 1e-4)) throw std::runtime_error("the sound is silent");
+    const bool music = use == Use::Music;
+    const double loudness = Loudest(samples, music ? samples.size() : kSampleRate / 10 * channels);
+    const double gain = std::min(Gain((music ? kMusicDecibels : kEffectDecibels) + decibels) / loudness,
+                                 Gain(kPeakDecibels + std::min(decibels, 0.0)) / peak);
+    for (float& sample : samples) sample *= static_cast<float>(gain);
+}
+
+}  // namespace nuvi::bake
