@@ -3,18 +3,19 @@
 #include <array>
 #include <cmath>
 
+#include "bake/core/build_info.h"
+#include "bake/core/yaml.h"
+
 namespace nuvi::bake {
 namespace {
 
 using Rgb = std::array<double, 3>;
 
-const std::map<std::string, std::string> kPalette = {
-    {"ink", "#4a2b57"},   {"cream", "#fff4e8"}, {"peach", "#ffb08a"}, {"pink", "#ff9fc0"},   {"lilac", "#a78bfa"},
-    {"mint", "#a9dcdf"},  {"sky", "#7cc4ff"},   {"sun", "#ffc94d"},   {"yes", "#5fd68a"},    {"no", "#ff5c7c"},
-    {"shade", "#8a3f9e"}, {"white", "#ffffff"}, {"black", "#000000"}, {"wood", "#e9b987"},   {"cocoa", "#a8694f"},
-    {"leaf", "#7ed36f"},  {"sea", "#3fb6d8"},   {"night", "#3b3486"}, {"orange", "#ff9447"}, {"red", "#f5484f"},
-    {"berry", "#e0527f"}, {"blue", "#4f8df5"},  {"steel", "#b9b4d0"},
-};
+const std::map<std::string, std::string>& Palette() {
+    static const auto palette =
+        ParseYaml(fs::path(kSourceFolder) / "content/palette.yaml").as<std::map<std::string, std::string>>();
+    return palette;
+}
 
 const std::map<std::string, Element> kGradients = {
     {"down", MakeElement("linearGradient", {{"x2", "0"}, {"y2", "1"}})},
@@ -24,7 +25,7 @@ const std::map<std::string, Element> kGradients = {
 };
 
 Rgb ParseBase(const std::string& name) {
-    const std::string hex = kPalette.contains(name) ? kPalette.at(name) : name;
+    const std::string hex = Palette().contains(name) ? Palette().at(name) : name;
     const size_t digits = hex.size() / 3;
     if (!hex.starts_with('#') || (hex.size() != 4 && hex.size() != 7) ||
         hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
