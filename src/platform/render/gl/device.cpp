@@ -50,9 +50,15 @@ void Device::Draw(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
 
+    // Multisampling is dear in software, so it ends with the last pass that has meshes.
+    const DrawList::Pass* lastSmooth = nullptr;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.hasMeshes && !pass.view.target) lastSmooth = &pass;
+    }
+
     size_t offset = 0;
     for (const DrawList::Pass& pass : list.Passes()) {
-        BeginPass(pass);
+        BeginPass(pass, lastSmooth && &pass <= lastSmooth && !pass.view.target);
         for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
             const Program& program = UseProgram(batch);
             glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
@@ -65,6 +71,7 @@ void Device::Draw(const DrawList& list) {
             glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
             offset += std::span(batch.indices).size_bytes();
         }
+        if (&pass == lastSmooth) smoothFrame_.ResolveInto(Upload(*frame_));
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -75,10 +82,10 @@ const Texture& Device::TargetOf(const View& view) {
     return *frame_;
 }
 
-void Device::BeginPass(const DrawList::Pass& pass) {
+void Device::BeginPass(const DrawList::Pass& pass, bool smooth) {
     glDisable(GL_SCISSOR_TEST);
     TextureObject& target = Upload(TargetOf(pass.view));
-    target.BindAsTarget(pass.hasMeshes);
+    smooth ? smoothFrame_.Bind({target.width, target.height}) : target.BindAsTarget(pass.hasMeshes);
     glViewport(0, 0, target.width, target.height);
     if (pass.view.clear) ClearColor(*pass.view.clear);
     Enable(GL_DEPTH_TEST, pass.hasMeshes);

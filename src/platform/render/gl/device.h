@@ -25,7 +25,7 @@ private:
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
     const Texture& TargetOf(const View& view);
-    void BeginPass(const DrawList::Pass& pass);
+    void BeginPass(const DrawList::Pass& pass, bool smooth);
     const Program& UseProgram(const DrawList::Batch& batch);
     void BindTexture(int unit, const Texture& texture);
     void BindPicture(int unit, GLint frame, const Sprite& picture);
@@ -34,6 +34,7 @@ private:
 
     std::shared_ptr<Context> context_ = std::make_shared<Context>();
     std::shared_ptr<Texture> frame_;
+    SmoothTarget smoothFrame_;
     MeshObject stream_;
     std::vector<uint32_t> indices_;
     std::shared_ptr<const Shader> plainShader_;

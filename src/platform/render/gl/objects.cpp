@@ -24,6 +24,35 @@ void TextureObject::BindAsTarget(bool needsDepth) {
     }
 }
 
+void SmoothTarget::Bind(glm::ivec2 size) {
+    constexpr int kSamples = 4;  // Every OpenGL ES 3.0 has as many.
+    if (size == size_) return glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    Release();
+    size_ = size;
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(2, buffers_);
+    const auto attach = [size](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(buffers_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void SmoothTarget::ResolveInto(TextureObject& target) const {
+    target.BindAsTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void SmoothTarget::Release() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(2, buffers_);
+}
+
 void MeshObject::Create(const std::shared_ptr<Context>& owner) {
     context = owner;
     glGenVertexArrays(1, &vertexArray);

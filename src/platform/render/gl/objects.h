@@ -28,6 +28,21 @@ struct TextureObject {
     bool opaque = false;
 };
 
+/// Colour and depth with several samples a pixel, for the edges of meshes. It is deleted before its context.
+class SmoothTarget {
+public:
+    ~SmoothTarget() { Release(); }
+    void Bind(glm::ivec2 size);
+    void ResolveInto(TextureObject& target) const;
+
+private:
+    void Release();
+
+    GLuint framebuffer_ = 0;
+    GLuint buffers_[2] = {};
+    glm::ivec2 size_;
+};
+
 struct MeshObject {
     ~MeshObject();
     /// Makes the array with a vertex buffer and an index buffer, and leaves all three bound.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace nuvi {
+
+/// A flat grid that bends at joints. Bone 0 stands at the origin; each further bone takes over from its parent
+/// around the line that runs through its joint, across the way from the parent's.
+class Skin {
+public:
+    struct Joint {
+        Vec2 position;
+        size_t parent = 0;  ///< An earlier bone.
+    };
+
+    Skin() = default;
+    /// `joints` are those of bones 1 and up. `softness` is the width of a bend, as a share of the way to its joint.
+    Skin(Rect box, Rect place, glm::ivec2 cells, std::span<const Joint> joints, float softness);
+
+    /// Moves the vertices; for each bone, `bones` leads from the skin at rest to the world.
+    void Pose(std::span<const Mat4> bones);
+
+    /// Their positions and places; the rest is the caller's to fill.
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+private:
+    std::vector<Vec2> rest_;
+    std::vector<float> weights_;  ///< For each vertex, one for each bone.
+};
+
+}  // namespace nuvi
