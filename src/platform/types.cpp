@@ -6,8 +6,10 @@ namespace nuvi {
 
 void RegisterAnimTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
+void RegisterRenderTypes(TypeRegistry& types);
 
 void RegisterPlatformTypes(TypeRegistry& types) {
+    RegisterRenderTypes(types);
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
 }

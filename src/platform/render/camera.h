@@ -43,9 +43,7 @@ public:
     float depth = 0;
     bool clear = true;
     Color background{1, 0.957f, 0.91f, 1};
-    /// The names of the layers it sees (none: all), and of those it leaves out.
-    std::vector<std::string> layers;
-    std::vector<std::string> hiddenLayers;
+    LayerMask layers;
     /// Draws into this instead of the screen. A `targetSize` makes one when the camera is created.
     std::shared_ptr<Texture> target;
     Vec2 targetSize;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/render/draw_list.h"
-#include "platform/scene/component.h"
+#include "platform/render/sprite_mask.h"
 
 namespace nuvi {
 
 class Camera;
-class SpriteMask;
 
 /// From the back to the front.
 enum class SortingLayer { Background, Default, Foreground, UI, Top };
@@ -18,7 +17,7 @@ public:
     /// A derived type calls this from its own `Describe`.
     template <class T>
     static void DescribeRenderer(Schema<T>& schema) {
-        NUVI_FIELDS(schema, sortingLayer, order, overlay, mask, maskOutside);
+        NUVI_FIELDS(schema, order, sortingLayer, overlay, mask, maskOutside);
     }
 
     Renderer();

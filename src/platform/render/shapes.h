@@ -10,7 +10,8 @@ namespace nuvi {
 template <class T>
 class Schema;
 
-/// One coloured piece of a mesh, centred on `at`. Exactly one of the forms is given; the round ones stand on the y axis.
+/// One coloured piece of a mesh, centred on `at`. Exactly one of the forms is given; the round ones stand on the y
+/// axis.
 struct Shape {
     static void Describe(Schema<Shape>& schema);
 

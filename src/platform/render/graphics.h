@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/ref.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/run.h"
+
+namespace nuvi {
+
+class Camera;
+class Renderer;
+
+/// Turns the enabled cameras and renderers into a picture. It never draws by itself: whoever steps the run asks.
+class Graphics : public System {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        size_t textureBytes = 0;
+    };
+
+    /// The frame as it stands, without GL. Good until the next call.
+    const DrawList& BuildDrawList();
+    /// Does nothing without a display.
+    void DrawFrame();
+    /// Blank without a display.
+    Bitmap Screenshot();
+    /// Of the frame last built.
+    Statistics Stats() const;
+
+private:
+    friend class Camera;
+    friend class Renderer;
+
+    /// A renderer, or a sorting group, at its place in the drawing order.
+    struct Item {
+        Renderer* renderer;
+        const Renderer* group;
+        int layerAndOrder;
+        float distance;
+        uint64_t serial;
+    };
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    /// Without a camera, the overlay.
+    void AddPass(const View& view, const Camera* camera);
+    void DrawGroup(const Renderer* group);
+
+    std::vector<Renderer*> renderers_;
+    std::vector<Ref<Camera>> cameras_;
+    int groupCount_ = 0;
+    std::vector<Item> items_;
+    DrawList list_;
+};
+
+}  // namespace nuvi
