@@ -6,12 +6,14 @@ namespace nuvi {
 
 void RegisterAnimTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
+void RegisterUiTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 
 void RegisterPlatformTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace nuvi

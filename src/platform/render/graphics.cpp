@@ -58,7 +58,7 @@ void Graphics::AddPass(const View& view, const Camera* camera) {
     const Vec3 forward = view.rotation * kForward;
     items_.clear();
     for (Renderer* renderer : renderers_) {
-        if (renderer->overlay != !camera) continue;
+        if (renderer->overlay != !camera || renderer->leftToParentIn_ == Time::Frame()) continue;
         const bool isGroup = groupCount_ > 0 && typeid(*renderer) == typeid(SortingGroup);
         if (camera && !isGroup && !(camera->Sees(renderer->Owner()) && renderer->IsSeenBy(*camera))) continue;
         const int order = static_cast<int>(renderer->sortingLayer) * kOrdersPerLayer + renderer->order;

@@ -2,6 +2,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite_mask.h"
+#include "platform/scene/run.h"
 
 namespace nuvi {
 
@@ -29,6 +30,11 @@ public:
     /// A solid thing hides what is behind it whatever the order.
     virtual bool IsSolid() const { return false; }
 
+    /// Something above it in the tree, a canvas, draws it in this frame; no camera does.
+    void LeaveToParent() { leftToParentIn_ = Time::Frame(); }
+    /// Grows in the order that renderers are made.
+    uint64_t Serial() const { return serial_; }
+
     SortingLayer sortingLayer = SortingLayer::Default;
     int order = 0;
     /// Drawn after all cameras and by none of them; its world is the screen's pixels.
@@ -46,6 +52,7 @@ private:
     friend class Graphics;
     uint64_t serial_;
     size_t slot_ = 0;
+    int64_t leftToParentIn_ = -1;
 };
 
 }  // namespace nuvi

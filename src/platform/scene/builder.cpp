@@ -23,6 +23,11 @@ const TypeInfo& ComponentType(const std::string& name, const Node& where) {
     return *type;
 }
 
+/// A list of numbers is one value, a vector; any other list makes several components.
+bool IsSingleValue(const Node& value) {
+    return value.IsScalar() || (value.IsList() && !value.Items().empty() && value.Items().front().IsNumber());
+}
+
 Node Without(const Node& map, std::initializer_list<std::string_view> keys) {
     std::vector<Node::Entry> entries = map.Entries();
     std::erase_if(entries, [&](const Node::Entry& entry) { return std::ranges::count(keys, entry.first) > 0; });
@@ -43,7 +48,7 @@ Node Normalised(const Node& object, int depth) {
             std::vector<Node> children;
             for (const Node& child : value.Items()) children.push_back(ResolveAt(child, depth + 1));
             value = value.WithItems(std::move(children));
-        } else if (IsComponentKey(key) && value.IsScalar()) {
+        } else if (IsComponentKey(key) && IsSingleValue(value)) {
             value = value.WithEntries({{std::string{ComponentType(key, value).fields.front().name}, value}});
         }
     }
