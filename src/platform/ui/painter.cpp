@@ -14,7 +14,7 @@
 namespace nuvi {
 namespace {
 
-const Color kDimmed{0.78f, 0.75f, 0.83f, 0.8f};
+const Color kDimmed{0.9f, 0.87f, 0.95f, 0.55f};
 
 Mat4 ScaleAbout(Vec3 point, float scale) {
     return glm::translate(glm::scale(glm::translate(Mat4(1), point), Vec3(scale)), -point);

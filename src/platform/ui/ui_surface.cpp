@@ -15,6 +15,7 @@ namespace {
 
 /// In layout pixels. A small child's tap wanders.
 constexpr float kDragThreshold = 30;
+constexpr float kTouchFractions[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
 /// Whether every group around `object` passes `test`.
 template <class Test>
@@ -59,19 +60,6 @@ Object* Hit(const Element& element, const Rect& area, Vec2 point, Object* taker)
     return part || (taker && solid && covers(element.button ? element.button->padding : Vec2(0))) ? taker : nullptr;
 }
 
-void AddTouchPoints(Object& object, std::vector<Vec2>& points) {
-    if (!object.IsActive()) return;
-    if (Element(object).HasShape()) {
-        const Rect area = AreaOf(object);
-        for (float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-            for (float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-                points.push_back(Canvas::LocalToScreen(object, area.min + area.Size() * Vec2(x, y)));
-            }
-        }
-    }
-    for (const Ref<Object>& child : object.Children()) AddTouchPoints(*child, points);
-}
-
 }  // namespace
 
 void UiSurface::OnPhase(Phase phase) {
@@ -102,8 +90,13 @@ Ref<Object> UiSurface::Pick(Vec2 point) {
 }
 
 std::vector<Vec2> UiSurface::TouchPoints(const Object& object) {
+    Object& target = const_cast<Object&>(object);
+    if (!object.GetInParents<Canvas>() || !Element(target).HasShape()) return {};
+    const Rect area = AreaOf(target);
     std::vector<Vec2> points;
-    if (object.GetInParents<Canvas>()) AddTouchPoints(const_cast<Object&>(object), points);
+    for (float y : kTouchFractions) {
+        for (float x : kTouchFractions) points.push_back(Canvas::LocalToScreen(object, area.min + area.Size() * Vec2(x, y)));
+    }
     return points;
 }
 
