@@ -95,7 +95,8 @@ std::vector<Vec2> UiSurface::TouchPoints(const Object& object) {
     const Rect area = AreaOf(target);
     std::vector<Vec2> points;
     for (float y : kTouchFractions) {
-        for (float x : kTouchFractions) points.push_back(Canvas::LocalToScreen(object, area.min + area.Size() * Vec2(x, y)));
+        for (float x : kTouchFractions)
+            points.push_back(Canvas::LocalToScreen(object, area.min + area.Size() * Vec2(x, y)));
     }
     return points;
 }
