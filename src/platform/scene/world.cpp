@@ -22,6 +22,7 @@ void World::OnPhase(Phase phase) {
     for (const SceneChange& change : std::vector(changes_)) {
         SceneChange::State& state = *change.state_;
         Guarded([&] {
+            if (state.done) return;
             if (state.held) return Builder::Prepare(state.name);
             state.done = true;
             CarryOut(state);
@@ -40,6 +41,8 @@ void World::CarryOut(const SceneChange::State& change) {
     if (change.kind == SceneChange::Kind::Replace) {
         Close(LoadedScenes());
         Assets::UnloadUnused();
+        // Whoever held a load back is gone with the old scenes.
+        for (const SceneChange& other : changes_) other.state_->done |= other.state_->held;
     }
     Scene& scene = *scenes_.emplace_back(std::move(built));
     if (!active_) active_ = &scene;

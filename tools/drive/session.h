@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/audio/microphone_device.h"
+#include "platform/audio/output.h"
+#include "platform/host/recording_host.h"
+#include "platform/input/pointer.h"
+#include "platform/render/display.h"
+#include "platform/storage/store.h"
+
+namespace nuvi::drive {
+
+struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path configFile;
+    std::filesystem::path recordFile;
+    uint64_t seed = 1;
+    std::string size = "540x960";
+    std::string now = "2024-01-01T00:00:00Z";
+    std::string host = "desktop";
+};
+
+/// The device that a script plays on: it outlives the game's launches. Script errors are thrown.
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    /// Launches the game unless it runs.
+    void EnsureLaunched();
+    bool IsLaunched() const { return run_ != nullptr; }
+    void Quit();
+    void MoveClock(double seconds) { clock_.Advance(seconds); }
+
+    /// Plays frames. When the game asks to quit it does, and the rest of the time passes without it.
+    void Frames(int count = 1);
+    void Wait(float seconds);
+
+    // The finger, in screen pixels.
+    void Press(Vec2 point);
+    void Slide(Vec2 point, float seconds);
+    void Lift();
+    void Tap(Vec2 point);
+    void Post(Input::Event event);
+
+    /// Writes a store, whether the game runs or not.
+    void Set(bool prefs, const std::string& key, StoredValue value);
+    void Speak(const std::filesystem::path& wav) { microphone_.Speak(wav); }
+    const std::vector<std::string>& HostCalls() const { return host_.Calls(); }
+    void ThrowScriptErrors();
+
+private:
+    std::filesystem::path temporaryFolder_;
+    RunSetup setup_;
+    ManualClock clock_;
+    RecordingHost host_;
+    Display display_;
+    std::unique_ptr<AudioOutput> recorder_;
+    ScriptedMicrophone microphone_;
+    std::unique_ptr<Run> run_;
+    Vec2 finger_{0};
+};
+
+}  // namespace nuvi::drive
