@@ -8,12 +8,14 @@ void RegisterAnimTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterUiTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
+void RegisterParticleTypes(TypeRegistry& types);
 
 void RegisterPlatformTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
+    RegisterParticleTypes(types);
 }
 
 }  // namespace nuvi
