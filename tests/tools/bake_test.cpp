@@ -1,0 +1,62 @@
+#include "bake/bake.h"
+
+#include <gmock/gmock.h>
+
+#include "bake/core/text.h"
+#include "bake/sound/signal.h"
+
+namespace nuvi::bake {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct BakeTest : testing::Test {
+    ScratchFolder scratch;
+    Project project{scratch.Path() / "content", scratch.Path() / "baked", {}, Cache(scratch.Path() / "cache")};
+
+    void Write(const std::string& path, const std::string& text) { WriteFile(project.content / path, text); }
+    Signal Heard(const std::string& name) { return Signal::Read(project.baked / "sound" / (name + ".ogg")); }
+};
+
+float Peak(const Signal& signal) { return std::max(std::ranges::max(signal.samples), -std::ranges::min(signal.samples)); }
+
+TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
+    Write("art/toys/ball.svg", "<svg><circle 0 0 40 pink soft/></svg>");
+    Write("sound/fx.yaml", "{pop: sine 300>900 0.1, ping: bell C6 0.2}");
+    EXPECT_GT(Bake(project), 0);
+    EXPECT_THAT(ReadFile(project.baked / "sprites.tsv"), HasSubstr("toys/ball\t"));
+    EXPECT_EQ(Bake(project), 0);
+
+    Write("sound/fx.yaml", "{pop: sine 300>900 0.1}");
+    EXPECT_EQ(Bake(project), 1);
+    EXPECT_FALSE(fs::exists(project.baked / "sound/fx/ping.ogg"));
+}
+
+TEST_F(BakeTest, EvensOutLoudnessAndCutsLoopsToTheirBars) {
+    Write("sound/fx.yaml", "{faint: sine 440 0.3 gain=0.01, harsh: noise 2000 0.02 gain=50}");
+    Write("sound/tunes.abc", "L:1/4\nM:4/4\nT:march loop\nQ:1/4=120\nK:C\nV:1 marimba\nCEGc|GE z2|\n");
+    Bake(project);
+    for (const char* name : {"fx/faint", "fx/harsh"}) {
+        EXPECT_THAT(Peak(Heard(name)), AllOf(testing::Gt(0.1f), testing::Lt(0.708f))) << name;
+    }
+    EXPECT_NEAR(Heard("tunes/march").Seconds(), 4, 0.001);
+}
+
+TEST_F(BakeTest, WrongSourcesNameTheirFileAndLine) {
+    const std::vector<std::array<std::string, 3>> cases{
+        {"art/bad.svg", "<svg>\n<circle 0 0 40 pinkish/></svg>", "pinkish"},
+        {"data/bad.yaml", "a: 1\nb: prop/no-such-thing", "no-such-thing"},
+        {"sound/bad.yaml", "a: sine 300 0.1\nb: sine 300 0.1 gain=0", "silent"},
+        {"sound/bad.abc", "L:1/4\nT:short\nM:4/4\nK:C\nCEGc|CEG|CEGc|", "Bar"},
+    };
+    for (const auto& [path, text, complaint] : cases) {
+        Write(path, text);
+        EXPECT_THAT([&] { Bake(project); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(path + ":2"), HasSubstr(complaint))));
+        fs::remove(project.content / path);
+    }
+}
+
+}  // namespace
+}  // namespace nuvi::bake
