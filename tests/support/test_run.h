@@ -18,6 +18,8 @@ protected:
 
     /// Quits, and launches again with `setup` as it is by then, after the clock has moved on.
     void Restart(double secondsLater = 0);
+    /// A fixture that hands the run a device of its own calls this before that device goes.
+    void Quit();
     void Frames(int count = 1);
     /// Plays so many seconds of real time at 60 frames a second.
     void Play(float seconds);
@@ -42,9 +44,6 @@ protected:
     std::filesystem::path folder;
     RunSetup setup;
     std::optional<nuvi::Run> run;
-
-private:
-    void Quit();
 };
 
 }  // namespace nuvi

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/brush.h"
+#include "platform/render/surface.h"
+
+namespace nuvi {
+
+/// A clear texture in a slot of the material of its object's surface, to paint on.
+class PaintableTexture : public Component {
+public:
+    static void Describe(Schema<PaintableTexture>& schema);
+
+    std::string slot = "_Paint";
+    Vec2 size{512};
+    /// Paint lands only as far as its alpha allows. It has the layout of the surface's picture.
+    Asset<Sprite> mask;
+
+    /// Made when it is first asked for; surfaces that share a material share it.
+    Texture& GetTexture();
+    /// Paints where a ray meets the surface. Gives whether any paint landed.
+    bool Paint(const Ray& ray, const Brush& brush);
+    void Clear();
+};
+
+/// A painting tool: while it is enabled, it paints its targets wherever a held finger goes.
+class PaintSphere : public Component {
+public:
+    static void Describe(Schema<PaintSphere>& schema);
+
+    Color color = kWhite;
+    bool erase = false;
+    /// As a share of the texture's width.
+    float radius = 0.03f;
+    std::vector<Ref<PaintableTexture>> targets;
+
+    void OnFrame() override;
+};
+
+}  // namespace nuvi

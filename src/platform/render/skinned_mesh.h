@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/render/skin.h"
+#include "platform/render/surface.h"
+
+namespace nuvi {
+
+/// One part of a cut-out figure: a rectangle of a sheet that moves with its object and bends with further bones.
+/// The material's slots are sheets of the same layout.
+class SkinnedMesh : public Surface {
+public:
+    static void Describe(Schema<SkinnedMesh>& schema);
+
+    Asset<Sprite> sprite;
+    /// x, y, width and height in the sheet, in pixels from its top left; zero is all of it.
+    Vec4 area;
+    /// The point of the sheet, counted likewise, that lies on the object; by default the sprite's pivot.
+    std::optional<Vec2> pivot;
+    /// Objects below this one. Each takes the part over beyond its own position, as it stands when it is built.
+    std::vector<Ref<Object>> bones;
+    /// The width of a bend, as a share of the way to its bone.
+    float softness = 0.8f;
+
+    void OnBuilt() override;
+    void Draw(DrawList& list) override;
+    /// Only where the sheet is not clear.
+    std::optional<SurfaceHit> Raycast(const Ray& ray) override;
+
+private:
+    void Pose();
+
+    Skin skin_;
+    /// For each bone, from the object's space at rest into the bone's own.
+    std::vector<Mat4> toBone_;
+    std::vector<Mat4> pose_;
+};
+
+}  // namespace nuvi

@@ -1,0 +1,78 @@
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/render/painting.h"
+#include "support/test_run.h"
+
+namespace nuvi {
+namespace {
+
+struct Drawing : RunTest {
+    Display display{{.offscreen = true}};
+
+    Drawing() {
+        setup.display = &display;
+        Restart();
+    }
+    ~Drawing() override { Quit(); }
+
+    static Rgba Seen(Vec3 world) { return Use<Graphics>().Screenshot().Sample(Camera::Main()->WorldToViewport(world)); }
+};
+
+TEST_F(Drawing, GroupsOrdersMasksAndLayersDecideWhatIsSeen) {
+    WriteContent("templates/patch.yaml", "params: {color: ~, order: 0}\nSpriteRenderer: {sprite: drawing/parts/star, color: $color, order: $order}");
+    const Ref<Object> scene = Make(R"(children:
+  - {at: [0, 0, -10], Camera: {background: "#000", layers: Default}}
+  - {SortingGroup: {order: 1}, children: [{use: patch, with: {color: "#f00", order: 9}}]}
+  - {name: Green, use: patch, with: {color: "#0f0", order: 2}}
+  - {use: patch, with: {color: "#fff", order: 99}, layer: Unseen}
+  - {name: Hole, at: [3, 0], scale: 0.3, SpriteMask: drawing/parts/star}
+  - {at: [3, 0], scale: 2, use: patch, with: {color: "#00f"}, SpriteRenderer: {mask: Hole, maskOutside: true}}
+)");
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(Seen({3, 0, 0}), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(Seen({3.8f, 0, 0}), (Rgba{0, 0, 255, 255}));
+    scene->Find("Green")->SetActive(false);
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(Drawing, EveryScreenShowsTheWholeLayout) {
+    for (const char* lens : {"{}", "{orthographic: false, fieldOfView: 51.282}"}) {
+        const Ref<Camera> camera = Make(fmt::format("{{at: [0, 0, -20], Camera: {}}}", lens))->Get<Camera>();
+        for (const auto& [screen, corner] : {std::pair<Vec2, Vec2>{{540, 960}, {5.4f, 9.6f}}, {{720, 960}, {7.2f, 9.6f}}, {{432, 960}, {5.4f, 12}}}) {
+            Screen::SetSize(screen);
+            EXPECT_LT(glm::distance(Vec2{camera->ScreenToWorld(screen, 20)}, corner), 0.01f);
+            EXPECT_LT(glm::distance(Vec2{camera->WorldToScreen({corner, 0})}, screen), 0.5f);
+        }
+    }
+}
+
+TEST_F(Drawing, ACameraWithATargetCanBeReadBack) {
+    const Ref<Camera> camera = Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}")->Get<Camera>();
+    Make("{at: [0, 1], scale: 0.5, SpriteRenderer: drawing/parts/star}");
+    const Bitmap picture = camera->Photograph();
+    EXPECT_EQ(picture.Sample({0.5f, 0.75f}).a, 255);
+    EXPECT_EQ(picture.Sample({0.5f, 0.25f}).a, 0);
+    EXPECT_EQ(Bitmap::DecodePng(picture.EncodePng()), picture);
+}
+
+TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
+    LoadScene("GalleryDrawing");
+    const Ref<Object> neck = Scenes::Find("Neck");
+    Play(1);
+    Time::SetScale(0);
+    Frames(2);
+    const Vec3 tip = neck->ToWorld({0, 2.2f, 0});
+    const Vec3 foot = Scenes::Find("Worm")->ToWorld({0, 0.8f, 0});
+    const Rgba bare = Seen(foot);
+    for (const Vec3 point : {tip, foot}) {
+        Press(Camera::Main()->WorldToScreen(point));
+        Frames(10);
+        Release();
+    }
+    EXPECT_GT(Seen(tip).b, Seen(tip).r + 100);
+    EXPECT_EQ(Seen(foot), bare);
+}
+
+}  // namespace
+}  // namespace nuvi
