@@ -14,11 +14,13 @@ void MovingAtlasSprites(benchmark::State& state) {
     std::vector<Ref<Object>> objects;
     for (int i = 0; i < state.range(0); ++i) {
         objects.push_back(Object::Create("Sprite"));
-        objects.back()->Add<SpriteRenderer>()->sprite = LoadAsset<Sprite>(i % 2 ? "bake/things/badge" : "bake/things/panel");
+        objects.back()->Add<SpriteRenderer>()->sprite =
+            LoadAsset<Sprite>(i % 2 ? "bake/things/badge" : "bake/things/panel");
         objects.back()->SetLocalScale(0.3f);
     }
     for ([[maybe_unused]] auto frame : state) {
-        for (const Ref<Object>& object : objects) object->SetLocalPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f), 0});
+        for (const Ref<Object>& object : objects)
+            object->SetLocalPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f), 0});
         run.Step(1.0f / 60);
         Use<Graphics>().BuildDrawList();
     }

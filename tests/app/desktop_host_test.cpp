@@ -11,7 +11,8 @@ using DesktopHostTest = RunTest;
 TEST_F(DesktopHostTest, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
     DesktopHost host({.browser = [&](const std::string& url) { opened.push_back(url); }});
-    for (const char* url : {"https://example.org/a?b=c", "file:///etc/passwd", "javascript:x", "-http://a", "http://a b", ""}) {
+    for (const char* url :
+         {"https://example.org/a?b=c", "file:///etc/passwd", "javascript:x", "-http://a", "http://a b", ""}) {
         host.OpenUrl(url);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=c"));

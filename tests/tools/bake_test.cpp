@@ -20,7 +20,9 @@ struct BakeTest : testing::Test {
     Signal Heard(const std::string& name) { return Signal::Read(project.baked / "sound" / (name + ".ogg")); }
 };
 
-float Peak(const Signal& signal) { return std::max(std::ranges::max(signal.samples), -std::ranges::min(signal.samples)); }
+float Peak(const Signal& signal) {
+    return std::max(std::ranges::max(signal.samples), -std::ranges::min(signal.samples));
+}
 
 TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     Write("art/toys/ball.svg", "<svg><circle 0 0 40 pink soft/></svg>");
@@ -53,7 +55,8 @@ TEST_F(BakeTest, WrongSourcesNameTheirFileAndLine) {
     };
     for (const auto& [path, text, complaint] : cases) {
         Write(path, text);
-        EXPECT_THAT([&] { Bake(project); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(path + ":2"), HasSubstr(complaint))));
+        EXPECT_THAT([&] { Bake(project); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(path + ":2"), HasSubstr(complaint))));
         fs::remove(project.content / path);
     }
 }

@@ -11,7 +11,8 @@ constexpr int kTriesToAim = 12;
 Vec2 PickPoint(RandomSource& random) {
     std::vector<Ref<Object>> targets;
     if (random.Value() < kAimedShare) {
-        for (PointerSurface* surface : Use<Input>().Surfaces()) std::ranges::copy(surface->Targets(), std::back_inserter(targets));
+        for (PointerSurface* surface : Use<Input>().Surfaces())
+            std::ranges::copy(surface->Targets(), std::back_inserter(targets));
     }
     for (int tries = 0; tries < kTriesToAim && !targets.empty(); ++tries) {
         const auto target = targets.begin() + random.Range(0, static_cast<int>(targets.size()));

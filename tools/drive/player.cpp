@@ -72,7 +72,8 @@ void PrintTree(const Object& object, int depth) {
     std::string types;
     for (const auto& component : object.Components()) types += " " + component->Type().name;
     const Vec3 at = object.LocalPosition();
-    fmt::print("{:{}}{}{} [{:g}, {:g}]{}\n", "", depth * 2, object.name, object.ActiveSelf() ? "" : " (hidden)", at.x, at.y, types);
+    fmt::print("{:{}}{}{} [{:g}, {:g}]{}\n", "", depth * 2, object.name, object.ActiveSelf() ? "" : " (hidden)", at.x,
+               at.y, types);
     if (!object.ActiveSelf()) return;
     for (const Ref<Object>& child : object.Children()) PrintTree(*child, depth + 1);
 }
@@ -101,7 +102,9 @@ void Player::Execute(const std::string& line) {
 }
 
 void Player::Act(const Words& words, const std::string& line) {
-    const auto is = [&](std::string_view command, size_t arguments) { return words[0] == command && words.size() == arguments + 1; };
+    const auto is = [&](std::string_view command, size_t arguments) {
+        return words[0] == command && words.size() == arguments + 1;
+    };
     if (is("wait", 1)) {
         session_.Wait(Number(words[1]));
     } else if (is("tap", 1)) {
@@ -153,7 +156,8 @@ void Player::Expect(const Words& words, bool lastIsText) {
         const StoredValue* value = StoreNamed(kind).Find(subject);
         const bool wantsAbsent = words.size() == 4 && words[3] == "absent";
         Check(wantsAbsent || words.size() == 5, "write: expect pref|save KEY OP VALUE, or KEY absent");
-        const bool holds = wantsAbsent ? !value : value && Satisfies(Compare(*value, ParseValue(words[4], lastIsText)), words[3]);
+        const bool holds =
+            wantsAbsent ? !value : value && Satisfies(Compare(*value, ParseValue(words[4], lastIsText)), words[3]);
         return Check(holds, subject + " is " + Shown(value));
     }
     Check(words.size() == 3, "too many words; quote a name with blanks");
@@ -164,7 +168,8 @@ void Player::Expect(const Words& words, bool lastIsText) {
         // What does not exist is not shown either.
         Check(static_cast<bool>(Scenes::Find(subject)) == (kind == "shown"), subject + " is not " + kind);
     } else if (kind == "host" || kind == "no-host") {
-        const bool called = std::ranges::any_of(session_.HostCalls(), [&](const std::string& call) { return call.find(subject) != std::string::npos; });
+        const bool called = std::ranges::any_of(
+            session_.HostCalls(), [&](const std::string& call) { return call.find(subject) != std::string::npos; });
         Check(called == (kind == "host"), called ? "the host got such a call" : "the host got no such call");
     } else {
         Check(false, "cannot expect '" + kind + "'");

@@ -46,7 +46,9 @@ Session::Session(const Options& options)
       setup_(MakeSetup(options, temporaryFolder_)),
       clock_(ParseMoment(options.now)),
       host_(MakeHost(options, setup_)),
-      display_({.width = static_cast<int>(setup_.screenSize.x), .height = static_cast<int>(setup_.screenSize.y), .offscreen = true}),
+      display_({.width = static_cast<int>(setup_.screenSize.x),
+                .height = static_cast<int>(setup_.screenSize.y),
+                .offscreen = true}),
       recorder_(options.recordFile.empty() ? nullptr : AudioOutput::OpenRecorder(options.recordFile)) {
     setup_.screenSize = display_.ViewportSize();
     setup_.clock = &clock_;

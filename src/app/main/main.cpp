@@ -63,9 +63,10 @@ fs::path PicturesFolder() {
 void ForwardEvents(Display& display, Run& run) {
     using From = DisplayEvent::Kind;
     using To = Input::Event::Kind;
-    static const std::map<From, To> kKinds{
-        {From::PointerDown, To::Down}, {From::PointerMove, To::Move},    {From::PointerUp, To::Up}, {From::Back, To::Back},
-        {From::Text, To::Text},        {From::Backspace, To::Backspace}, {From::Enter, To::Enter}};
+    static const std::map<From, To> kKinds{{From::PointerDown, To::Down}, {From::PointerMove, To::Move},
+                                           {From::PointerUp, To::Up},     {From::Back, To::Back},
+                                           {From::Text, To::Text},        {From::Backspace, To::Backspace},
+                                           {From::Enter, To::Enter}};
     for (const DisplayEvent& event : display.PollEvents()) {
         if (event.kind == From::Quit) {
             run.RequestQuit();
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Where saves and paintings are kept")->capture_default_str();
     app.add_option("--size", options.size, "The window's size")->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    app.add_option("--config", options.configFile, "Settings to lay over content/config.yaml")->check(CLI::ExistingFile);
+    app.add_option("--config", options.configFile, "Settings to lay over content/config.yaml")
+        ->check(CLI::ExistingFile);
     app.add_option("--deep-link", options.deepLink, "Start as if opened by a link, such as COINS_250");
     app.add_option("--scene", options.scene, "For developers: start in this scene, which may be a test scene");
     app.add_flag("--verbose", options.verbose, "Log what happens");

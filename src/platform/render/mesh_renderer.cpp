@@ -22,7 +22,8 @@ struct BuiltMeshes : System {
 }  // namespace
 
 void Shape::Describe(Schema<Shape>& schema) {
-    NUVI_FIELDS(schema, box, sphere, capsule, cylinder, cone, torus, ring, lathe, plane, round, arc, segments, color, at, rotate, scale);
+    NUVI_FIELDS(schema, box, sphere, capsule, cylinder, cone, torus, ring, lathe, plane, round, arc, segments, color,
+                at, rotate, scale);
 }
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {

@@ -21,7 +21,8 @@ Texture& PaintableTexture::GetTexture() {
     const Asset<Material>& material = Get<Surface>()->material;
     if (!material) throw std::logic_error("a surface needs a material to be painted");
     if (!material->GetTexture(slot)) {
-        material->SetTexture(slot, std::make_shared<Texture>(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y))));
+        material->SetTexture(slot,
+                             std::make_shared<Texture>(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y))));
     }
     return *material->GetTexture(slot)->texture;
 }
@@ -41,7 +42,8 @@ void PaintSphere::OnFrame() {
     const Vec2 way = Pointer::Delta();
     const int dabs = std::clamp(static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing), 1, kMostDabs);
     for (int dab = 0; dab < dabs; ++dab) {
-        const Ray ray = camera->ScreenToRay(Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs)));
+        const Ray ray =
+            camera->ScreenToRay(Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs)));
         for (const Ref<PaintableTexture>& target : targets) target->Paint(ray, {color, erase, radius});
     }
 }

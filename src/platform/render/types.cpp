@@ -8,7 +8,9 @@
 
 namespace nuvi {
 
-void RegisterRenderTypes(TypeRegistry& types) { types.Add<Camera, SpriteRenderer, SpriteMask, SortingGroup>();
-types.Add<MeshRenderer, SkinnedMesh, LineRenderer, PaintableTexture, PaintSphere>(); }
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.Add<Camera, SpriteRenderer, SpriteMask, SortingGroup>();
+    types.Add<MeshRenderer, SkinnedMesh, LineRenderer, PaintableTexture, PaintSphere>();
+}
 
 }  // namespace nuvi

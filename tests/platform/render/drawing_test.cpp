@@ -20,7 +20,9 @@ struct Drawing : RunTest {
 };
 
 TEST_F(Drawing, GroupsOrdersMasksAndLayersDecideWhatIsSeen) {
-    WriteContent("templates/patch.yaml", "params: {color: ~, order: 0}\nSpriteRenderer: {sprite: drawing/parts/star, color: $color, order: $order}");
+    WriteContent(
+        "templates/patch.yaml",
+        "params: {color: ~, order: 0}\nSpriteRenderer: {sprite: drawing/parts/star, color: $color, order: $order}");
     const Ref<Object> scene = Make(R"(children:
   - {at: [0, 0, -10], Camera: {background: "#000", layers: Default}}
   - {SortingGroup: {order: 1}, children: [{use: patch, with: {color: "#f00", order: 9}}]}
@@ -39,7 +41,8 @@ TEST_F(Drawing, GroupsOrdersMasksAndLayersDecideWhatIsSeen) {
 TEST_F(Drawing, EveryScreenShowsTheWholeLayout) {
     for (const char* lens : {"{}", "{orthographic: false, fieldOfView: 51.282}"}) {
         const Ref<Camera> camera = Make(fmt::format("{{at: [0, 0, -20], Camera: {}}}", lens))->Get<Camera>();
-        for (const auto& [screen, corner] : {std::pair<Vec2, Vec2>{{540, 960}, {5.4f, 9.6f}}, {{720, 960}, {7.2f, 9.6f}}, {{432, 960}, {5.4f, 12}}}) {
+        for (const auto& [screen, corner] :
+             {std::pair<Vec2, Vec2>{{540, 960}, {5.4f, 9.6f}}, {{720, 960}, {7.2f, 9.6f}}, {{432, 960}, {5.4f, 12}}}) {
             Screen::SetSize(screen);
             EXPECT_LT(glm::distance(Vec2{camera->ScreenToWorld(screen, 20)}, corner), 0.01f);
             EXPECT_LT(glm::distance(Vec2{camera->WorldToScreen({corner, 0})}, screen), 0.5f);
@@ -48,7 +51,8 @@ TEST_F(Drawing, EveryScreenShowsTheWholeLayout) {
 }
 
 TEST_F(Drawing, ACameraWithATargetCanBeReadBack) {
-    const Ref<Camera> camera = Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}")->Get<Camera>();
+    const Ref<Camera> camera =
+        Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}")->Get<Camera>();
     Make("{at: [0, 1], scale: 0.5, SpriteRenderer: drawing/parts/star}");
     const Bitmap picture = camera->Photograph();
     EXPECT_EQ(picture.Sample({0.5f, 0.75f}).a, 255);
