@@ -15,7 +15,8 @@ struct ResolvedScenes : System {
     std::map<std::string, std::vector<Node>> byName;
 };
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
+/// The keys of an object itself are all in lower case.
+bool IsComponentKey(std::string_view key) { return std::ranges::any_of(key, [](unsigned char c) { return std::isupper(c); }); }
 
 const TypeInfo& ComponentType(const std::string& name, const Node& where) {
     const TypeInfo* type = Run::Current().Setup().types->Find(name);

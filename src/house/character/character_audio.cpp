@@ -1,0 +1,36 @@
+#include "house/character/character_audio.h"
+
+#include "house/ui/ui_manager.h"
+#include "platform/core/log.h"
+#include "services/prefs_save.h"
+
+namespace nuvi {
+
+void CharacterAudio::Describe(Schema<CharacterAudio>& schema) {
+    NUVI_FIELDS(schema, AudioSrc, GlobalSounds, Birthday, FxCharacter, KitchenCharacter, WcIddleCharacter, Normal, Wardrobe,
+                Shower, Eat, Sleepy, ListenTalk, Sleep, Cooking);
+    NUVI_OPERATIONS(schema, PlayGlobal, PlayBirthday, PlayFxCharacter, PlayKitchenCharacter, PlayWcIddleCharacter,
+                    PlayNormal, PlayWardrobe, PlayShower, PlayEat, PlaySleepy, PlayListenTalk, PlaySleep, PlayCooking, Say, StopAll);
+}
+
+bool CharacterAudio::MaySpeak() const { return !UIManager::InUI && PrefsSave::IsSound() && !SoundScaleZero(); }
+
+void CharacterAudio::Play(const Asset<AudioScriptable>& set, int index, const char* missLog) {
+    if (!MaySpeak()) return;
+    const bool played = set && set->Play(index, AudioSrc);
+    if (!played && missLog) log::Debug("{}{}", missLog, index);
+}
+
+void CharacterAudio::Say(Asset<AudioClip> clip) {
+    if (MaySpeak()) AudioScriptable{{std::move(clip)}, 0.95f, 1.05f}.Play(0, AudioSrc);
+}
+
+void CharacterAudio::StopAll() {
+    for (const Ref<AudioSource>& source : AudioSrc) source->Stop();
+}
+
+void CharacterAudio::Unmute() {
+    for (const Ref<AudioSource>& source : AudioSrc) source->mute = false;
+}
+
+}  // namespace nuvi

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "house/places.h"
+#include "platform/anim/animator.h"
+#include "platform/core/per_run.h"
+#include "platform/render/material.h"
+#include "platform/tween/tween.h"
+
+namespace nuvi {
+
+class Collider;
+class SkinnedMesh;
+
+/// Where a character stands in one pose slot.
+struct RoomCurrect {
+    Vec3 Position{0};
+    Vec3 Rotation{0};
+    Vec3 Scale{1};
+
+    static void Describe(Schema<RoomCurrect>& schema) { NUVI_FIELDS(schema, Position, Rotation, Scale); }
+};
+
+/// A data asset: a character's places, by the names of `Pose`.
+struct CharacterRoomScriptable {
+    std::map<Pose, RoomCurrect> Rooms;
+
+    static void Describe(Schema<CharacterRoomScriptable>& schema) { NUVI_FIELDS(schema, Rooms); }
+};
+
+/// One overlay: a picture for each of the two body materials.
+struct TextureSet {
+    std::array<Asset<Sprite>, 2> TexSet;
+
+    static void Describe(Schema<TextureSet>& schema) { NUVI_FIELDS(schema, TexSet); }
+};
+
+enum class Overlay { Plain, Birthday, Dirt, Ice };
+enum class Fade { In, Out };
+
+/// Which body parts answer a touch.
+enum class Touchable {
+    All,
+    HeadAndLegs,  ///< the legs always with their first reaction
+    Head,
+    Nothing,
+    HeadOnly,
+};
+
+/// Places and animates Nuvi or a pet, chooses her idle from the needs, and changes her looks.
+class CharacterControll : public Component {
+public:
+    enum class Enums { none, Normal, Sad, Kitchen, Wc, Dirty, Teeths, Bedroom };
+    enum class Reaction { Normal, Kitchen, Sad, Dirty, DirtySad, Teeth, KitchenSleepy, DirtySleepy, TeethSleepy, Sleepy, Bed };
+    /// Positions in `Mats`.
+    enum : int { kBody, kSecondBody, kEyes, kTeeth, kWardrobeCopy };
+
+    static constexpr auto kEyesSlot = "eyes";
+    static constexpr auto kFurSlot = "Texture2D_Fur";
+    static constexpr auto kWardrobeSlot = "Texture2D_Wardrobe";
+
+    /// Nuvi.
+    static inline Ref<CharacterControll> instance;
+    /// The bed view is open.
+    static inline PerRun<bool> IsInsideBedroom{false};
+    static inline PerRun<Pose> LastRoomBeforeMap{Pose::Living};
+    static inline PerRun<AnimSet> WhichAnimBeforeLevelMap{AnimSet::House};
+    /// Her teeth have leftovers on them; and a film.
+    static inline PerRun<bool> IsDirtyTeeths{false};
+    static inline PerRun<bool> IsDirtyTeeth2{false};
+    static void Describe(Schema<CharacterControll>& schema);
+
+    bool IsPet = false;
+    Ref<Animator> Anim;
+    std::map<AnimSet, Asset<AnimatorController>> AnimControllers;
+    Asset<CharacterRoomScriptable> CharCollection;
+    std::vector<Ref<SkinnedMesh>> Meshes;
+    std::vector<Asset<Material>> Mats;
+    /// By `Overlay`.
+    std::vector<TextureSet> TexSet;
+    std::vector<Ref<Collider>> MakeUpColls;
+    /// The touch colliders of her body.
+    std::vector<Ref<Object>> Colliders;
+    /// The leftovers on her teeth.
+    std::vector<Ref<Object>> Leafs;
+    std::vector<Ref<Object>> ListOfParticles;
+    Ref<Object> MainParent;
+    Enums CurrectEnum = Enums::none;
+    AnimSet CurrentAnimator = AnimSet::House;
+
+    // Placing and animating: character_controll.cpp.
+    /// Puts her in a pose slot (in bed, while she sleeps) and chooses her idle anew.
+    void GoToRoom(Pose pose);
+    /// A pet keeps its controller.
+    void SetAnimator(AnimSet set);
+    /// Cross-fades over `fade` of the current state's length, a tenth of that with `Faster`. The state that plays
+    /// already goes on, and one that the controller lacks is skipped.
+    void PlayAnim(const std::string& name, float fade = 0.01f, int layer = 0, int Faster = 0);
+    bool IsIn(std::initializer_list<std::string_view> states) const;
+    void CheckIddleState(int faster);
+    void SetIddle(int faster);
+    void PlayNewReaction(Reaction reaction);
+    /// From 0 to `count` - 1, and seldom the same twice.
+    int RandomInt(int count);
+    void SleepPet();
+
+    void SetLevelMapCharPos() { PlaceWith(Pose::LevelMap, AnimSet::LevelMap); }
+    void SetPromoCharPos() { PlaceWith(Pose::Promo, AnimSet::LevelMap); }
+    void ResetPromo() { PlaceWith(Pose::Living, AnimSet::House); }
+    void ResetCharBeforeCloseMap();
+
+    // Switches, mostly for her animation events.
+    void EDColl(bool on) { SetActive(Colliders, on); }
+    void SetCollidersMakeUp(bool on);
+    void SetPunchColliders(Touchable parts);
+    /// With 1: she has stood up after a fall.
+    void IsUp(int up);
+    void ResetNightMare();
+    void CallReactionNightMare(int kind);
+    void EnableParticle(int index) { ListOfParticles.at(index)->SetActive(true); }
+    void DisablePart(int index) { ListOfParticles.at(index)->SetActive(false); }
+    void DisableAllPart() { SetActive(ListOfParticles, false); }
+    void Toggle();
+    void BigCha(int, int) {}
+    void GoToCatchRoom(bool) {}
+    void SetLayerOnChar(int) {}
+    void CheckShadow() {}
+
+    // Her looks: character_looks.cpp. A pet has none.
+    void Set3Tex(Overlay overlay, bool shown);
+    void DirtyTex(Fade fade);
+    void BirthdayTex(Fade fade) { Set3Tex(Overlay::Birthday, fade == Fade::In); }
+    void SetNoneText() { Set3Tex(Overlay::Plain, true); }
+    void IceTex(Fade fade);
+    void UnfreezeWithoutSound() { Set3Tex(Overlay::Ice, false); }
+    /// Fills a texture slot; only the fur takes a second picture.
+    void SetTex(const std::string& what, Asset<Sprite> Tex, Asset<Sprite> Tex2 = {});
+    void ResetAll();
+    /// Puts leftovers and a film on her teeth, or takes them off.
+    void EdLeafs(bool dirty);
+    void SetDirtyTeeths(bool dirty);
+    /// In the teeth scene, pays once for the leftovers (true) and once for the film (false).
+    void CollectCoinTeeths(bool leftovers);
+    bool CheckIsThereLeafs() const;
+    static bool TeethAreSavedDirty();
+    void LoadHue();
+    void HueIt(float hue);
+    void SetHue(float hue) { HueIt(hue); }
+    /// The hole in the living room's floor: 0 closes it.
+    void EDHole(int open);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Place(Pose pose);
+    void PlaceWith(Pose pose, AnimSet set);
+    /// False when she is in that mood already.
+    bool EnterMood(Enums mood, const std::string& state, Reaction reaction, int faster);
+    void StopSounds();
+    void SetOverlayStrength(float strength);
+
+    int LastInt = -1;
+    Tween overlayFade_;
+    Tween filmFade_;
+};
+
+/// Keeps a shadow on the floor under a character.
+class CharacterShadowControl : public Component {
+public:
+    static void Describe(Schema<CharacterShadowControl>& schema) { NUVI_FIELDS(schema, character); }
+
+    Ref<Object> character;
+
+    void OnStart() override { previousPosition = character->Position(); }
+    void OnLateFrame() override;
+
+private:
+    Vec3 previousPosition{0};
+};
+
+}  // namespace nuvi

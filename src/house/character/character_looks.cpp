@@ -1,0 +1,124 @@
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/slider.h"
+#include "services/enum_control.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kOverlaySlot = "Texture2D_IceDirty";
+constexpr auto kOverlayStrength = "Vector1_FaceIceDirty";
+constexpr auto kDirtyTeethKey = "IsDirtyTeeths";
+constexpr float kFullOverlay = 0.8f;
+constexpr float kOverlayFadeSeconds = 0.3f;
+constexpr float kBrushingSeconds = 2;
+constexpr float kHygieneForTeeth = 25;
+constexpr int kHoleChild = 4;
+
+std::vector<float>& ChosenEyeHues() { return ChangeItemsScriptable::Chosen(RoomId::Wardrobe, wardrobe::kEyes).Hue; }
+
+}  // namespace
+
+void CharacterControll::Set3Tex(Overlay overlay, bool shown) {
+    if (IsPet) return;
+    overlayFade_.Cancel();
+    const auto& pictures = TexSet.at(IndexOf(overlay)).TexSet;
+    if (shown && Mats[kBody]->GetTexture(kOverlaySlot) != pictures[kBody]) SetOverlayStrength(0);
+    for (const int body : {kBody, kSecondBody}) Mats[body]->SetTexture(kOverlaySlot, pictures[body]);
+
+    overlayFade_ = tween::Value(Owner(), Mats[kBody]->GetFloat(kOverlayStrength), shown ? kFullOverlay : 0, kOverlayFadeSeconds,
+                                [this](float strength) { SetOverlayStrength(strength); });
+    if (!shown) overlayFade_.Then([this] { Mats[kBody]->SetTexture(kOverlaySlot, TexSet.front().TexSet[kBody]); });
+}
+
+void CharacterControll::SetOverlayStrength(float strength) {
+    for (const int body : {kBody, kSecondBody}) Mats[body]->SetFloat(kOverlayStrength, strength);
+}
+
+void CharacterControll::DirtyTex(Fade fade) {
+    Set3Tex(Overlay::Dirt, fade == Fade::In && EnumControl::CurrectState != EnumControl::What::OtherRoom);
+}
+
+void CharacterControll::IceTex(Fade fade) {
+    if (IsPet) return;
+    const bool freezes = fade == Fade::In;
+    if (freezes) ValueManager::IsFreezed = true;
+    Set3Tex(Overlay::Ice, freezes);
+    PlaySound(freezes ? Sound::Freeze : Sound::Thaw);
+}
+
+void CharacterControll::SetTex(const std::string& what, Asset<Sprite> Tex, Asset<Sprite> Tex2) {
+    if (what == kEyesSlot) return Mats[kEyes]->SetTexture("Texture2D_Eye", Tex);
+    Mats[kBody]->SetTexture(what, Tex);
+    if (what == kFurSlot) Mats[kSecondBody]->SetTexture(what, Tex2);
+    if (what == kWardrobeSlot) Mats[kWardrobeCopy]->SetTexture("_BaseMap", Tex);
+}
+
+void CharacterControll::ResetAll() {
+    const auto& [first, second] = TexSet.front().TexSet;
+    for (const char* slot : {kEyesSlot, kFurSlot, kWardrobeSlot}) SetTex(slot, first, second);
+}
+
+bool CharacterControll::TeethAreSavedDirty() { return Saves().GetInt(kDirtyTeethKey) == 1; }
+
+void CharacterControll::EdLeafs(bool dirty) {
+    SetActive(Leafs, dirty);
+    IsDirtyTeeths = dirty;
+    SetDirtyTeeths(dirty);
+    if (!dirty && TeethAreSavedDirty() && Scenes::IsLoaded(scene::kTeeths)) PlayAnim("TeethReaction", 0.02f);
+    Saves().SetInt(kDirtyTeethKey, dirty);
+}
+
+void CharacterControll::SetDirtyTeeths(bool dirty) {
+    if (IsPet) return;
+    filmFade_.Cancel();
+    const auto setFilm = [this](float strength) { Mats[kTeeth]->SetFloat(kOverlayStrength, strength); };
+    if (dirty) {
+        IsDirtyTeeth2 = true;
+        filmFade_ = tween::Value(Owner(), 0, 1, kOverlayFadeSeconds, setFilm);
+    } else {
+        filmFade_ = tween::Value(Owner(), Mats[kTeeth]->GetFloat(kOverlayStrength), 0, kBrushingSeconds, setFilm)
+                        .Then([this] { CollectCoinTeeths(false); });
+    }
+}
+
+void CharacterControll::CollectCoinTeeths(bool leftovers) {
+    bool& unpaid = leftovers ? *IsDirtyTeeths : *IsDirtyTeeth2;
+    if (!Scenes::IsLoaded(scene::kTeeths) || !std::exchange(unpaid, false)) return;
+    house::Needs().AddToRoomx(kHygieneForTeeth, Need::Hygiene);
+}
+
+bool CharacterControll::CheckIsThereLeafs() const {
+    return std::ranges::any_of(Leafs, [](const Ref<Object>& leaf) { return leaf->IsActive(); });
+}
+
+void CharacterControll::LoadHue() {
+    const float hue = ChosenEyeHues().empty() ? 0 : ChosenEyeHues().front();
+    if (const Ref<Slider> slider = house::Rooms().Slid) slider->SetValue(hue);
+    HueIt(hue);
+}
+
+void CharacterControll::HueIt(float hue) {
+    Mats[kEyes]->SetFloat("_Hue", hue);
+    if (std::vector<float>& hues = ChosenEyeHues(); !hues.empty()) hues.front() = hue;
+}
+
+void CharacterControll::EDHole(int open) {
+    const Ref<Object> hole = house::Rooms().At(RoomId::Living).CreatePoint.at(0).CreatePoint.at(0)->Child(0)->Child(kHoleChild);
+    if (open != 0) {
+        hole->SetActive(true);
+        return hole->Get<Animator>()->Rebind();
+    }
+    hole->Get<Animator>()->Play("Exit");
+    After(Seconds(0.4f), [hole] {
+        if (hole) hole->SetActive(false);
+    });
+}
+
+}  // namespace nuvi

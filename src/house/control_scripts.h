@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace nuvi {
+
+class CameraControl;
+class CharacterControll;
+class CloudsManager;
+class RoomManager;
+class UIManager;
+class ValueManager;
+
+/// The registry of the house's managers. It exists while "Main" is loaded.
+class ControlScripts : public Component {
+public:
+    static constexpr int kOrder = -30;
+    static inline Ref<ControlScripts> instance;
+    static void Describe(Schema<ControlScripts>& schema);
+
+    Ref<nuvi::ValueManager> ValueManager;
+    Ref<nuvi::UIManager> UIManager;
+    Ref<nuvi::RoomManager> RoomManager;
+    Ref<nuvi::CameraControl> CameraControl;
+    Ref<CloudsManager> CloudsMng;
+
+    void OnCreate() override;
+};
+
+/// Short ways to the registry's members. They throw outside the house.
+namespace house {
+ValueManager& Needs();
+UIManager& Ui();
+RoomManager& Rooms();
+CloudsManager& Clouds();
+CharacterControll& Heroine();
+/// Empty while no pet is with her.
+Ref<CharacterControll> Pet();
+
+/// No panel is open and the player is nowhere else.
+bool IsFree();
+}  // namespace house
+
+}  // namespace nuvi

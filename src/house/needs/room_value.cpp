@@ -1,0 +1,95 @@
+#include "house/needs/room_value.h"
+
+#include "platform/particles/particle_effect.h"
+#include "platform/scene/run.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/saved.h"
+
+namespace nuvi {
+namespace {
+
+constexpr float kDirectGrantAbove = 90;
+constexpr float kTimedGrantAbove = 95;
+constexpr float kBarTolerance = 0.03f;
+
+}  // namespace
+
+void RoomValue::Describe(Schema<RoomValue>& schema) {
+    NUVI_FIELDS(schema, Img, Value, Light, RemovePer, AddPer, HowMuchValueToReset, HowMuchAdToLevel, FlyItem, ListOfParticles);
+}
+
+void RoomValue::Set(float value) {
+    Valuee = std::clamp(value, 0.0f, kFull);
+    if (Value) Value->text = fmt::format("{:.0f}%", std::round(Valuee));
+}
+
+void RoomValue::Load(float value) {
+    Set(value);
+    Img->fill = Valuee / kFull;
+}
+
+void RoomValue::RemovePerRoom(float seconds) {
+    Set(Valuee - RemovePer * seconds);
+    RearmGrant();
+}
+
+void RoomValue::AdPerRoom(float seconds) {
+    const float target = Valuee + AddPer * seconds;
+    if (target >= kFull) return Set(kFull);
+    CallParticle(target);
+    Set(target);
+    if (seconds > 0 && Valuee > kTimedGrantAbove) GrantExperience();
+    RearmGrant();
+}
+
+void RoomValue::AdDirect(float howmuch) {
+    const float target = Valuee + howmuch;
+    if (target >= 0 && target < kFull) CallParticle(target);
+    Set(target);
+    if (howmuch > 0 && Valuee > kDirectGrantAbove) GrantExperience();
+    RearmGrant();
+}
+
+void RoomValue::CallParticle(float ToGet) {
+    if (!ListOfParticles->Owner().IsActive()) return;
+    if (!ListOfParticles->IsPlaying()) ListOfParticles->Play();
+    const Ref<ParticleAutoStop> stop = ListOfParticles->Get<ParticleAutoStop>();
+    stop->TimeToStop = std::clamp(std::abs(ToGet - Valuee) / 10, 1.0f, 5.0f);
+    stop->Start(stop->CheckIfAlive());
+}
+
+std::string RoomValue::GrantKey() const { return "FlyItem" + FlyItem->name; }
+
+void RoomValue::GrantExperience() {
+    if (!TutorialIsDone() || Prefs().GetInt(GrantKey()) != 0) return;
+    Prefs().SetInt(GrantKey(), 1);
+    FlyItem->SetActive(true);
+}
+
+void RoomValue::RearmGrant() {
+    if (Valuee < HowMuchValueToReset && Prefs().GetInt(GrantKey()) != 0) Prefs().SetInt(GrantKey(), 0);
+}
+
+void RoomValue::Refresh() {
+    const float target = Valuee / kFull;
+    if (std::abs(Img->fill - target) > kBarTolerance) Img->fill = MoveTowards(Img->fill, target, Time::Delta());
+}
+
+void ParticleAutoStop::Describe(Schema<ParticleAutoStop>& schema) { NUVI_FIELDS(schema, TimeToStop, OnlyDeactivate); }
+
+Sequence ParticleAutoStop::CheckIfAlive() {
+    const Ref<ParticleEffect> effect = Get<ParticleEffect>();
+    if (TimeToStop != kNoTimedStop) {
+        co_await Seconds(TimeToStop);
+        effect->Stop();
+        co_return;
+    }
+    do {
+        co_await Seconds(0.5f);
+    } while (effect->IsAlive());
+    OnlyDeactivate ? Owner().SetActive(false) : Owner().Destroy();
+}
+
+}  // namespace nuvi

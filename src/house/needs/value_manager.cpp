@@ -1,0 +1,113 @@
+#include "house/needs/value_manager.h"
+
+#include "house/character/character_controll.h"
+#include "house/clouds/clouds_manager.h"
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "platform/ui/text.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+struct StoredNeed {
+    const char* key;
+    float fallback;
+};
+constexpr std::array<StoredNeed, kNeedCount> kStoredNeeds{
+    {{"ValueLiving", 0}, {"ValueKitchen", 0}, {"ValueWc", 0}, {"ValueBedroom", 50}}};
+constexpr auto kDirtyKey = "IsDirty";
+constexpr auto kSleepingKey = "IsSleeping";
+
+}  // namespace
+
+void ValueManager::Describe(Schema<ValueManager>& schema) {
+    NUVI_FIELDS(schema, RoomValues, NightMode, ElementsForDisable, Cloud);
+    NUVI_OPERATIONS(schema, AddToRoomx, AddToRoom, AddPerSecRoom, AddPerSec, RemovePerSecRoom, Toggle, Sleeping, SetDirty);
+}
+
+void ValueManager::OnCreate() {
+    for (int need = 0; need < kNeedCount; ++need) {
+        const auto [key, fallback] = kStoredNeeds[need];
+        const float stored = Saves().GetFloat(key, fallback);
+        RoomValues[need].Load(stored >= 0 && stored <= RoomValue::kFull ? stored : fallback);
+    }
+    IsInBath = IsInTeeths = IsFreezed = false;
+    IsDirty = Saves().GetInt(kDirtyKey) == 1;
+    house::Heroine().DirtyTex(IsDirty ? Fade::In : Fade::Out);
+}
+
+void ValueManager::OnStart() {
+    IsSleeping = Prefs().GetInt(kSleepingKey) != 0;
+    if (IsSleeping) {
+        house::Rooms().GoToRoom(RoomId::Bedroom);
+        if (IsLow(Need::Food) || Of(Need::Energy) > kTired) {
+            house::Heroine().CheckIddleState(1);
+        } else {
+            house::Heroine().PlayAnim("SleepIddle", 0);
+        }
+    }
+    ShowNight(IsSleeping);
+}
+
+void ValueManager::OnLateFrame() {
+    for (RoomValue& need : RoomValues) need.Refresh();
+}
+
+void ValueManager::RemovePerSecAll(float seconds) {
+    if (seconds <= 0) return;
+    for (const Need need : {Need::Happiness, Need::Food, Need::Hygiene}) RemovePerSecRoom(seconds, need);
+    IsSleeping ? AddPerSecRoom(seconds, Need::Energy) : RemovePerSecRoom(seconds, Need::Energy);
+}
+
+void ValueManager::SavePrefs() {
+    for (int need = 0; need < kNeedCount; ++need) Saves().SetFloat(kStoredNeeds[need].key, RoomValues[need].Valuee);
+}
+
+void ValueManager::Toggle() {
+    const bool lightsOut = !IsSleeping;
+    house::Rooms().SleepAdWhenSleep(lightsOut);
+    Sleeping(lightsOut);
+    house::Clouds().RemoveClouds();
+    PlaySound(Sound::LightSwitch);
+}
+
+void ValueManager::Sleeping(bool asleep) {
+    IsSleeping = asleep;
+    Prefs().SetInt(kSleepingKey, asleep);
+    CharacterControll& heroine = house::Heroine();
+    if (!asleep) {
+        if (heroine.IsIn({"SleepIddle", "SleepStart", "Sleep_HeadPunch", "Sleep_HeadPunch2"})) heroine.PlayAnim("Wake_Up", 0.03f);
+    } else if (!IsLow(Need::Food) && Of(Need::Energy) < kTired) {
+        heroine.PlayAnim("SleepStart");
+        heroine.SleepPet();
+    } else {
+        heroine.PlayAnim("Light_On");
+    }
+    ShowNight(asleep);
+    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep);
+}
+
+void ValueManager::ShowNight(bool night) { NightMode->SetActive(night); }
+
+void ValueManager::SetDirty(bool dirty) {
+    IsDirty = dirty;
+    Saves().SetInt(kDirtyKey, dirty);
+}
+
+void ValueManager::ForSleepCloudElementsED(bool awake) {
+    SetActive(ElementsForDisable, awake);
+    Cloud->SetActive(!awake);
+}
+
+void ValueManager::EDLight(RoomId room) {
+    for (int need = 0; need < kNeedCount; ++need) RoomValues[need].Light->SetActive(need == IndexOf(room));
+    EDtext(room);
+}
+
+void ValueManager::EDtext(RoomId room) {
+    for (int need = 0; need < kNeedCount; ++need) RoomValues[need].Value->Owner().SetActive(need == IndexOf(room));
+}
+
+}  // namespace nuvi

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "house/needs/room_value.h"
+#include "house/places.h"
+#include "platform/core/per_run.h"
+
+namespace nuvi {
+
+/// Nuvi's four needs, the bedroom's light switch, and the flags that every room reads.
+class ValueManager : public Component {
+public:
+    /// After `RoomManager`, so that a sleeping Nuvi always ends in the bedroom.
+    static constexpr int kOrder = -10;
+    /// Below this a need shows in her mood.
+    static constexpr float kLow = 20;
+    /// Below this she is tired enough to fall asleep.
+    static constexpr float kTired = 50;
+    static void Describe(Schema<ValueManager>& schema);
+
+    /// The lights are out.
+    static inline PerRun<bool> IsSleeping{false};
+    static inline PerRun<bool> IsInBath{false};
+    static inline PerRun<bool> IsInTeeths{false};
+    static inline PerRun<bool> IsDirty{false};
+    static inline PerRun<bool> IsFreezed{false};
+
+    std::array<RoomValue, kNeedCount> RoomValues;
+    Ref<Object> NightMode;
+    /// Hidden while she sleeps, when `Cloud` is shown.
+    std::vector<Ref<Object>> ElementsForDisable;
+    Ref<Object> Cloud;
+
+    float Of(Need need) const { return RoomValues.at(IndexOf(need)).Valuee; }
+    bool IsLow(Need need) const { return Of(need) < kLow; }
+    bool ValueForSleepMinigame() const { return Of(Need::Energy) <= 1; }
+
+    void AddToRoomx(float howmuch, Need need) { At(need).AdDirect(howmuch); }
+    void AddToRoom(Need need) { AddToRoomx(50, need); }
+    void AddPerSecRoom(float seconds, Need need) { At(need).AdPerRoom(seconds); }
+    void AddPerSec(Need need) { AddPerSecRoom(0.3f, need); }
+    void RemovePerSecRoom(float seconds, Need need) { At(need).RemovePerRoom(seconds); }
+    /// Real time has passed: the needs fall, but for energy while she sleeps.
+    void RemovePerSecAll(float seconds);
+    void SavePrefs();
+
+    /// The light switch.
+    void Toggle();
+    void Sleeping(bool asleep);
+    void SetDirty(bool dirty);
+    void ForSleepCloudElementsED(bool awake);
+
+    /// Highlights the need of a room, and shows its number.
+    void EDLight(RoomId room);
+    void EDtext(RoomId room);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
+    void OnDisable() override { SavePrefs(); }
+
+private:
+    RoomValue& At(Need need) { return RoomValues.at(IndexOf(need)); }
+    void ShowNight(bool night);
+};
+
+}  // namespace nuvi

@@ -1,0 +1,128 @@
+#include "house/rooms/go_to_collider.h"
+
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
+#include "services/bridge/ads.h"
+#include "services/enum_control.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kSpinAgain = "WatchVideoToPlayAgainRoullete";
+constexpr auto kWardrobeOpened = "CPA_Wardrobe_Opened";
+constexpr float kDoorVolume = 0.6f;
+
+void OpenBed() {
+    if (TutorialIsDone()) {
+        PlaySound(Sound::GoToBed, 0, kDoorVolume);
+    }
+    house::Heroine().DirtyTex(Fade::Out);
+}
+
+void OpenGift() {
+    Ads::ShowVideo("Gift");
+    PlaySound(Sound::Click);
+    house::Rooms().Current().GiftObj->SetActive(false);
+    EnumControl::CurrectState = EnumControl::What::OtherRoom;
+}
+
+void OpenWardrobe() {
+    if (TutorialIsDone()) {
+        house::Rooms().SetTutorialFinish(0);
+        house::Rooms().GoToRoom(RoomId::Wardrobe);
+        PlaySound(Sound::Wardrobe, 0, kDoorVolume);
+        Ads::Flurry2("RoomOpen", "Wardrobe");
+        if (Prefs().GetInt(kWardrobeOpened) == 0) Ads::FirebaseMessage(kWardrobeOpened);
+        Prefs().SetInt(kWardrobeOpened, 1);
+    }
+    house::Heroine().DirtyTex(Fade::Out);
+}
+
+void OpenMiniGames() {
+    house::Needs().ValueForSleepMinigame() ? house::Ui().SleepPanelED(true) : house::Ui().MiniGameED(true);
+}
+
+struct Door {
+    void (*open)();
+    bool needsTutorialDone;
+};
+
+// clang-format off
+const std::map<std::string_view, Door> kDoors{
+    {"Bedroom2", {OpenBed, false}},
+    {"Gift", {OpenGift, true}},
+    {"Wardrobe", {OpenWardrobe, false}},
+    {"MiniGames", {OpenMiniGames, true}},
+    {"MakeUp", {[] { house::Rooms().GoToMakeUp(); }, true}},
+    {"Stickers", {[] { house::Rooms().GoToStickers(true); }, true}},
+    {kSpinAgain, {[] { Ads::ShowVideo(kSpinAgain); }, false}},
+};
+// clang-format on
+
+}  // namespace
+
+void GoToCollider::Describe(Schema<GoToCollider>& schema) { NUVI_FIELDS(schema, Scene); }
+
+void GoToCollider::OnPointerUp() {
+    if (UIManager::InUI) return;
+    if (clicked || !house::IsFree() || !Rules()) {
+        clicked = {};
+        return;
+    }
+    Bounce();
+    Start(WaitSec());
+    clicked = this;
+    PlaySound(Sound::Select);
+}
+
+void GoToCollider::OnDisable() {
+    if (clicked.Pointer() == this) clicked = {};
+}
+
+bool GoToCollider::Rules() const {
+    if (Scene == scene::kBathroom) return !ValueManager::IsSleeping && TutorialIsDone();
+    if (Scene == scene::kTeeths) return ValueManager::IsSleeping || TutorialIsDone();
+    return true;
+}
+
+void GoToCollider::Bounce() {
+    if (tween::IsTweening(Owner())) return;
+    if (Scene == "Gift") {
+        tween::Punch(Owner(), 1.2f, 1);
+    } else if (Scene == "Supermarket") {
+        tween::Punch(Owner(), 1.2f, 0.6f);
+    } else if (Scene == "MiniGames") {
+        tween::Punch(Owner(), 1.1f, 0.6f);
+    } else if (!Scenes::IsLoaded(Scene)) {
+        tween::Punch(Owner(), 1.02f, 1);
+    }
+}
+
+Sequence GoToCollider::WaitSec() {
+    co_await Seconds(0.4f);
+    clicked = {};
+    // A quick hand may have opened something else meanwhile, and two things must not open on top of each other.
+    if (house::IsFree() && Scenes::Count() == 1) Open();
+}
+
+void GoToCollider::Open() {
+    if (Scene == "CloseWatchVideoRoullete") return Owner().Parent()->SetActive(false);
+    const auto door = kDoors.find(Scene);
+    if (door == kDoors.end()) return OpenScene();
+    if (!door->second.needsTutorialDone || TutorialIsDone()) door->second.open();
+}
+
+void GoToCollider::OpenScene() const {
+    if (Scenes::IsLoading(Scene)) return;
+    if (Scene == scene::kBathroom) house::Rooms().RemoveCrownInBathroom();
+    Scenes::Add(Scene);
+}
+
+}  // namespace nuvi

@@ -1,0 +1,17 @@
+#include "house/rooms/room.h"
+
+#include "platform/ui/button.h"
+
+namespace nuvi {
+
+void Room::Describe(Schema<Room>& schema) {
+    NUVI_FIELDS(schema, Roomm, RoomCaseCanvas, CanvasRoom, ArrangCanvas, Assets, CreatePoint, Buttons, RoomButton, GiftObj, Lights, Tutorials);
+}
+
+void Room::ResetButtons(bool interactable) const {
+    for (const Ref<Button>& button : Buttons) button->interactable = interactable;
+}
+
+void Room::Show(bool shown) const { SetActive({Roomm, RoomCaseCanvas}, shown); }
+
+}  // namespace nuvi

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "house/rooms/room.h"
+
+namespace nuvi {
+
+class CharacterControll;
+class FlyElementsControl;
+class Slider;
+
+/// The hub of the house: its rooms, the ways into side scenes and back, and what stands in a room or on Nuvi.
+class RoomManager : public Component {
+public:
+    static constexpr int kOrder = -15;
+    static void Describe(Schema<RoomManager>& schema);
+
+    /// Its children each carry a canvas group; the first four are the room buttons.
+    Ref<Object> HUD;
+    /// The top bar.
+    Ref<Object> CaseUp;
+    /// A group whose children carry buttons.
+    Ref<Object> Hud;
+    std::array<Room, kRoomCount> Rooms;
+    Ref<CharacterControll> Main;
+    /// The pet; empty while none is with her.
+    Ref<CharacterControll> MiniChar;
+    /// The offers shown while she sleeps, under one parent: without a video, and with one.
+    std::vector<Ref<Object>> SleepBtn;
+    std::vector<Ref<Object>> GiftsAdsTut;
+    Ref<FlyElementsControl> CoinFly;
+    /// The eye-hue slider.
+    Ref<Slider> Slid;
+    /// The last of the four everyday rooms that was shown.
+    RoomId SavedLastRoom = RoomId::Living;
+
+    // Switching rooms: room_switching.cpp.
+    Room& At(RoomId room) { return Rooms.at(IndexOf(room)); }
+    Room& Current();
+    /// Every room change goes through here.
+    void GoToRoom(RoomId room);
+    void DisableRooms();
+    void LoadLastRoom();
+    /// The current room's hint lights.
+    void EDLights(bool on);
+    void SleepAdWhenSleep(bool shown);
+    /// Nuvi and, if there is one, her pet.
+    void PlaceCharacters(Pose heroine, Pose pet);
+    void PlaceCharacters(Pose both) { PlaceCharacters(both, both); }
+
+    // Side scenes: side_scenes.cpp. True enters, false leaves.
+    void GoToPlayGround(bool enter);
+    void GoToPetSelect(bool enter) { Start(WaitGoToPetSelect(enter)); }
+    void EnterBirthday();
+    void GoToBirthday(bool enter);
+    void SetShadowCharacherInBirthday(bool) {}
+    void SetShadowCharacherYpos(bool) {}
+    void GoToPainting(bool enter);
+    void GoToIntro(bool enter);
+    void CloseIntro();
+    void GoToMakeUp();
+    void GoToPromo(bool enter);
+    void GoToStickers(bool enter);
+    void GoToMiniGame(const std::string& what);
+    void GoToScene(const std::string& what);
+    void TutorialGiftAds(bool shown);
+
+    // Room hints and the HUD: room_hints.cpp.
+    /// Shows the current room's first hint that is not done.
+    void CheckTutorial();
+    void SetTutorialFinish(int hint);
+    void SetCompleteFingerTutorial() { SetTutorialFinish(1); }
+    /// While the tutorial runs, only these children of the HUD show; after it all do.
+    void SetHud(const std::vector<int>& WhatToEnable);
+    void HUDED();
+    void CallHudInteractable(bool interactable);
+    void CallCoinFly(int coins);
+
+    // Furniture and outfit: assembly.cpp. `IsFromCode` marks a change that holds whatever outfit is chosen.
+    void RefreshAll();
+    void RefreshWard();
+    void CreateAsset(int Class, int Asset, bool IsFromCode);
+    /// Begins to dress her; each piece appears when it has loaded. Of two changes to one place the later stays.
+    void CreateWardAsync(int Class, int Asset, bool IsFromCode);
+    void ResetWardrobe();
+    void RemoveCrownInBathroom() { DestroySomething(wardrobe::kCrown); }
+    void DestroySomething(int Class) { CreateWardAsync(Class, 0, true); }
+    /// Takes off clothes, special outfit, glasses and hat.
+    void Undress();
+    /// A special outfit is being tried on over nothing, so the crown stays.
+    bool isCloth = false;
+
+    // On-demand loading: on_demand.cpp. What loads in arrange mode is held until `UnloadAllUnused`.
+    Task<Asset<Template>> LoadPrefabAsync(OnDemand<Template> reference);
+    Task<Asset<Sprite>> LoadTextureAsync(OnDemand<Sprite> reference);
+    void UnloadAllUnused();
+    void UnloadUnusedAssets();
+    std::vector<Asset<Sprite>> loadedSprites;
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void ShowRoom(RoomId room);
+    void PlaceInRoom(RoomId room);
+    void ShowExtras(RoomId room);
+
+    /// Hides the rooms and the HUD behind a fade.
+    void TakeStage(Pose heroine, Pose pet);
+    /// Unloads a side scene and shows the room that the player left.
+    void GiveStageBack(const std::string& sideScene);
+    Sequence WaitGoToPetSelect(bool enter);
+
+    Sequence PutOnTextures(std::string slot, std::vector<Ward> textures);
+    Sequence PutOnPiece(Ref<Object> point, OnDemand<Template> piece);
+    void PutOnPieces(int Class, const Item& item);
+
+    bool HudOnOf = false;
+    /// For each texture slot and create point, the number of the latest change asked for.
+    std::map<std::string, int> latestChange_;
+    /// The template that each room's create point shows, so that an unchanged room is not built again.
+    std::map<const Object*, const Template*> placed_;
+    std::vector<Asset<Template>> loadedPrefabs;
+    std::vector<Asset<Sprite>> loadedTexs;
+};
+
+}  // namespace nuvi

@@ -1,0 +1,147 @@
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
+#include "progress/fly/fly_elements_control.h"
+#include "services/bridge/ads.h"
+#include "services/enum_control.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+#include "services/time/time_manager.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kLastRoomKey = "LastRoom";
+
+}  // namespace
+
+void RoomManager::Describe(Schema<RoomManager>& schema) {
+    NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, CoinFly, Slid);
+    NUVI_OPERATIONS(schema, GoToRoom, DisableRooms, LoadLastRoom, EDLights);
+    NUVI_OPERATIONS(schema, GoToPlayGround, GoToPetSelect, EnterBirthday, GoToBirthday, GoToPainting, GoToMakeUp, GoToPromo,
+                    GoToStickers, GoToMiniGame, GoToScene, TutorialGiftAds);
+    NUVI_OPERATIONS(schema, SetTutorialFinish, SetCompleteFingerTutorial, HUDED, CallHudInteractable, CallCoinFly);
+    NUVI_OPERATIONS(schema, RefreshAll, RefreshWard, CreateAsset, CreateWardAsync, DestroySomething);
+}
+
+Room& RoomManager::Current() { return At(PrefsSave::LastRoom); }
+
+void RoomManager::OnStart() {
+    Time::SetScale(1);
+    PrefsSave::LastRoom = static_cast<RoomId>(StoredIndex(Saves(), kLastRoomKey, kRoomCount));
+    if (IsFirstLaunch()) {
+        Main->GoToRoom(Pose::OffStage);
+        DisableRooms();
+    } else if (Ads::Deeplink) {
+        GoToRoom(RoomId::Living);
+    } else {
+        GoToRoom(PrefsSave::LastRoom == RoomId::Wardrobe ? RoomId::Bedroom : PrefsSave::LastRoom);
+    }
+}
+
+void RoomManager::OnFrame() {
+    if (Slid) Main->SetHue(Slid->Value());
+}
+
+void RoomManager::GoToRoom(RoomId room) {
+    PrefsSave::LastRoom = room;
+    Saves().SetInt(kLastRoomKey, IndexOf(room));
+    if (room <= RoomId::Bedroom) SavedLastRoom = room;
+
+    ShowRoom(room);
+    PlaceInRoom(room);
+    house::Needs().EDLight(room);
+    if (const auto time = TimeManager::GetInstance()) time->Check();
+    RefreshAll();
+    RefreshWard();
+    ShowExtras(room);
+    house::Ui().CheckPotionButton();
+    EnumControl::CurrectState = EnumControl::What::None;
+    PlaySound(Sound::Click);
+    if (At(room).GiftObj && TutorialIsDone()) At(room).GiftObj->SetActive(Ads::IHaveWW);
+    EDLights(true);
+    if (TutorialIsDone()) {
+        Ads::HaveWW();
+        CheckTutorial();
+    }
+    NotificationManager::instance->SetNotifs();
+}
+
+void RoomManager::ShowRoom(RoomId room) {
+    const Room& shown = At(room);
+    DisableRooms();
+    for (const Room& other : Rooms) {
+        if (other.RoomButton) other.RoomButton->interactable = &other != &shown;
+    }
+    shown.Show(true);
+    if (shown.CanvasRoom.empty()) return;
+    shown.CanvasRoom[0]->SetActive(TutorialIsDone());
+    if (room == RoomId::Kitchen && shown.CanvasRoom.size() > 1) shown.CanvasRoom[1]->SetActive(true);
+    if (!shown.ArrangCanvas.empty()) shown.ArrangCanvas[0]->SetActive(false);
+}
+
+void RoomManager::PlaceInRoom(RoomId room) {
+    if (room == RoomId::Stage) {
+        Main->SetAnimator(AnimSet::House);
+        PlaceCharacters(Pose::Stage, Pose::Living);
+        HUD->SetActive(false);
+    } else if (room == RoomId::Wardrobe) {
+        Main->SetAnimator(AnimSet::Wardrobe);
+        PlaceCharacters(Pose::Wardrobe);
+    } else {
+        PlaceCharacters(ValueManager::IsSleeping ? Pose::Asleep : static_cast<Pose>(room));
+    }
+    if (room == RoomId::Living) {
+        const Ref<Object> canvas = At(room).RoomCaseCanvas;
+        canvas->GetOrAdd<CanvasGroup>()->interactable = true;
+        tween::Alpha(canvas, 1, 0.2f);
+    }
+}
+
+void RoomManager::PlaceCharacters(Pose heroine, Pose pet) {
+    // Nuvi last: the touch rules, the cloud's place and the way back from the level map follow her slot.
+    if (MiniChar) MiniChar->GoToRoom(pet);
+    Main->GoToRoom(heroine);
+}
+
+void RoomManager::ShowExtras(RoomId room) {
+    if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
+}
+
+void RoomManager::DisableRooms() {
+    for (const Room& room : Rooms) room.Show(false);
+}
+
+void RoomManager::LoadLastRoom() {
+    GoToRoom(SavedLastRoom);
+    HUD->SetActive(true);
+}
+
+void RoomManager::EDLights(bool on) {
+    const std::vector<Ref<Object>>& lights = Current().Lights;
+    if (lights.empty()) return;
+    if (on && PrefsSave::LastRoom == RoomId::Kitchen) {
+        lights[0]->SetActive(house::Needs().IsLow(Need::Food));
+    } else if (on && PrefsSave::LastRoom == RoomId::Bathroom) {
+        lights[0]->SetActive(ValueManager::IsInTeeths);
+        lights.at(1)->SetActive(ValueManager::IsDirty);
+    } else {
+        SetActive(lights, on);
+    }
+}
+
+void RoomManager::SleepAdWhenSleep(bool shown) {
+    if (SleepBtn.empty()) return;
+    const bool offered = shown && TutorialIsDone();
+    SleepBtn[0]->Parent()->SetActive(shown);
+    SleepBtn[0]->SetActive(offered && !Ads::IHaveWW);
+    SleepBtn.at(1)->SetActive(offered && Ads::IHaveWW);
+}
+
+}  // namespace nuvi

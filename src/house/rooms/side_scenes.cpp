@@ -1,0 +1,162 @@
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
+#include "services/bridge/ads.h"
+#include "services/enum_control.h"
+#include "services/prefs_save.h"
+#include "services/scene_names.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+using What = EnumControl::What;
+
+constexpr int kMakeUpHint = 1;
+constexpr int kPaintingHint = 2;
+
+void OpenAndReport(const std::string& sideScene) {
+    Scenes::Add(sideScene);
+    Ads::Flurry2("RoomOpen", sideScene);
+}
+
+}  // namespace
+
+void RoomManager::TakeStage(Pose heroine, Pose pet) {
+    house::Ui().CreateFade();
+    HUD->SetActive(false);
+    DisableRooms();
+    PlaceCharacters(heroine, pet);
+}
+
+void RoomManager::GiveStageBack(const std::string& sideScene) {
+    EnumControl::CurrectState = What::None;
+    HUD->SetActive(true);
+    GoToRoom(PrefsSave::LastRoom);
+    Scenes::Unload(sideScene);
+    house::Ui().CreateFade();
+    PlaySound(Sound::Click);
+}
+
+void RoomManager::GoToPlayGround(bool enter) {
+    if (!enter) return GiveStageBack(scene::kPlayGround);
+    TakeStage(Pose::OffStage, Pose::OffStage);
+    EnumControl::CurrectState = What::OtherRoom;
+    OpenAndReport(scene::kPlayGround);
+}
+
+Sequence RoomManager::WaitGoToPetSelect(bool enter) {
+    if (!enter) {
+        GiveStageBack(scene::kPetSelect);
+        co_return;
+    }
+    co_await NextFrame();
+    if (!house::IsFree()) co_return;
+    EnumControl::CurrectState = What::OtherRoom;
+    TakeStage(Pose::OffStage, Pose::Living);
+    OpenAndReport(scene::kPetSelect);
+}
+
+void RoomManager::EnterBirthday() { PlaySound(Sound::Click); }
+
+void RoomManager::GoToBirthday(bool enter) {
+    CaseUp->SetActive(!enter);
+    if (enter) {
+        Main->SetAnimator(AnimSet::Birthday);
+        TakeStage(Pose::Party, Pose::OffStage);
+        EnumControl::CurrectState = What::OtherRoom;
+        UIManager::InUI = false;
+        return Main->SetNoneText();
+    }
+    Scenes::Unload(scene::kBirthday);
+    UIManager::SetModal(true);  // The level-up chest follows, and its close ends this.
+    HUD->SetActive(true);
+    Main->SetAnimator(AnimSet::House);
+    Main->BirthdayTex(Fade::Out);
+    GoToRoom(RoomId::Living);
+    if (ValueManager::IsDirty) Main->DirtyTex(Fade::In);
+    house::Ui().CreateFade();
+}
+
+void RoomManager::GoToPainting(bool enter) {
+    if (!enter) {
+        Scenes::Unload(scene::kMap);
+        return GoToRoom(RoomId::Living);
+    }
+    SetTutorialFinish(kPaintingHint);
+    DisableRooms();
+    Main->GoToRoom(Pose::OffStage);
+    Scenes::Load(scene::kMap);
+}
+
+void RoomManager::GoToIntro(bool enter) {
+    if (!enter) return house::Ui().CreateFade();
+    RefreshWard();
+    TakeStage(Pose::Living, Pose::OffStage);
+    Main->SetAnimator(AnimSet::Intro);
+    EnumControl::CurrectState = What::UI;
+    CaseUp->SetActive(false);
+    Main->EDColl(false);
+}
+
+void RoomManager::CloseIntro() {
+    HUD->SetActive(true);
+    Main->SetAnimator(AnimSet::House);
+    GoToRoom(RoomId::Living);
+    Main->EDColl(true);
+    CaseUp->SetActive(true);
+}
+
+void RoomManager::GoToMakeUp() {
+    if (UIManager::InUI || Scenes::IsLoaded(scene::kMakeUp) || Scenes::IsLoading(scene::kMakeUp)) return;
+    house::Ui().CreateFade();
+    SetTutorialFinish(kMakeUpHint);
+    DestroySomething(wardrobe::kCrown);
+    OpenAndReport(scene::kMakeUp);
+}
+
+void RoomManager::GoToPromo(bool enter) {
+    if (!enter) {
+        UIManager::InUI = false;
+        Main->ResetPromo();
+        RefreshWard();
+        ResetWardrobe();
+        return GiveStageBack(scene::kPromo);
+    }
+    if (EnumControl::CurrectState != What::None || Scenes::IsLoaded(scene::kPromo)) return;
+    DestroySomething(wardrobe::kCrown);
+    TakeStage(Pose::OffStage, Pose::OffStage);
+    Scenes::Add(scene::kPromo);
+    UIManager::InUI = true;
+}
+
+void RoomManager::GoToStickers(bool enter) {
+    if (enter && (Scenes::IsLoaded(scene::kStickers) || Scenes::IsLoading(scene::kStickers))) return;
+    enter ? Scenes::Add(scene::kStickers) : Scenes::Unload(scene::kStickers);
+    UIManager::InUI = enter;
+    house::Ui().LevelBtnED(!enter);
+}
+
+void RoomManager::GoToScene(const std::string& what) {
+    tween::CancelAll();
+    PlaySound(Sound::Click);
+    Scenes::Load(what);
+}
+
+void RoomManager::GoToMiniGame(const std::string& what) {
+    tween::CancelAll();
+    PlaySound(Sound::Click);
+    After(RealSeconds(0.3f), [what] {
+        Scenes::Load(what);
+        Ads::Flurry2("MiniGames", what);
+    });
+}
+
+void RoomManager::TutorialGiftAds(bool shown) {
+    After(Seconds(0.11f), [this, shown] { SetActive(GiftsAdsTut, shown); });
+}
+
+}  // namespace nuvi

@@ -1,0 +1,78 @@
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+#include "services/bridge/ads.h"
+#include "services/panel.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kPotionPrice = 150;
+constexpr float kPotionEnergy = 50;
+/// The special outfits that the promo button advertises.
+constexpr std::array kPromoOutfits{3, 4, 6, 7, 8, 9, 10};
+
+}  // namespace
+
+Sequence UIManager::OpenMiniGames() {
+    co_await Seconds(0.2f);
+    OpenPanel(MiniGamePanel);
+    SetModal(true);
+    Saves().SetInt(key::kMiniGame, 1);
+    co_await Seconds(1);
+    house::Rooms().SetTutorialFinish(0);
+}
+
+Sequence UIManager::CloseMiniGames() {
+    co_await CloseModal(MiniGamePanel, 0);
+    Saves().SetInt(key::kMiniGame, 0);
+    StopSequences();
+}
+
+void UIManager::SleepPanelED(bool open) {
+    if (open && InUI) return;
+    InUI = open;
+    if (open) return OpenPanel(SleepPanel);
+    Start(ClosePanel(SleepPanel, Seconds(0.5f)));
+}
+
+void UIManager::SleepPanelMiniGameBuyPotion(int price) {
+    if (!IsOpen(SleepPanel) || !PrefsSave::TrySpendCoins(price)) return;
+    SleepPanelED(false);
+    CollectPotion();
+}
+
+void UIManager::CheckPotionButton() {
+    if (!TutorialIsDone()) return;
+    const auto& [forCoins, forVideo] = CaseWhatPotion;
+    forCoins->Parent()->SetActive(house::Needs().Of(Need::Energy) <= ValueManager::kLow);
+    forCoins->SetActive(!Ads::IHaveWW);
+    forVideo->SetActive(Ads::IHaveWW);
+}
+
+void UIManager::AdSleepPotion(bool withCoins) {
+    if (!withCoins) return Ads::ShowVideo("SleepPotionAd");
+    if (PrefsSave::TrySpendCoins(kPotionPrice)) CollectPotion();
+}
+
+void UIManager::CollectPotion() {
+    house::Needs().AddToRoomx(kPotionEnergy, Need::Energy);
+    CaseWhatPotion[0]->Parent()->SetActive(false);
+    CreateParticlePotion();
+    house::Heroine().PlayAnim("Potion");
+    PlaySound(Sound::ItemBought);
+}
+
+void UIManager::CheckPromo() {
+    if (!ButtonPromo) return;
+    ButtonPromo->SetActive(std::ranges::any_of(kPromoOutfits, [](int outfit) {
+        return !ChangeItemsScriptable::IsBuyed(RoomId::Wardrobe, wardrobe::kSpecial, outfit);
+    }));
+}
+
+}  // namespace nuvi

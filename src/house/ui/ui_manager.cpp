@@ -1,0 +1,125 @@
+#include "house/ui/ui_manager.h"
+
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "platform/core/log.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/input_field.h"
+#include "progress/fly/fly_elements_control.h"
+#include "services/bridge/ads.h"
+#include "services/enum_control.h"
+#include "services/panel.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kRateCountKey = "ratecount";
+constexpr auto kRatedKey = "rate";
+constexpr int kStartsBetweenRatings = 3;
+constexpr float kHappinessFromMiniGame = 30;
+
+}  // namespace
+
+void CurrentPromo::Describe(Schema<CurrentPromo>& schema) { NUVI_FIELDS(schema, NameOfPromo, IsDiamond, HowMuchCollect); }
+
+void CurrentPromo::CollectReward() const { IsDiamond ? PrefsSave::AdDiamonds(HowMuchCollect) : PrefsSave::AdCoins(HowMuchCollect); }
+
+void UIManager::Describe(Schema<UIManager>& schema) {
+    NUVI_FIELDS(schema, SettingsPanel, Cases, InputName, Sound, Fxs, Notif, Mic, LanguagesBttns, CommunityBttns, ListOfFlyCoins);
+    NUVI_OPERATIONS(schema, SettingsED, GoToCase, InfoED, SoundBool, FxBool, NotifBool, MicBool, SetMicc, ClickLanguage,
+                    SetLanguageCurrect, ClickCommunity, GoToSite, Privacy, MoreGames);
+
+    NUVI_FIELDS(schema, Fade, CaseForFade, ExitPanel, RatePanel, TaskToDo, ContestNotAllowPanel, LevelBtn, ListOfPromos);
+    NUVI_OPERATIONS(schema, CreateFade, Exit, AppQuitAppQuit, EDToDoList, CallContentNotAllowED, EDRate, RateIt);
+
+    NUVI_FIELDS(schema, SleepPanel, MiniGamePanel, CaseWhatPotion, PrefabPotionEff, ButtonPromo);
+    NUVI_OPERATIONS(schema, MiniGameED, SleepPanelED, SleepPanelMiniGameBuyPotion, AdSleepPotion);
+}
+
+void UIManager::SetModal(bool modal) {
+    InUI = modal;
+    EnumControl::CurrectState = modal ? EnumControl::What::UI : EnumControl::What::None;
+}
+
+void UIManager::OnEnable() {
+    CheckSettings(false);
+    if (IsFirstLaunch() || Ads::Deeplink) return;
+    if (Saves().GetInt(key::kMiniGame) == 1) {
+        MiniGameED(true);
+        house::Needs().AddToRoomx(kHappinessFromMiniGame, Need::Happiness);
+    } else {
+        After(Seconds(0.2f), [this] { CallRate(); });
+    }
+}
+
+void UIManager::OnFrame() {
+    if (!Keys::Back() || !house::IsFree()) return;
+    log::Debug("EXIT");
+    Ads::ShowExitPanel();
+}
+
+void UIManager::OpenModal(Ref<Object> panel) {
+    OpenPanel(panel);
+    SetModal(true);
+    PlaySound(Sound::Click);
+}
+
+Sequence UIManager::CloseModal(Ref<Object> panel, float linger) {
+    if (!IsOpen(panel)) co_return;
+    PlaySound(Sound::Click);
+    co_await ClosePanel(panel, Seconds(0.7f));
+    if (linger > 0) co_await Seconds(linger);
+    if (!IsOpen(panel)) SetModal(false);
+}
+
+void UIManager::Exit(bool open) {
+    if (open) return OpenModal(ExitPanel);
+    Start(CloseModal(ExitPanel, 0));
+}
+
+void UIManager::AppQuitAppQuit() { Run::Current().RequestQuit(); }
+
+void UIManager::EDToDoList(bool open) {
+    open ? After(Seconds(0.1f), [this] { OpenModal(TaskToDo); }) : Start(CloseModal(TaskToDo, 0.1f));
+}
+
+void UIManager::CallContentNotAllowED(bool shown) {
+    InUI = shown;
+    ContestNotAllowPanel->SetActive(shown);
+}
+
+void UIManager::CallRate() {
+    if (Ads::Deeplink || !house::IsFree()) return;
+    const int starts = StoredIndex(Saves(), kRateCountKey, kStartsBetweenRatings + 1);
+    if (starts < kStartsBetweenRatings) {
+        Saves().SetInt(kRateCountKey, starts + 1);
+    } else if (!IsFirstLaunch() && Saves().GetInt(kRatedKey) == 0) {
+        Ads::RateOnBack();
+        Saves().SetInt(kRateCountKey, 0);
+    }
+}
+
+void UIManager::EDRate(bool open) {
+    if (!open) {
+        Start(CloseModal(RatePanel, 0.1f));
+    } else if (!ValueManager::IsSleeping) {
+        OpenModal(RatePanel);
+    }
+}
+
+void UIManager::RateIt(Rating choice) {
+    if (choice == Rating::Now) Ads::Rate();
+    Saves().SetInt(kRatedKey, choice != Rating::Later);
+    EDRate(false);
+    PlaySound(Sound::Select);
+}
+
+void UIManager::CollectCurrentPromo() {
+    if (CurrentPromo >= 0 && CurrentPromo < std::ssize(ListOfPromos)) ListOfPromos[CurrentPromo].CollectReward();
+}
+
+}  // namespace nuvi

@@ -1,0 +1,82 @@
+#include "progress/fly/fly_elements_control.h"
+
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kHolderChild = 1;
+constexpr float kStartDelay = 0.1f;
+
+}  // namespace
+
+void FlyElementsControl::Describe(Schema<FlyElementsControl>& schema) {
+    NUVI_FIELDS(schema, AddCoin, CanRotate, Points, Prefab, icon, HowMuchPrefabs, TimeToMoveOne, StartSize, DelayBetweenObj, CallSound);
+    NUVI_OPERATIONS(schema, Fly);
+}
+
+void FlyElementsControl::Fly(int amount) {
+    Owner().SetActive(false);
+    HowMuchPrefabs = amount;
+    Owner().SetActive(true);
+}
+
+Sequence FlyElementsControl::FlyAll() {
+    credited_ = 0;
+    const BezierPath path{Points[0]->Position(), Points[2]->Position(), Points[1]->Position(), Points[3]->Position()};
+    const int count = std::clamp(HowMuchPrefabs, 0, kMostIcons);
+    // Each wait counts from the start: whole frames added up would let the last icon arrive, and pay, by chance.
+    const double start = Time::RealElapsed();
+    const auto until = [start](float seconds) { return RealSeconds(static_cast<float>(start + seconds - Time::RealElapsed())); };
+    for (int launched = 1; launched <= count; ++launched) {
+        Launch(path);
+        co_await until(DelayBetweenObj * static_cast<float>(launched));
+    }
+    co_await until(DelayBetweenObj * static_cast<float>(count) + TimeToMoveOne);
+    Credit(SaturatingSum(HowMuchPrefabs, 1 - count));
+    Owner().SetActive(false);
+}
+
+void FlyElementsControl::Launch(const BezierPath& path) {
+    const Ref<Object> copy = Prefab.MakeAt(path.PointAt(0), Owner().Child(kHolderChild));
+    copy->SetLocalScale(0);
+    if (icon) copy->GetInTree<Image>()->sprite = icon;
+    if (const Ref<AudioSource> source = copy->Get<AudioSource>(); source && !std::exchange(CallSound, false)) {
+        source->PlayDelayed(std::max(TimeToMoveOne - source->clip->Length(), 0.0f));  // It ends as the icon arrives.
+        tween::Value(copy, 0, 1, TimeToMoveOne / 6, [source](float volume) { source->volume = volume; }).RealTime();
+    }
+    if (const Ref<Animator> animator = copy->Get<Animator>()) animator->speed *= TimeToMoveOne;
+    tween::MoveAlong(copy, path, TimeToMoveOne, Ease::InQuad, CanRotate).Delay(kStartDelay).RealTime().Then([this, copy] {
+        CollectCoin();
+        copy->SetLocalScale(0);
+    });
+    tween::Scale(copy, StartSize, TimeToMoveOne).RealTime();
+}
+
+void FlyElementsControl::CollectCoin() { Credit(1); }
+
+void FlyElementsControl::Credit(int coins) {
+    if (!AddCoin || coins <= 0) return;
+    credited_ = SaturatingSum(credited_, coins);
+    PrefsSave::AdCoins(coins);
+}
+
+void FlyElementsControl::DestroyObjs() {
+    for (const Ref<Object>& copy : Owner().Child(kHolderChild)->Children()) {
+        tween::Cancel(copy);
+        copy->Destroy();
+    }
+}
+
+void FlyElementsControl::OnDisable() {
+    Credit(SaturatingSum(HowMuchPrefabs, -credited_));
+    DestroyObjs();
+}
+
+}  // namespace nuvi

@@ -1,0 +1,170 @@
+#include "services/bridge/ads.h"
+
+#include "house/control_scripts.h"
+#include "house/ui/ui_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/scene/schema.h"
+#include "services/bridge/links.h"
+#include "services/bridge/rewards.h"
+#include "services/parse.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kRecordPermission = "android.permission.RECORD_AUDIO";
+constexpr auto kHighVideoEvent = "REWARDED_VIDEO_HIGH";
+constexpr int kDefaultLinkCoins = 100;
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool MayRecord() { return Host::Current() && Host::Current()->HasPermission(kRecordPermission); }
+
+void GrantMicrophone() {
+    Ads::hasRecPremission = true;
+    if (ControlScripts::instance) house::Ui().SetMic(true);
+}
+
+}  // namespace
+
+void Ads::Describe(Schema<Ads>& schema) {
+    NUVI_OPERATIONS(schema, ShowVideo, HighShowVideo, Flurry, Flurry2, Share, MoreGames, Rate, CallLeaderboard,
+                    ShowAllLeaderboard, SendToLeaderboard, AskForRecordingPremission);
+    NUVI_OPERATIONS(schema, SetVideoTrue, HighSetVideoTrue, VideoEndedGood, HighVideoEndedGood, IsLogInLeaderboard,
+                    NoExitPanelAd, StopSoundFxEDfromAS, PlaySoundFxEDfromAS, DeepLinkCall, SetCountry);
+    for (const char* answer : {"SecondTimeAd", "DeepLinkNotification", "SetRemoteConfig", "OfferwallRewarded", "CaseUpED",
+                               "InternetStatus", "SetInterstititalRewardedTrue", "UpdatePic", "SendImagePath", "LogOut", "IsLogIn"}) {
+        schema.Operation<&Ads::Ignore>(answer);
+    }
+}
+
+void Ads::OnCreate() {
+    Singleton::OnCreate();
+    // Known before the house starts, which would otherwise switch the microphone off at every launch.
+    if (instance.Pointer() == this) hasRecPremission = MayRecord();
+}
+
+Sequence Ads::Poll() {
+    while (true) {
+        co_await RealSeconds(1);
+        HaveWW();
+        HighHaveWW();
+        co_await RealSeconds(10);
+    }
+}
+
+bool Ads::CallHost(const std::string& method, const std::vector<HostArgument>& arguments) {
+    if (!Host::Current()) return false;
+    try {
+        Host::Current()->Call(method, arguments);
+        return true;
+    } catch (const std::exception& error) {
+        log::Debug("The host call {} failed: {}", method, error.what());
+        return false;
+    }
+}
+
+void Ads::ShowVideo(const std::string& key) {
+    IHaveWW = false;
+    if (!CallHost("ShowVideo", {key})) CompletedWatchVideo(key);
+    Flurry2("VideoStart", key);
+}
+
+void Ads::HaveWW() { IHaveWW = !CallHost("HaveWW", {""}); }
+
+void Ads::HighShowVideo(const std::string& key) {
+    HighIHaveWW = false;
+    Flurry3(kHighVideoEvent, "START", key);
+    CallHost("HighShowVideo", {key});
+}
+
+void Ads::CompletedWatchVideo(const std::string& key) {
+    IHaveWW = false;
+    if (GrantReward(key) != RewardOutcome::OwnerGone) Flurry2("VideoEnded", key);
+}
+
+void Ads::HighVideoEndedGood(const std::string& key) {
+    GrantHighReward(key);
+    Flurry3(kHighVideoEvent, "FINISHED", key);
+}
+
+void Ads::Flurry2(const std::string& what, const std::string& what2) {
+    log::Debug("Flurry: {}***{}", what, what2);
+    CallHost("FlurryCall2", {what + "***" + what2});
+}
+
+void Ads::Flurry3(const std::string& what, const std::string& what2, const std::string& what3) {
+    CallHost("FlurryCall2", {what + "***" + what2 + "***" + what3});
+}
+
+void Ads::MoreGames() {
+    if (!CallHost("MoreGames")) OpenUrl(InEnglish(links::MakerPage()));
+}
+
+void Ads::Rate() {
+    if (!CallHost("Rate")) OpenUrl(InEnglish(links::OwnStorePage()));
+}
+
+void Ads::CallLeaderboard(const std::string& what) {
+    if (IsLogin) CallHost("CallLeaderboard", {what});
+}
+
+void Ads::ShowAllLeaderboard(const std::string& what) {
+    if (IsLogin) CallHost("ShowAllLeaderboard", {what});
+}
+
+void Ads::SendToLeaderboard(const std::string& what, const std::string& howmuch) {
+    CallHost("SendToLeaderboard", {what + "_" + howmuch});
+}
+
+void Ads::SavePicture(const std::string& png) { CallHost("SavePicture", {Bytes{png}, static_cast<int>(png.size())}); }
+
+void Ads::AskForRecordingPremission() {
+    if (hasRecPremission || !Host::Current() || CallHost("RequestAudioRecordingPremission")) return;
+    if (MayRecord()) {
+        GrantMicrophone();
+        log::Debug("Microphone permission has been granted.");
+    } else {
+        Host::Current()->RequestPermission(kRecordPermission);
+        CalledRequestPermission = true;
+    }
+}
+
+void Ads::OnFrame() {
+    if (!CalledRequestPermission || !MayRecord()) return;
+    CalledRequestPermission = false;
+    GrantMicrophone();
+}
+
+void Ads::NoExitPanelAd(const std::string&) {
+    if (ControlScripts::instance) house::Ui().Exit(true);
+}
+
+void Ads::StopSoundFxEDfromAS(const std::string&) { Audio::SetListenerVolume(0); }
+void Ads::PlaySoundFxEDfromAS(const std::string&) { Audio::SetListenerVolume(1); }
+void Ads::SetCountry(const std::string& code) { CountryCode = UpperCase(code); }
+
+void Ads::DeepLinkCall(const std::string& link) {
+    const std::string text = UpperCase(link);
+    log::Debug("CollectData-DeepLink {}", text);
+    Deeplink = true;
+    const size_t cut = text.find('_');
+    WhatDeeplink = text.substr(0, cut) == "COINS" ? "COINS" : "OUTFIT";
+    if (*WhatDeeplink != "COINS") return;
+    const std::string rest = cut == std::string::npos ? "" : text.substr(cut + 1);
+    HowmuchDeeplink = std::max(ParseInteger<int>(rest.substr(0, rest.find('_'))).value_or(kDefaultLinkCoins), 0);
+}
+
+void PermissionsForTalking::Describe(Schema<PermissionsForTalking>& schema) {
+    NUVI_OPERATIONS(schema, GivePremissionToRecordAudioFromAS);
+}
+
+void PermissionsForTalking::GivePremissionToRecordAudioFromAS(const std::string& answer) {
+    Ads::hasRecPremission = false;
+    if (UpperCase(std::string{Trimmed(answer)}) == "TRUE") GrantMicrophone();
+}
+
+}  // namespace nuvi

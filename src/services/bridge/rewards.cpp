@@ -1,0 +1,49 @@
+#include "services/bridge/rewards.h"
+
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+
+namespace nuvi {
+namespace {
+
+/// For each key, a call that grants its reward and tells whether the owner was there.
+using RewardTable = std::map<std::string_view, bool (*)()>;
+
+template <class Owner, class Reward, class... Args>
+bool Grant(Ref<Owner> owner, Reward reward, Args... arguments) {
+    if (!owner) return false;
+    if constexpr (std::is_same_v<std::invoke_result_t<Reward, Owner&, Args...>, Sequence>) {
+        owner->Start(std::invoke(reward, *owner, arguments...));
+    } else {
+        std::invoke(reward, *owner, arguments...);
+    }
+    return true;
+}
+
+template <class Manager>
+Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
+    return ControlScripts::instance ? (*ControlScripts::instance).*manager : nullptr;
+}
+
+// clang-format off
+const RewardTable kRewards{
+    {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
+};
+
+const RewardTable kHighRewards{
+};
+// clang-format on
+
+RewardOutcome GrantFrom(const RewardTable& table, const std::string& key) {
+    const auto row = table.find(key);
+    if (row == table.end()) return RewardOutcome::UnknownKey;
+    return row->second() ? RewardOutcome::Granted : RewardOutcome::OwnerGone;
+}
+
+}  // namespace
+
+RewardOutcome GrantReward(const std::string& key) { return GrantFrom(kRewards, key); }
+RewardOutcome GrantHighReward(const std::string& key) { return GrantFrom(kHighRewards, key); }
+
+}  // namespace nuvi

@@ -1,0 +1,93 @@
+#include "services/prefs_save.h"
+
+#include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/text.h"
+#include "services/enum_control.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+#include "services/sound/sound_manager.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kCoinsKey = "Coins";
+constexpr auto kDiamondsKey = "Diamonds";
+constexpr int kFirstDiamonds = 500;
+
+}  // namespace
+
+void PrefsSave::Describe(Schema<PrefsSave>& schema) {
+    NUVI_FIELDS(schema, CoinCount, DiamondCount, WelcomePanel, DontDestroyOnLoadGameobject);
+    NUVI_OPERATIONS(schema, AdCoins, AdDiamonds, DestroyMe, GoToMapLevel);
+}
+
+int PrefsSave::Coins() { return std::max(Prefs().GetInt(kCoinsKey), 0); }
+int PrefsSave::Diamonds() { return std::max(Prefs().GetInt(kDiamondsKey, kFirstDiamonds), 0); }
+bool PrefsSave::IsSound() { return SwitchIsOn(key::kIsSound); }
+
+void PrefsSave::AdCoins(int amount) {
+    Prefs().SetInt(kCoinsKey, std::max(SaturatingSum(Coins(), amount), 0));
+    ShowBalance();
+}
+
+void PrefsSave::AdDiamonds(int amount) {
+    Prefs().SetInt(kDiamondsKey, std::max(SaturatingSum(Diamonds(), amount), 0));
+    ShowBalance();
+}
+
+bool PrefsSave::TrySpendCoins(int price) {
+    if (Coins() < price) return false;
+    AdCoins(-price);
+    return true;
+}
+
+bool PrefsSave::TrySpendDiamonds(int price) {
+    if (Diamonds() < price) return false;
+    AdDiamonds(-price);
+    return true;
+}
+
+void PrefsSave::ShowBalance() {
+    if (!instance) return;
+    if (instance->CoinCount) instance->CoinCount->text = std::to_string(Coins());
+    if (instance->DiamondCount) instance->DiamondCount->text = std::to_string(Diamonds());
+}
+
+void PrefsSave::OnCreate() {
+    if (instance) instance->Remove();
+    instance = this;
+    if (WelcomePanel) {
+        WelcomePanel->SetActive(IsFirstLaunch());
+        if (IsFirstLaunch()) Start(WaitIntro());
+    }
+    if (DontDestroyOnLoadGameobject) Owner().KeepAcrossScenes();
+}
+
+Sequence PrefsSave::WaitIntro() {
+    co_await Seconds(3);
+    Scenes::Add(scene::kIntro);
+    co_await Seconds(1);
+    WelcomePanel->SetActive(false);
+}
+
+void PrefsSave::DestroyMe() {
+    if (DontDestroyOnLoadGameobject) Owner().Destroy();
+}
+
+void PrefsSave::GoToMapLevel() {
+    if (UIManager::InUI || !TutorialIsDone() || Scenes::IsLoaded(scene::kMapLevel)) return;
+    if (Scenes::IsLoaded(scene::kMain) && (LastRoom == RoomId::Wardrobe || Scenes::Count() > 1)) return;
+    PlaySound(Sound::Click);
+    Start(WaitMapMap());
+}
+
+Sequence PrefsSave::WaitMapMap() {
+    UIManager::InUI = true;
+    co_await Seconds(0.3f);
+    UIManager::SetModal(true);
+    Scenes::Add(scene::kMapLevel);
+}
+
+}  // namespace nuvi

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "house/places.h"
+#include "platform/core/per_run.h"
+#include "platform/scene/component.h"
+
+namespace nuvi {
+
+class Text;
+
+/// The wallet, and the entry of the very first launch. The preference store is the master copy, so the static
+/// operations also work in a scene that has no wallet component.
+class PrefsSave : public Component {
+public:
+    /// After the tutorial's wipe, before everything that may pay.
+    static constexpr int kOrder = -20;
+    static inline Ref<PrefsSave> instance;
+    static inline PerRun<RoomId> LastRoom{RoomId::Living};
+    /// The page on which the sticker album opens.
+    static inline PerRun<int> CurrentSticker{0};
+    static void Describe(Schema<PrefsSave>& schema);
+
+    bool DontDestroyOnLoadGameobject = false;
+    Ref<Text> CoinCount;
+    Ref<Text> DiamondCount;
+    Ref<Object> WelcomePanel;
+
+    static int Coins();
+    static int Diamonds();
+    static bool IsSound();
+    /// A negative amount spends. The balance stays between 0 and the largest `int`.
+    static void AdCoins(int amount);
+    static void AdDiamonds(int amount);
+    /// Takes the price if the child has it; otherwise takes nothing and gives false.
+    [[nodiscard]] static bool TrySpendCoins(int price);
+    [[nodiscard]] static bool TrySpendDiamonds(int price);
+
+    /// Removes a wallet that outlives scenes, so that the next scene's own takes over.
+    void DestroyMe();
+    void GoToMapLevel();
+
+    void OnCreate() override;
+    void OnEnable() override { ShowBalance(); }
+
+private:
+    static void ShowBalance();
+    Sequence WaitIntro();
+    Sequence WaitMapMap();
+};
+
+}  // namespace nuvi

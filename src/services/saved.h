@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/storage/stores.h"
+
+// Saved values that more than one part of the game reads. A key with a single owner is spelled there.
+namespace nuvi {
+
+namespace key {
+// In the preference store.
+inline constexpr auto kIsTutorial = "IsTutorial";
+inline constexpr auto kNotFirstLaunch = "NotFirstLaunch";
+inline constexpr auto kName = "NamePanelName";
+// In the save file.
+inline constexpr auto kIsSound = "IsSound";
+inline constexpr auto kIsFx = "IsFx";
+inline constexpr auto kLanguage = "Language";
+inline constexpr auto kLevel = "Level";
+inline constexpr auto kMiniGame = "MiniGame";
+/// The stock of one food.
+std::string Food(int id);
+}  // namespace key
+
+/// An unreadable flag counts as done: an unfinished tutorial wipes the preferences.
+bool TutorialIsDone();
+bool IsFirstLaunch();
+/// One of the settings' switches, which start out on.
+bool SwitchIsOn(std::string_view key);
+
+/// A stored position in a list of `count`; `fallback` when it is outside the list.
+int StoredIndex(const Store& store, std::string_view key, size_t count, int fallback = 0);
+
+/// A sum that stops at the ends of `int` instead of wrapping.
+int SaturatingSum(int64_t a, int64_t b);
+
+}  // namespace nuvi
