@@ -2,9 +2,14 @@
 
 #include "platform/scene/type_info.h"
 #include "platform/types.h"
-#include "services/types.h"
 
 namespace nuvi {
+
+// Each in the types.cpp of its folder.
+void RegisterServiceTypes(TypeRegistry& types);
+void RegisterHouseTypes(TypeRegistry& types);
+void RegisterProgressTypes(TypeRegistry& types);
+
 namespace {
 
 std::filesystem::path BuildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
@@ -16,6 +21,8 @@ const TypeRegistry& AllTypes() {
         TypeRegistry types;
         RegisterPlatformTypes(types);
         RegisterServiceTypes(types);
+        RegisterHouseTypes(types);
+        RegisterProgressTypes(types);
         return types;
     }();
     return all;

@@ -1,14 +1,28 @@
-#include "services/types.h"
-
 #include "platform/scene/schema.h"
+#include "services/bridge/ads.h"
+#include "services/bridge/links.h"
 #include "services/enum_control.h"
+#include "services/launch/first_time_check_prefs.h"
+#include "services/launch/loading_manager.h"
+#include "services/prefs_save.h"
+#include "services/promo/cross_promo.h"
+#include "services/sound/sound_manager.h"
+#include "services/text/text_manager.h"
+#include "services/time/time_manager.h"
+#include "services/video_control.h"
 
 namespace nuvi {
 
 void RegisterSceneUtilityTypes(TypeRegistry& types);
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<EnumControl>();
+    types.Add<EnumControl, PrefsSave, VideoControl>();
+    types.Add<Ads, PermissionsForTalking, ShownIfConfigured>();
+    types.Add<LoadingManager, FirstTimeCheckPrefs>();
+    types.Add<CrossPromo, CrossPromoManager, Admob4>();
+    types.Add<SoundManager, ObjectPlaySound, RandomSoundSet>();
+    types.Add<TextManager, tx_LOC>();
+    types.Add<TimeManager, NotificationManager>();
     RegisterSceneUtilityTypes(types);
 }
 

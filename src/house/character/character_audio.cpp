@@ -25,6 +25,10 @@ void CharacterAudio::Say(Asset<AudioClip> clip) {
     if (MaySpeak()) AudioScriptable{{std::move(clip)}, 0.95f, 1.05f}.Play(0, AudioSrc);
 }
 
+bool CharacterAudio::IsSpeaking() const {
+ return std::ranges::any_of(AudioSrc, [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
+}
+
 void CharacterAudio::StopAll() {
     for (const Ref<AudioSource>& source : AudioSrc) source->Stop();
 }

@@ -29,6 +29,7 @@ public:
     /// One clip by its name, under the same rules: easier to read in an animation than a set and a number.
     void Say(Asset<AudioClip> clip);
 
+    bool IsSpeaking() const;
     void StopAll();
     void Unmute();
     /// A character parked at no size is silent.

@@ -5,6 +5,7 @@
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/talk/scene_control.h"
 #include "platform/physics/collider.h"
 #include "platform/render/skinned_mesh.h"
 #include "services/prefs_save.h"
@@ -47,7 +48,7 @@ void CharacterControll::Describe(Schema<CharacterControll>& schema) {
                 ListOfParticles, MainParent);
     NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet, EDColl,
                     SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare, EnableParticle,
-                    DisablePart, DisableAllPart, Toggle);
+                    DisablePart, DisableAllPart, Toggle, TryListen, StopListen);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, EdLeafs, EDHole);
 }
 
@@ -209,6 +210,8 @@ void CharacterControll::CallReactionNightMare(int kind) {
 }
 
 void CharacterControll::Toggle() { house::Needs().Toggle(); }
+void CharacterControll::TryListen() { SceneControl::instance->ClickButtonStart(); }
+void CharacterControll::StopListen() { SceneControl::instance->ClickButtonStop(); }
 
 void CharacterShadowControl::OnLateFrame() {
     const Vec3 position = character->Position();

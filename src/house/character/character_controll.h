@@ -120,6 +120,8 @@ public:
     void DisablePart(int index) { ListOfParticles.at(index)->SetActive(false); }
     void DisableAllPart() { SetActive(ListOfParticles, false); }
     void Toggle();
+    void TryListen();
+    void StopListen();
     void BigCha(int, int) {}
     void GoToCatchRoom(bool) {}
     void SetLayerOnChar(int) {}

@@ -27,6 +27,7 @@ void PlayOnBoth(const std::string& state) {
 
 void PunchControl::OnPointerDrag() {
     if (!house::IsFree()) return;
+    house::Heroine().StopListen();
     if (IsFalled || AllColliders != Touchable::All || What != Part::Stomach) return;
     Timee += Time::Delta();
     house::Needs().AddPerSecRoom((TutorialIsDone() ? kStrokeGain : kTutorialStrokeGain) * Time::Delta() * 60, Need::Happiness);
@@ -39,6 +40,7 @@ void PunchControl::OnPointerDrag() {
 void PunchControl::OnPointerUp() {
     if (!UIManager::InUI) {
         const bool reachable = house::IsFree() || CharacterControll::IsInsideBedroom || ValueManager::IsInBath;
+        if (reachable) house::Heroine().StopListen();
         if (reachable && !IsFalled) {
             switch (What) {
                 case Part::Head: ReactToHead(); break;

@@ -10,9 +10,8 @@ namespace nuvi {
 namespace {
 
 void SetMixers(bool music, bool effects) {
-    constexpr float kSilent = -80;
-    Audio::SetMixerVolume(Mixer::Music, music ? 0 : kSilent);
-    Audio::SetMixerVolume(Mixer::Effects, effects ? 0 : kSilent);
+    Audio::SetMixerVolume(Mixer::Music, music ? 0 : Audio::kSilentDecibels);
+    Audio::SetMixerVolume(Mixer::Effects, effects ? 0 : Audio::kSilentDecibels);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "house/talk/scene_control.h"
+
+#include "house/needs/value_manager.h"
+#include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
+#include "services/instance.h"
+#include "services/saved.h"
+
+namespace nuvi {
+namespace {
+
+constexpr float kMusicWhileListening = 0.15f;
+
+}  // namespace
+
+void SceneControl::Describe(Schema<SceneControl>& schema) {
+    NUVI_FIELDS(schema, recorder, player, music);
+    NUVI_OPERATIONS(schema, ClickButtonStart, ClickButtonStop);
+}
+
+void SceneControl::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    recorder->OnRecordingEnd.Add(this, [this](Asset<AudioClip> clip) { OnRecordingEnd(clip); });
+    player->OnPlaybackEnd.Add(this, [this](bool complete) { OnPlayingEnd(complete); });
+}
+
+bool SceneControl::MayListen() { return !UIManager::InUI && TutorialIsDone() && Scenes::Count() == 1 && !ValueManager::IsSleeping; }
+
+void SceneControl::ClickButtonStart() {
+    if (!MayListen() || !MicOn) {
+        if (isRec) ClickButtonStop();
+    } else if (recorder->State() != AudioRecorder::RecordingState::Record && !player->isPlaying()) {
+        isRec = recorder->StartRecording();
+    }
+}
+
+void SceneControl::ClickButtonStop() {
+    if (!std::exchange(*isRec, false)) return;
+    recorder->StopRecording();
+    player->StopPlaying();
+}
+
+void SceneControl::OnRecordingEnd(Asset<AudioClip> clip) {
+    if (isRec) player->StartPlaying(std::move(clip));
+}
+
+void SceneControl::OnPlayingEnd(bool complete) {
+    if (isRec && complete) recorder->StartRecording();
+}
+
+void SceneControl::OnFrame() { music->volume = MoveTowards(music->volume, isRec ? kMusicWhileListening : 1.0f, Time::RealDelta()); }
+
+}  // namespace nuvi

@@ -1,0 +1,25 @@
+#include "house/character/character_audio.h"
+#include "house/character/feather_drag.h"
+#include "house/character/punch_control.h"
+#include "house/clouds/clouds_manager.h"
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/camera_control.h"
+#include "house/rooms/go_to_collider.h"
+#include "house/rooms/room_manager.h"
+#include "house/rooms/tap_action.h"
+#include "house/talk/scene_control.h"
+#include "house/ui/ui_manager.h"
+
+namespace nuvi {
+
+void RegisterHouseTypes(TypeRegistry& types) {
+    types.Add<ControlScripts, UIManager>();
+    types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
+    types.Add<CloudsManager, CloudPanel>();
+    types.Add<ValueManager, ParticleAutoStop>();
+    types.Add<RoomManager, CameraControl, GoToCollider, TapAction>();
+    types.Add<SceneControl, AudioRecorder, AudioPlayer>();
+}
+
+}  // namespace nuvi

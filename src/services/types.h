@@ -1,9 +1,0 @@
-#pragma once
-
-namespace nuvi {
-
-class TypeRegistry;
-
-void RegisterServiceTypes(TypeRegistry& types);
-
-}  // namespace nuvi
