@@ -6,6 +6,7 @@ namespace nuvi {
 
 void RegisterAnimTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
+void RegisterVideoTypes(TypeRegistry& types);
 void RegisterUiTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterParticleTypes(TypeRegistry& types);
@@ -14,6 +15,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
+    RegisterVideoTypes(types);
     RegisterUiTypes(types);
     RegisterParticleTypes(types);
 }

@@ -7,10 +7,11 @@
 namespace nuvi {
 
 void CharacterAudio::Describe(Schema<CharacterAudio>& schema) {
-    NUVI_FIELDS(schema, AudioSrc, GlobalSounds, Birthday, FxCharacter, KitchenCharacter, WcIddleCharacter, Normal, Wardrobe,
-                Shower, Eat, Sleepy, ListenTalk, Sleep, Cooking);
+    NUVI_FIELDS(schema, AudioSrc, GlobalSounds, Birthday, FxCharacter, KitchenCharacter, WcIddleCharacter, Normal,
+                Wardrobe, Shower, Eat, Sleepy, ListenTalk, Sleep, Cooking);
     NUVI_OPERATIONS(schema, PlayGlobal, PlayBirthday, PlayFxCharacter, PlayKitchenCharacter, PlayWcIddleCharacter,
-                    PlayNormal, PlayWardrobe, PlayShower, PlayEat, PlaySleepy, PlayListenTalk, PlaySleep, PlayCooking, Say, StopAll);
+                    PlayNormal, PlayWardrobe, PlayShower, PlayEat, PlaySleepy, PlayListenTalk, PlaySleep, PlayCooking,
+                    Say, StopAll);
 }
 
 bool CharacterAudio::MaySpeak() const { return !UIManager::InUI && PrefsSave::IsSound() && !SoundScaleZero(); }
@@ -26,7 +27,7 @@ void CharacterAudio::Say(Asset<AudioClip> clip) {
 }
 
 bool CharacterAudio::IsSpeaking() const {
- return std::ranges::any_of(AudioSrc, [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
+    return std::ranges::any_of(AudioSrc, [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
 }
 
 void CharacterAudio::StopAll() {

@@ -10,8 +10,8 @@ public:
     static void Describe(Schema<CharacterAudio>& schema);
 
     SourcePool AudioSrc;
-    Asset<AudioScriptable> GlobalSounds, Birthday, FxCharacter, KitchenCharacter, WcIddleCharacter, Normal, Wardrobe, Shower,
-        Eat, Sleepy, ListenTalk, Sleep, Cooking;
+    Asset<AudioScriptable> GlobalSounds, Birthday, FxCharacter, KitchenCharacter, WcIddleCharacter, Normal, Wardrobe,
+        Shower, Eat, Sleepy, ListenTalk, Sleep, Cooking;
 
     void PlayGlobal(int i) { Play(GlobalSounds, i); }
     void PlayBirthday(int i) { Play(Birthday, i); }

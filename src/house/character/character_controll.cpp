@@ -44,11 +44,11 @@ Touchable TouchableAt(Pose pose) {
 }  // namespace
 
 void CharacterControll::Describe(Schema<CharacterControll>& schema) {
-    NUVI_FIELDS(schema, IsPet, Anim, AnimControllers, CharCollection, Meshes, Mats, TexSet, MakeUpColls, Colliders, Leafs,
-                ListOfParticles, MainParent);
-    NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet, EDColl,
-                    SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare, EnableParticle,
-                    DisablePart, DisableAllPart, Toggle, TryListen, StopListen);
+    NUVI_FIELDS(schema, IsPet, Anim, AnimControllers, CharCollection, Meshes, Mats, TexSet, MakeUpColls, Colliders,
+                Leafs, ListOfParticles, MainParent);
+    NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet,
+                    EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
+                    EnableParticle, DisablePart, DisableAllPart, Toggle, TryListen, StopListen);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, EdLeafs, EDHole);
 }
 
@@ -143,13 +143,15 @@ void CharacterControll::SetIddle(int faster) {
             clouds.CreateCloud(NeedCloud::Food);
         }
     } else if (needs.IsLow(Need::Hygiene) || ValueManager::IsDirty) {
-        if (EnterMood(Enums::Wc, sleepy ? "SleepDirtyIddle" : "DirtyIddle", sleepy ? Reaction::DirtySleepy : Reaction::Dirty, faster)) {
+        if (EnterMood(Enums::Wc, sleepy ? "SleepDirtyIddle" : "DirtyIddle",
+                      sleepy ? Reaction::DirtySleepy : Reaction::Dirty, faster)) {
             needs.SetDirty(true);
             DirtyTex(Fade::In);
             clouds.CreateCloud(NeedCloud::Washing);
         }
     } else if (TeethAreSavedDirty()) {
-        if (EnterMood(Enums::Teeths, sleepy ? "SleepTeethIddle" : "Teeth_Iddle", sleepy ? Reaction::TeethSleepy : Reaction::Teeth, faster)) {
+        if (EnterMood(Enums::Teeths, sleepy ? "SleepTeethIddle" : "Teeth_Iddle",
+                      sleepy ? Reaction::TeethSleepy : Reaction::Teeth, faster)) {
             clouds.CreateCloud(NeedCloud::Teeth);
         }
     } else if (sleepy) {
@@ -158,7 +160,8 @@ void CharacterControll::SetIddle(int faster) {
         if (EnterMood(Enums::Sad, "Sad_Iddle", Reaction::Sad, faster)) clouds.CreateCloudHappy();
     } else {
         const bool inBed = PrefsSave::LastRoom == RoomId::Bedroom && IsInsideBedroom;
-        if (EnterMood(Enums::Normal, inBed ? "Normal_Bedroom" : "Normal_Iddle", inBed ? Reaction::Bed : Reaction::Normal, faster)) {
+        if (EnterMood(Enums::Normal, inBed ? "Normal_Bedroom" : "Normal_Iddle",
+                      inBed ? Reaction::Bed : Reaction::Normal, faster)) {
             clouds.CreateCloudOther();
         }
     }

@@ -50,7 +50,19 @@ enum class Touchable {
 class CharacterControll : public Component {
 public:
     enum class Enums { none, Normal, Sad, Kitchen, Wc, Dirty, Teeths, Bedroom };
-    enum class Reaction { Normal, Kitchen, Sad, Dirty, DirtySad, Teeth, KitchenSleepy, DirtySleepy, TeethSleepy, Sleepy, Bed };
+    enum class Reaction {
+        Normal,
+        Kitchen,
+        Sad,
+        Dirty,
+        DirtySad,
+        Teeth,
+        KitchenSleepy,
+        DirtySleepy,
+        TeethSleepy,
+        Sleepy,
+        Bed
+    };
     /// Positions in `Mats`.
     enum : int { kBody, kSecondBody, kEyes, kTeeth, kWardrobeCopy };
 

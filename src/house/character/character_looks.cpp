@@ -32,8 +32,8 @@ void CharacterControll::Set3Tex(Overlay overlay, bool shown) {
     if (shown && Mats[kBody]->GetTexture(kOverlaySlot) != pictures[kBody]) SetOverlayStrength(0);
     for (const int body : {kBody, kSecondBody}) Mats[body]->SetTexture(kOverlaySlot, pictures[body]);
 
-    overlayFade_ = tween::Value(Owner(), Mats[kBody]->GetFloat(kOverlayStrength), shown ? kFullOverlay : 0, kOverlayFadeSeconds,
-                                [this](float strength) { SetOverlayStrength(strength); });
+    overlayFade_ = tween::Value(Owner(), Mats[kBody]->GetFloat(kOverlayStrength), shown ? kFullOverlay : 0,
+                                kOverlayFadeSeconds, [this](float strength) { SetOverlayStrength(strength); });
     if (!shown) overlayFade_.Then([this] { Mats[kBody]->SetTexture(kOverlaySlot, TexSet.front().TexSet[kBody]); });
 }
 
@@ -83,8 +83,10 @@ void CharacterControll::SetDirtyTeeths(bool dirty) {
         IsDirtyTeeth2 = true;
         filmFade_ = tween::Value(Owner(), 0, 1, kOverlayFadeSeconds, setFilm);
     } else {
-        filmFade_ = tween::Value(Owner(), Mats[kTeeth]->GetFloat(kOverlayStrength), 0, kBrushingSeconds, setFilm)
-                        .Then([this] { CollectCoinTeeths(false); });
+        filmFade_ =
+            tween::Value(Owner(), Mats[kTeeth]->GetFloat(kOverlayStrength), 0, kBrushingSeconds, setFilm).Then([this] {
+                CollectCoinTeeths(false);
+            });
     }
 }
 
@@ -110,7 +112,8 @@ void CharacterControll::HueIt(float hue) {
 }
 
 void CharacterControll::EDHole(int open) {
-    const Ref<Object> hole = house::Rooms().At(RoomId::Living).CreatePoint.at(0).CreatePoint.at(0)->Child(0)->Child(kHoleChild);
+    const Ref<Object> hole =
+        house::Rooms().At(RoomId::Living).CreatePoint.at(0).CreatePoint.at(0)->Child(0)->Child(kHoleChild);
     if (open != 0) {
         hole->SetActive(true);
         return hole->Get<Animator>()->Rebind();

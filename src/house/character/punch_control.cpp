@@ -30,7 +30,8 @@ void PunchControl::OnPointerDrag() {
     house::Heroine().StopListen();
     if (IsFalled || AllColliders != Touchable::All || What != Part::Stomach) return;
     Timee += Time::Delta();
-    house::Needs().AddPerSecRoom((TutorialIsDone() ? kStrokeGain : kTutorialStrokeGain) * Time::Delta() * 60, Need::Happiness);
+    house::Needs().AddPerSecRoom((TutorialIsDone() ? kStrokeGain : kTutorialStrokeGain) * Time::Delta() * 60,
+                                 Need::Happiness);
     if (Timee > kCuddleAfter && !CanCudle && !house::Heroine().IsIn({"Patting_Start", "Patting_Iddle"})) {
         CanCudle = true;
         PlayOnBoth("Patting_Start");

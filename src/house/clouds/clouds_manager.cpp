@@ -59,7 +59,8 @@ void CloudsManager::ResetTime() { StartTime = Time::Elapsed() - kGapSeconds - 1;
 void CloudsManager::SetNewTime() { StartTime = Time::Elapsed(); }
 
 void CloudsManager::GoToRoom(Pose slot) {
-    const size_t index = CharacterControll::IsInsideBedroom ? 1 : std::min<size_t>(IndexOf(slot), PositionsCaseForClouds.size() - 1);
+    const size_t index =
+        CharacterControll::IsInsideBedroom ? 1 : std::min<size_t>(IndexOf(slot), PositionsCaseForClouds.size() - 1);
     CaseForClouds->SetLocalPosition({PositionsCaseForClouds.at(index), 0});
 }
 
@@ -78,7 +79,7 @@ void CloudPanel::RefreshImg() {
     if (!ImgToset || SprtToSet.empty()) return;
     const Asset<Sprite>& picture = Random::Pick(SprtToSet);
     ImgToset->sprite = picture;
-    AdOnName = "-" + picture->Name();
+    AdOnName = "-" + picture->name;
 }
 
 void CloudPanel::GoTo() {

@@ -15,7 +15,19 @@ enum class NeedCloud { Food, Washing, Teeth, Sleep };
 class CloudsManager : public Component {
 public:
     /// Where a tap on a cloud leads.
-    enum class States { Kitchen, Teeths, Bathroom, Sleep, MakeUp, MiniGame, Stickers, DrawPaint, CatchRoom, MusicRoom, Cuddle };
+    enum class States {
+        Kitchen,
+        Teeths,
+        Bathroom,
+        Sleep,
+        MakeUp,
+        MiniGame,
+        Stickers,
+        DrawPaint,
+        CatchRoom,
+        MusicRoom,
+        Cuddle
+    };
 
     static constexpr int kOrder = -20;
     static void Describe(Schema<CloudsManager>& schema);

@@ -6,7 +6,9 @@
 
 namespace nuvi {
 
-std::string key::Selection(RoomId room, std::string_view className) { return fmt::format("Room{}Class{}", IndexOf(room), className); }
+std::string key::Selection(RoomId room, std::string_view className) {
+    return fmt::format("Room{}Class{}", IndexOf(room), className);
+}
 
 std::string key::Ownership(RoomId room, std::string_view className, int item) {
     return fmt::format("{}Asset{}", Selection(room, className), item);
@@ -17,14 +19,16 @@ std::string key::OldOwnership(RoomId room, std::string_view className, int item)
 }
 
 void Item::Describe(Schema<Item>& schema) {
-    NUVI_FIELDS(schema, NameOfAsset, AssetPrefab, AssetPrefabAddressable, Clothes, SpriteOfItem, Price, IsDiamond, IsWW, Hue);
+    NUVI_FIELDS(schema, NameOfAsset, AssetPrefab, AssetPrefabAddressable, Clothes, SpriteOfItem, Price, IsDiamond, IsWW,
+                Hue);
 }
 
 void ClassOfRoom::SetRangePrice() {
     constexpr int kStep = 50;
     for (Item& item : Items) {
         const bool free = &item == &Items.front();
-        item.Price = free ? 0 : static_cast<int>(std::nearbyint(Random::Range(RangePrice.x, RangePrice.y) / kStep)) * kStep;
+        item.Price =
+            free ? 0 : static_cast<int>(std::nearbyint(Random::Range(RangePrice.x, RangePrice.y) / kStep)) * kStep;
     }
 }
 

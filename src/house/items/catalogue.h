@@ -72,7 +72,9 @@ struct ChangeItemsScriptable {
     static int WhatsSelected(RoomId room, std::string_view nameofclass);
     static Item& Chosen(RoomId room, int what) { return ClassOf(room, what).Items.at(WhatsSelected(room, what)); }
     static int WhatPrice(RoomId room, int what, int asset) { return ClassOf(room, what).Items.at(asset).Price; }
-    static Asset<Sprite> WhatSprite(RoomId room, int what, int asset) { return ClassOf(room, what).Items.at(asset).SpriteOfItem; }
+    static Asset<Sprite> WhatSprite(RoomId room, int what, int asset) {
+        return ClassOf(room, what).Items.at(asset).SpriteOfItem;
+    }
     /// Marks it owned; nothing is paid and nothing chosen.
     static void BuyIt(RoomId room, int what, int Which);
     static void Select(RoomId room, int what, int Which);

@@ -17,7 +17,8 @@ constexpr float kBarTolerance = 0.03f;
 }  // namespace
 
 void RoomValue::Describe(Schema<RoomValue>& schema) {
-    NUVI_FIELDS(schema, Img, Value, Light, RemovePer, AddPer, HowMuchValueToReset, HowMuchAdToLevel, FlyItem, ListOfParticles);
+    NUVI_FIELDS(schema, Img, Value, Light, RemovePer, AddPer, HowMuchValueToReset, HowMuchAdToLevel, FlyItem,
+                ListOfParticles);
 }
 
 void RoomValue::Set(float value) {
@@ -54,7 +55,7 @@ void RoomValue::AdDirect(float howmuch) {
 
 void RoomValue::CallParticle(float ToGet) {
     if (!ListOfParticles->Owner().IsActive()) return;
-    if (!ListOfParticles->IsPlaying()) ListOfParticles->Play();
+    if (!ListOfParticles->IsEmitting()) ListOfParticles->Play();
     const Ref<ParticleAutoStop> stop = ListOfParticles->Get<ParticleAutoStop>();
     stop->TimeToStop = std::clamp(std::abs(ToGet - Valuee) / 10, 1.0f, 5.0f);
     stop->Start(stop->CheckIfAlive());

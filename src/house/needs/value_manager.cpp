@@ -24,7 +24,8 @@ constexpr auto kSleepingKey = "IsSleeping";
 
 void ValueManager::Describe(Schema<ValueManager>& schema) {
     NUVI_FIELDS(schema, RoomValues, NightMode, ElementsForDisable, Cloud);
-    NUVI_OPERATIONS(schema, AddToRoomx, AddToRoom, AddPerSecRoom, AddPerSec, RemovePerSecRoom, Toggle, Sleeping, SetDirty);
+    NUVI_OPERATIONS(schema, AddToRoomx, AddToRoom, AddPerSecRoom, AddPerSec, RemovePerSecRoom, Toggle, Sleeping,
+                    SetDirty);
 }
 
 void ValueManager::OnCreate() {
@@ -78,7 +79,8 @@ void ValueManager::Sleeping(bool asleep) {
     Prefs().SetInt(kSleepingKey, asleep);
     CharacterControll& heroine = house::Heroine();
     if (!asleep) {
-        if (heroine.IsIn({"SleepIddle", "SleepStart", "Sleep_HeadPunch", "Sleep_HeadPunch2"})) heroine.PlayAnim("Wake_Up", 0.03f);
+        if (heroine.IsIn({"SleepIddle", "SleepStart", "Sleep_HeadPunch", "Sleep_HeadPunch2"}))
+            heroine.PlayAnim("Wake_Up", 0.03f);
     } else if (!IsLow(Need::Food) && Of(Need::Energy) < kTired) {
         heroine.PlayAnim("SleepStart");
         heroine.SleepPet();

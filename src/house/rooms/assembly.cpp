@@ -92,7 +92,8 @@ Sequence RoomManager::PutOnTextures(std::string slot, std::vector<Ward> textures
 
 void RoomManager::PutOnPieces(int Class, const Item& item) {
     const std::vector<Ref<Object>>& points = At(RoomId::Wardrobe).CreatePoint.at(Class).CreatePoint;
-    for (size_t k = 0; k < points.size(); ++k) StartInScene(PutOnPiece(points[k], EntryFor(item.AssetPrefabAddressable, k)));
+    for (size_t k = 0; k < points.size(); ++k)
+        StartInScene(PutOnPiece(points[k], EntryFor(item.AssetPrefabAddressable, k)));
 }
 
 Sequence RoomManager::PutOnPiece(Ref<Object> point, OnDemand<Template> piece) {

@@ -5,7 +5,8 @@
 namespace nuvi {
 
 void Room::Describe(Schema<Room>& schema) {
-    NUVI_FIELDS(schema, Roomm, RoomCaseCanvas, CanvasRoom, ArrangCanvas, Assets, CreatePoint, Buttons, RoomButton, GiftObj, Lights, Tutorials);
+    NUVI_FIELDS(schema, Roomm, RoomCaseCanvas, CanvasRoom, ArrangCanvas, Assets, CreatePoint, Buttons, RoomButton,
+                GiftObj, Lights, Tutorials);
 }
 
 void Room::ResetButtons(bool interactable) const {

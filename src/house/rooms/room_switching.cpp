@@ -24,8 +24,8 @@ constexpr auto kLastRoomKey = "LastRoom";
 void RoomManager::Describe(Schema<RoomManager>& schema) {
     NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, CoinFly, Slid);
     NUVI_OPERATIONS(schema, GoToRoom, DisableRooms, LoadLastRoom, EDLights);
-    NUVI_OPERATIONS(schema, GoToPlayGround, GoToPetSelect, EnterBirthday, GoToBirthday, GoToPainting, GoToMakeUp, GoToPromo,
-                    GoToStickers, GoToMiniGame, GoToScene, TutorialGiftAds);
+    NUVI_OPERATIONS(schema, GoToPlayGround, GoToPetSelect, EnterBirthday, GoToBirthday, GoToPainting, GoToMakeUp,
+                    GoToPromo, GoToStickers, GoToMiniGame, GoToScene, TutorialGiftAds);
     NUVI_OPERATIONS(schema, SetTutorialFinish, SetCompleteFingerTutorial, HUDED, CallHudInteractable, CallCoinFly);
     NUVI_OPERATIONS(schema, RefreshAll, RefreshWard, CreateAsset, CreateWardAsync, DestroySomething);
 }

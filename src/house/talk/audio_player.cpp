@@ -58,7 +58,8 @@ Sequence AudioPlayer::Playback(Asset<AudioClip> clip) {
         heroine.PlayAnim(house::Needs().IsLow(Need::Energy) ? "SleepTalkStart" : "TalkStart");
     }
     for (float mouth = 0; isPlaying();) {
-        const float loudness = Peak(clip->Samples(_sourcePlayback->SamplePosition(), clip->Frequency() / kStretchesPerSecond));
+        const float loudness =
+            Peak(clip->Samples(_sourcePlayback->SamplePosition(), clip->Frequency() / kStretchesPerSecond));
         mouth = MoveTowards(mouth, Clamp01(1.5f * loudness / kWantedPeak), kMouthSpeed * Time::RealDelta());
         heroine.Anim->SetFloat(kMouthParameter, mouth);
         co_await NextFrame();
@@ -75,7 +76,8 @@ void AudioPlayer::Finish(bool complete) {
 
 void AudioPlayer::PlayAnimEnd() {
     CharacterControll& heroine = house::Heroine();
-    if (SceneControl::isRec && !UIManager::InUI && heroine.IsIn({"TalkStart", "TalkIddle", "SleepTalkStart", "SleepTalkIddle"})) {
+    if (SceneControl::isRec && !UIManager::InUI &&
+        heroine.IsIn({"TalkStart", "TalkIddle", "SleepTalkStart", "SleepTalkIddle"})) {
         heroine.Anim->Play("CheckIddle");
     }
 }

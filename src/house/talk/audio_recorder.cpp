@@ -80,7 +80,8 @@ void AudioRecorder::Listen() {
         _startSample = std::max(position - static_cast<int>(static_cast<float>(_frequency) * kLeadIn), 0);
     }
     _time = voice ? 0 : _time + Time::Delta();
-    if (_time > kClosingSilence && static_cast<float>(position) > timeForSilence * static_cast<float>(_frequency)) StopRecording();
+    if (_time > kClosingSilence && static_cast<float>(position) > timeForSilence * static_cast<float>(_frequency))
+        StopRecording();
 }
 
 float AudioRecorder::Loudness() const {
@@ -94,7 +95,9 @@ void AudioRecorder::StopRecording() {
     if (_state == RecordingState::Record) {
         const AudioClip& capture = *_sourceRecording->clip;
         const int length = capture.CapturedCount() - kDroppedSeconds * _frequency - _startSample;
-        if (length >= 1) recording = AudioClip::FromSamples("audio", capture.Samples(_startSample, length), capture.Channels(), _frequency);
+        if (length >= 1)
+            recording =
+                AudioClip::FromSamples("audio", capture.Samples(_startSample, length), capture.Channels(), _frequency);
     }
     EndCapture();
     if (recording) OnRecordingEnd(recording);

@@ -24,7 +24,9 @@ void SceneControl::OnCreate() {
     player->OnPlaybackEnd.Add(this, [this](bool complete) { OnPlayingEnd(complete); });
 }
 
-bool SceneControl::MayListen() { return !UIManager::InUI && TutorialIsDone() && Scenes::Count() == 1 && !ValueManager::IsSleeping; }
+bool SceneControl::MayListen() {
+    return !UIManager::InUI && TutorialIsDone() && Scenes::Count() == 1 && !ValueManager::IsSleeping;
+}
 
 void SceneControl::ClickButtonStart() {
     if (!MayListen() || !MicOn) {
@@ -48,6 +50,8 @@ void SceneControl::OnPlayingEnd(bool complete) {
     if (isRec && complete) recorder->StartRecording();
 }
 
-void SceneControl::OnFrame() { music->volume = MoveTowards(music->volume, isRec ? kMusicWhileListening : 1.0f, Time::RealDelta()); }
+void SceneControl::OnFrame() {
+    music->volume = MoveTowards(music->volume, isRec ? kMusicWhileListening : 1.0f, Time::RealDelta());
+}
 
 }  // namespace nuvi

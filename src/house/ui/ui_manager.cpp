@@ -24,16 +24,22 @@ constexpr float kHappinessFromMiniGame = 30;
 
 }  // namespace
 
-void CurrentPromo::Describe(Schema<CurrentPromo>& schema) { NUVI_FIELDS(schema, NameOfPromo, IsDiamond, HowMuchCollect); }
+void CurrentPromo::Describe(Schema<CurrentPromo>& schema) {
+    NUVI_FIELDS(schema, NameOfPromo, IsDiamond, HowMuchCollect);
+}
 
-void CurrentPromo::CollectReward() const { IsDiamond ? PrefsSave::AdDiamonds(HowMuchCollect) : PrefsSave::AdCoins(HowMuchCollect); }
+void CurrentPromo::CollectReward() const {
+    IsDiamond ? PrefsSave::AdDiamonds(HowMuchCollect) : PrefsSave::AdCoins(HowMuchCollect);
+}
 
 void UIManager::Describe(Schema<UIManager>& schema) {
-    NUVI_FIELDS(schema, SettingsPanel, Cases, InputName, Sound, Fxs, Notif, Mic, LanguagesBttns, CommunityBttns, ListOfFlyCoins);
+    NUVI_FIELDS(schema, SettingsPanel, Cases, InputName, Sound, Fxs, Notif, Mic, LanguagesBttns, CommunityBttns,
+                ListOfFlyCoins);
     NUVI_OPERATIONS(schema, SettingsED, GoToCase, InfoED, SoundBool, FxBool, NotifBool, MicBool, SetMicc, ClickLanguage,
                     SetLanguageCurrect, ClickCommunity, GoToSite, Privacy, MoreGames);
 
-    NUVI_FIELDS(schema, Fade, CaseForFade, ExitPanel, RatePanel, TaskToDo, ContestNotAllowPanel, LevelBtn, ListOfPromos);
+    NUVI_FIELDS(schema, Fade, CaseForFade, ExitPanel, RatePanel, TaskToDo, ContestNotAllowPanel, LevelBtn,
+                ListOfPromos);
     NUVI_OPERATIONS(schema, CreateFade, Exit, AppQuitAppQuit, EDToDoList, CallContentNotAllowED, EDRate, RateIt);
 
     NUVI_FIELDS(schema, SleepPanel, MiniGamePanel, CaseWhatPotion, PrefabPotionEff, ButtonPromo);

@@ -16,7 +16,9 @@ struct ResolvedScenes : System {
 };
 
 /// The keys of an object itself are all in lower case.
-bool IsComponentKey(std::string_view key) { return std::ranges::any_of(key, [](unsigned char c) { return std::isupper(c); }); }
+bool IsComponentKey(std::string_view key) {
+    return std::ranges::any_of(key, [](unsigned char c) { return std::isupper(c); });
+}
 
 const TypeInfo& ComponentType(const std::string& name, const Node& where) {
     const TypeInfo* type = Run::Current().Setup().types->Find(name);

@@ -105,10 +105,14 @@ void Read(const Node& node, std::array<T, N>& values, const ReadContext& context
     std::move(list.begin(), list.end(), values.begin());
 }
 
-template <class T, class Less>
-void Read(const Node& node, std::map<std::string, T, Less>& values, const ReadContext& context) {
+template <class Key, class T, class Less>
+void Read(const Node& node, std::map<Key, T, Less>& values, const ReadContext& context) {
     values.clear();
-    for (const auto& [key, value] : node.Entries()) Read(value, values[key], context);
+    for (const auto& [name, value] : node.Entries()) {
+        Key key{};
+        Read(value.WithText(name), key, context);
+        Read(value, values[key], context);
+    }
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/scene/read.h"
+#include "platform/scene/run.h"
 
 namespace nuvi {
 namespace detail {

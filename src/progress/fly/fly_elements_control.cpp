@@ -17,7 +17,8 @@ constexpr float kStartDelay = 0.1f;
 }  // namespace
 
 void FlyElementsControl::Describe(Schema<FlyElementsControl>& schema) {
-    NUVI_FIELDS(schema, AddCoin, CanRotate, Points, Prefab, icon, HowMuchPrefabs, TimeToMoveOne, StartSize, DelayBetweenObj, CallSound);
+    NUVI_FIELDS(schema, AddCoin, CanRotate, Points, Prefab, icon, HowMuchPrefabs, TimeToMoveOne, StartSize,
+                DelayBetweenObj, CallSound);
     NUVI_OPERATIONS(schema, Fly);
 }
 
@@ -33,7 +34,9 @@ Sequence FlyElementsControl::FlyAll() {
     const int count = std::clamp(HowMuchPrefabs, 0, kMostIcons);
     // Each wait counts from the start: whole frames added up would let the last icon arrive, and pay, by chance.
     const double start = Time::RealElapsed();
-    const auto until = [start](float seconds) { return RealSeconds(static_cast<float>(start + seconds - Time::RealElapsed())); };
+    const auto until = [start](float seconds) {
+        return RealSeconds(static_cast<float>(start + seconds - Time::RealElapsed()));
+    };
     for (int launched = 1; launched <= count; ++launched) {
         Launch(path);
         co_await until(DelayBetweenObj * static_cast<float>(launched));
@@ -52,10 +55,13 @@ void FlyElementsControl::Launch(const BezierPath& path) {
         tween::Value(copy, 0, 1, TimeToMoveOne / 6, [source](float volume) { source->volume = volume; }).RealTime();
     }
     if (const Ref<Animator> animator = copy->Get<Animator>()) animator->speed *= TimeToMoveOne;
-    tween::MoveAlong(copy, path, TimeToMoveOne, Ease::InQuad, CanRotate).Delay(kStartDelay).RealTime().Then([this, copy] {
-        CollectCoin();
-        copy->SetLocalScale(0);
-    });
+    tween::MoveAlong(copy, path, TimeToMoveOne, Ease::InQuad, CanRotate)
+        .Delay(kStartDelay)
+        .RealTime()
+        .Then([this, copy] {
+            CollectCoin();
+            copy->SetLocalScale(0);
+        });
     tween::Scale(copy, StartSize, TimeToMoveOne).RealTime();
 }
 

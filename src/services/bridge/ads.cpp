@@ -35,8 +35,9 @@ void Ads::Describe(Schema<Ads>& schema) {
                     ShowAllLeaderboard, SendToLeaderboard, AskForRecordingPremission);
     NUVI_OPERATIONS(schema, SetVideoTrue, HighSetVideoTrue, VideoEndedGood, HighVideoEndedGood, IsLogInLeaderboard,
                     NoExitPanelAd, StopSoundFxEDfromAS, PlaySoundFxEDfromAS, DeepLinkCall, SetCountry);
-    for (const char* answer : {"SecondTimeAd", "DeepLinkNotification", "SetRemoteConfig", "OfferwallRewarded", "CaseUpED",
-                               "InternetStatus", "SetInterstititalRewardedTrue", "UpdatePic", "SendImagePath", "LogOut", "IsLogIn"}) {
+    for (const char* answer :
+         {"SecondTimeAd", "DeepLinkNotification", "SetRemoteConfig", "OfferwallRewarded", "CaseUpED", "InternetStatus",
+          "SetInterstititalRewardedTrue", "UpdatePic", "SendImagePath", "LogOut", "IsLogIn"}) {
         schema.Operation<&Ads::Ignore>(answer);
     }
 }

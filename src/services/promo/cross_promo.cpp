@@ -20,7 +20,9 @@ void CrossPromoManager::Describe(Schema<CrossPromoManager>& schema) {
 }
 
 void CrossPromoManager::OnStart() {
-    if (!CurrentCross) CurrentCross = std::make_shared<CrossPromoScriptable>(ReadAs<std::vector<Cross>>(Content::Config()["promotedApps"]));
+    if (!CurrentCross)
+        CurrentCross =
+            std::make_shared<CrossPromoScriptable>(ReadAs<std::vector<Cross>>(Content::Config()["promotedApps"]));
     if (CallBtn) CallBtn->click.Add(this, [this] { Call(); });
     if (Close) Close->click.Add(this, [this] { ClosePanel(); });
     CurrentCross->CrossPromos.empty() ? CrossPromoPanel->SetActive(false) : EDPanel(true);
@@ -55,7 +57,8 @@ bool CrossPromoManager::IsAppInstalled() const { return Host::Current() && Host:
 
 void CrossPromoManager::OpenApp() const {
     if (!Host::Current()) return;
-    log::Debug("{}", Host::Current()->LaunchApp(App().URL) ? "Aplikacija je pokrenuta." : "Ne mogu da pokrenem aplikaciju.");
+    log::Debug("{}",
+               Host::Current()->LaunchApp(App().URL) ? "Aplikacija je pokrenuta." : "Ne mogu da pokrenem aplikaciju.");
 }
 
 void CrossPromoManager::OpenURL(const std::string& url) const { OpenUrl(url); }
@@ -74,7 +77,9 @@ void Admob4::GoToLink() {
     Ads::Flurry2("CrossPromo Open", "nuvi2");
 }
 
-void CrossPromo::Describe(Schema<CrossPromo>& schema) { NUVI_OPERATIONS(schema, OpenPromo, OpenPromoPanel, CollectCurrent); }
+void CrossPromo::Describe(Schema<CrossPromo>& schema) {
+    NUVI_OPERATIONS(schema, OpenPromo, OpenPromoPanel, CollectCurrent);
+}
 
 void CrossPromo::OpenPromo() { Ads::CallHost("OpenPromo"); }
 

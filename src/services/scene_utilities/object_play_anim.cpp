@@ -11,7 +11,8 @@ void ObjectPlayAnim::Describe(Schema<ObjectPlayAnim>& schema) {
 
 void ObjectPlayAnim::PlayAnim(const std::string& name) {
     if (UIManager::InUI) return;
-    for (const Ref<Animator>& animator : ListOfAnimators) CrossFade > 0 ? animator->CrossFade(name, CrossFade) : animator->Restart(name);
+    for (const Ref<Animator>& animator : ListOfAnimators)
+        CrossFade > 0 ? animator->CrossFade(name, CrossFade) : animator->Restart(name);
     for (const Ref<Animator>& player : ListOfAnims) player->CrossFadeSeconds(name, CrossFade);
 }
 

@@ -2,8 +2,8 @@
 #include "services/scene_utilities/animation_event_control.h"
 #include "services/scene_utilities/camera_priority.h"
 #include "services/scene_utilities/delays.h"
-#include "services/scene_utilities/particle_destroyer.h"
 #include "services/scene_utilities/object_play_anim.h"
+#include "services/scene_utilities/particle_destroyer.h"
 #include "services/scene_utilities/screen_settings.h"
 #include "services/scene_utilities/tween_manipulation.h"
 

@@ -52,7 +52,8 @@ void NotificationManager::OnCreate() {
 void NotificationManager::SetNotifs() {
     if (Scenes::ActiveName() != scene::kMain) return;
     std::string text;
-    for (const RoomValue& need : house::Needs().RoomValues) text += fmt::format("{:.7G}_", need.Valuee / need.RemovePer);
+    for (const RoomValue& need : house::Needs().RoomValues)
+        text += fmt::format("{:.7G}_", need.Valuee / need.RemovePer);
     Ads::SendNotif(fmt::format("{}{:d}_{:d}", text, *ValueManager::IsSleeping, UIManager::IsNotif()));
 }
 
