@@ -5,6 +5,7 @@
 namespace nuvi {
 
 void RegisterAnimTypes(TypeRegistry& types);
+void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterVideoTypes(TypeRegistry& types);
 void RegisterUiTypes(TypeRegistry& types);
@@ -14,6 +15,7 @@ void RegisterParticleTypes(TypeRegistry& types);
 void RegisterPlatformTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAnimTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterAudioTypes(types);
     RegisterVideoTypes(types);
     RegisterUiTypes(types);
