@@ -14,6 +14,12 @@ constexpr float kDirectGrantAbove = 90;
 constexpr float kTimedGrantAbove = 95;
 constexpr float kBarTolerance = 0.03f;
 
+/// Red while the need shows in her mood, then yellow, then green.
+Color BarColor(float fill) {
+    const Color low{1, 0.361f, 0.486f, 1}, middling{1, 0.788f, 0.302f, 1}, high{0.373f, 0.839f, 0.541f, 1};
+    return Lerp(Lerp(low, middling, (fill - 0.2f) / 0.1f), high, (fill - 0.55f) / 0.1f);
+}
+
 }  // namespace
 
 void RoomValue::Describe(Schema<RoomValue>& schema) {
@@ -76,6 +82,7 @@ void RoomValue::RearmGrant() {
 void RoomValue::Refresh() {
     const float target = Valuee / kFull;
     if (std::abs(Img->fill - target) > kBarTolerance) Img->fill = MoveTowards(Img->fill, target, Time::Delta());
+    Img->color = BarColor(Img->fill);
 }
 
 void ParticleAutoStop::Describe(Schema<ParticleAutoStop>& schema) { NUVI_FIELDS(schema, TimeToStop, OnlyDeactivate); }

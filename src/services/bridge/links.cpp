@@ -20,6 +20,12 @@ Node Setting(std::string_view path) {
     return node;
 }
 
+/// A list is set when any of its items is.
+bool IsSet(const Node& value) {
+    if (value.IsList()) return std::ranges::any_of(value.Items(), IsSet);
+    return value.IsMap() || !ReadAs<std::string>(value).empty();
+}
+
 std::string Link(const std::string& name) { return ReadAs<std::string>(Setting("links." + name)); }
 
 }  // namespace
@@ -42,11 +48,11 @@ void OpenUrl(const std::string& url) {
     if (!url.empty() && Host::Current()) Host::Current()->OpenUrl(url);
 }
 
-void ShownIfConfigured::Describe(Schema<ShownIfConfigured>& schema) { NUVI_FIELDS(schema, setting); }
+void ShownIfConfigured::Describe(Schema<ShownIfConfigured>& schema) { NUVI_FIELDS(schema, setting, file); }
 
 void ShownIfConfigured::OnEnable() {
-    const Node value = Setting(setting);
-    if (value.IsList() ? value.Items().empty() : ReadAs<std::string>(value).empty()) Owner().SetActive(false);
+    if (!file.empty()) return Owner().SetActive(Content::Find(file).has_value());
+    if (!IsSet(Setting(setting))) Owner().SetActive(false);
 }
 
 }  // namespace nuvi

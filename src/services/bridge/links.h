@@ -27,6 +27,8 @@ public:
 
     /// The setting that must not be empty, such as "links.privacy" or "links.community.2".
     std::string setting;
+    /// In place of a setting, a file that the content must have, such as a language.
+    std::string file;
 
     void OnEnable() override;
 };
