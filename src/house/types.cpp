@@ -3,11 +3,13 @@
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/items/warm_up.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/camera_control.h"
 #include "house/rooms/go_to_collider.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/tap_action.h"
+#include "house/seasons/seasons.h"
 #include "house/talk/scene_control.h"
 #include "house/ui/ui_manager.h"
 
@@ -19,6 +21,8 @@ void RegisterHouseTypes(TypeRegistry& types) {
     types.Add<CloudsManager, CloudPanel>();
     types.Add<ValueManager, ParticleAutoStop>();
     types.Add<RoomManager, CameraControl, GoToCollider, TapAction>();
+    types.Add<AddressableResourcesLoad, LoadSpriteFromAddressable>();
+    types.Add<Easter, Christmass, HalloweenEvent>();
     types.Add<SceneControl, AudioRecorder, AudioPlayer>();
 }
 

@@ -6,7 +6,9 @@ namespace nuvi {
 
 class CharacterControll;
 class FlyElementsControl;
+class Image;
 class Slider;
+class Text;
 
 /// The hub of the house: its rooms, the ways into side scenes and back, and what stands in a room or on Nuvi.
 class RoomManager : public Component {
@@ -89,6 +91,34 @@ public:
     /// A special outfit is being tried on over nothing, so the crown stays.
     bool isCloth = false;
 
+    // Arrange mode: arrange.cpp. Entering and leaving take effect a moment after the press.
+    void GoToArrang(bool enter) { GoToArr(enter, false); }
+    void GoToArr(bool enter, bool silent);
+    void ArrSelection(int Class) { Start(ArrangSelectionAsync(Class)); }
+    Sequence ArrangSelectionAsync(int Class);
+    /// Shows the state button that fits the previewed item.
+    void ButtonStateSet();
+    void LR(bool next);
+    void Buy() { BuyAsset(false); }
+    void BuyVideo();
+    void CollectWatchVideoAsset() { BuyAsset(true); }
+    /// Owns and chooses the previewed item; nothing happens when it is too dear.
+    void BuyAsset(bool nopay);
+    void Select();
+    void ResetStateButtons(bool interactable) { Current().ResetButtons(interactable); }
+    /// The item panel, shown once a class is open.
+    Ref<Object> ChangeItemUI;
+    Ref<Text> NameText;
+    /// The chosen mark, then the buttons to choose, to buy and to watch a video.
+    std::array<Ref<Object>, 4> ButtonsState;
+    Ref<Image> ImgSetBuy;
+    /// Coins, diamonds.
+    std::array<Asset<Sprite>, 2> ImgBuy;
+    Ref<Text> PriceCount;
+    /// The open class, and its previewed item.
+    int CurrectClass = 0;
+    static inline PerRun<int> CurrectAsset{0};
+
     // On-demand loading: on_demand.cpp. What loads in arrange mode is held until `UnloadAllUnused`.
     Task<Asset<Template>> LoadPrefabAsync(OnDemand<Template> reference);
     Task<Asset<Sprite>> LoadTextureAsync(OnDemand<Sprite> reference);
@@ -109,6 +139,12 @@ private:
     /// Unloads a side scene and shows the room that the player left.
     void GiveStageBack(const std::string& sideScene);
     Sequence WaitGoToPetSelect(bool enter);
+
+    void EnterArrang();
+    void LeaveArrang();
+    void ShowArrangControls(bool arranging);
+    void ShowHueSlider(bool shown);
+    const Item& Previewed() const;
 
     Sequence PutOnTextures(std::string slot, std::vector<Ward> textures);
     Sequence PutOnPiece(Ref<Object> point, OnDemand<Template> piece);

@@ -5,7 +5,9 @@
 #include "house/ui/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
@@ -23,6 +25,8 @@ constexpr auto kLastRoomKey = "LastRoom";
 
 void RoomManager::Describe(Schema<RoomManager>& schema) {
     NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, CoinFly, Slid);
+    NUVI_FIELDS(schema, ChangeItemUI, NameText, ButtonsState, ImgSetBuy, ImgBuy, PriceCount);
+    NUVI_OPERATIONS(schema, GoToArrang, ArrSelection, LR, Buy, BuyVideo, Select);
     NUVI_OPERATIONS(schema, GoToRoom, DisableRooms, LoadLastRoom, EDLights);
     NUVI_OPERATIONS(schema, GoToPlayGround, GoToPetSelect, EnterBirthday, GoToBirthday, GoToPainting, GoToMakeUp,
                     GoToPromo, GoToStickers, GoToMiniGame, GoToScene, TutorialGiftAds);

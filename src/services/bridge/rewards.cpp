@@ -28,6 +28,7 @@ Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
 
 // clang-format off
 const RewardTable kRewards{
+    {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
 };
 
