@@ -18,7 +18,9 @@ const Item& ChosenIn(RoomId room, const ClassOfRoom& itemClass) {
 
 }  // namespace
 
-void AddressableResourcesLoad::Describe(Schema<AddressableResourcesLoad>& schema) { NUVI_FIELDS(schema, ListOfRooms, Ward, Mats); }
+void AddressableResourcesLoad::Describe(Schema<AddressableResourcesLoad>& schema) {
+    NUVI_FIELDS(schema, ListOfRooms, Ward, Mats);
+}
 
 void AddressableResourcesLoad::MakeFurniture() {
     for (int room = 0; room < std::ssize(ListOfRooms); ++room) {

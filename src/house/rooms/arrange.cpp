@@ -90,7 +90,9 @@ void RoomManager::ShowHueSlider(bool shown) {
     if (Slid) Slid->Owner().SetActive(shown);
 }
 
-const Item& RoomManager::Previewed() const { return Catalogue::ClassOf(PrefsSave::LastRoom, CurrectClass).Items.at(CurrectAsset); }
+const Item& RoomManager::Previewed() const {
+    return Catalogue::ClassOf(PrefsSave::LastRoom, CurrectClass).Items.at(CurrectAsset);
+}
 
 Sequence RoomManager::ArrangSelectionAsync(int Class) {
     CurrectClass = Class;
@@ -113,7 +115,8 @@ void RoomManager::ButtonStateSet() {
     const Item& item = Previewed();
     Catalogue::BuyIt(room, CurrectClass, 0);
     const bool owned = Catalogue::IsBuyed(room, CurrectClass, CurrectAsset);
-    const StateButton state = Catalogue::WhatsSelected(room, CurrectClass) == CurrectAsset ? kChosen : WayToGet(item, owned);
+    const StateButton state =
+        Catalogue::WhatsSelected(room, CurrectClass) == CurrectAsset ? kChosen : WayToGet(item, owned);
     for (int button = kChosen; button <= kVideo; ++button) ButtonsState[button]->SetActive(button == state);
     PriceCount->text = std::to_string(item.Price);
     ImgSetBuy->sprite = ImgBuy[item.IsDiamond];
