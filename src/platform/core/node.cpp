@@ -120,6 +120,7 @@ int Node::Int() const {
 }
 
 bool Node::Bool() const {
+    if (Text() == "0" || Text() == "1") return Text() == "1";  // What a comparison in $(...) gives.
     if (Text() != "true" && Text() != "false") Fail("'" + Text() + "' is neither true nor false");
     return Text() == "true";
 }
