@@ -1,0 +1,143 @@
+#include "progress/level/level_manager.h"
+
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/bridge/ads.h"
+#include "services/panel.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kBarKey = "LevelPrec";
+/// The highest level of each band but the last.
+constexpr std::array kBandEnds{3, 5, 6, 8};
+
+}  // namespace
+
+void LevelManager::Describe(Schema<LevelManager>& schema) {
+    NUVI_FIELDS(schema, LevelUpPanel, LevelPrecents, TextLevel, FillImg, LightAnimator, EventCollectOffer);
+    NUVI_OPERATIONS(schema, AdLevelFloatDirect, AdToLevelFloat, EDLevel, EDLevelUpChest);
+}
+
+void LevelManager::OnCreate() {
+    Level = std::max(StoredIndex(Saves(), key::kLevel, kHighestLevel + 1), 1);
+    const float stored = Saves().GetFloat(kBarKey);
+    LevelFloat = std::isfinite(stored) && stored > 0 ? stored : 0;
+    AlreadyGoToBirthday = false;
+    Show();
+    SetCurrentPrecent();
+}
+
+void LevelManager::Show() {
+    filling_.Cancel();
+    for (const Ref<Text>& text : TextLevel) text->text = std::to_string(Level);
+    FillImg->fill = Clamp01(LevelFloat / kFullBar);
+}
+
+void LevelManager::SetBar(float points) {
+    LevelFloat = points;
+    Saves().SetFloat(kBarKey, points);
+}
+
+void LevelManager::SetCurrentPrecent() {
+    CurrentPrecent = LevelPrecents[std::ranges::lower_bound(kBandEnds, *Level) - kBandEnds.begin()];
+    log::Debug("CurrentPrecent: {}", CurrentPrecent);
+}
+
+void LevelManager::AdLevelFloatDirect(float experience) {
+    SetBar(LevelFloat + CurrentPrecent * experience);
+    filling_.Cancel();
+    filling_ = tween::Value(Owner(), FillImg->fill, LevelFloat / kFullBar, 1, [this](float fill) { FillImg->fill = Clamp01(fill); })
+                   .Delay(1)
+                   .OnStart([this] { PlayLightAnimator(true); })
+                   .Then([this] { CheckCanLevelUp(); });
+}
+
+bool LevelManager::IsReadyToLevelUp() {
+    if (LevelFloat < kFullBar) return false;
+    LevelFloat = kFullBar;
+    const bool blocked = ValueManager::IsSleeping || ValueManager::IsInBath || ValueManager::IsInTeeths || UIManager::InUI;
+    if (blocked) log::Debug("Cannot Load LevelUp");
+    return !blocked && !AlreadyGoToBirthday;
+}
+
+void LevelManager::CheckCanLevelUp() {
+    // No party starts on top of a side scene or of arrange mode.
+    if (IsReadyToLevelUp() && house::IsFree() && Scenes::Count() == 1) StartBirthday();
+    PlayLightAnimator(false);
+}
+
+void LevelManager::AdToLevelFloat(float points) {
+    LevelFloat = LevelFloat + points;
+    if (IsReadyToLevelUp()) {
+        if (Level == 1) {
+            UpdateLevel();
+            EDLevelUpChest(true);
+        } else {
+            StartBirthday();
+        }
+    }
+    SetBar(LevelFloat);
+    Show();
+}
+
+void LevelManager::StartBirthday() {
+    house::Rooms().EnterBirthday();
+    AlreadyGoToBirthday = true;
+}
+
+void LevelManager::UpdateLevel() {
+    if (Level < kHighestLevel) {
+        Level = Level + 1;
+        if (Level <= 3) Ads::FirebaseMessage(fmt::format("CPA_LV{}_Reached", *Level));
+        SetCurrentPrecent();
+    }
+    Saves().SetInt(key::kLevel, Level);
+    SetBar(0);
+    Show();
+    PlayLightAnimator(false);
+    Ads::Flurry2("Level_Reached", std::to_string(Level));
+}
+
+void LevelManager::PlayLightAnimator(bool lit) { LightAnimator->Play(lit ? "Enter" : "Exit"); }
+
+void LevelManager::EDLevel(bool open) {
+    if (open && UIManager::InUI) return;
+    UIManager::InUI = open;
+    if (open) {
+        OpenPanel(LevelUpPanel);
+        UpdateLevel();
+    } else {
+        Start(ClosePanel(LevelUpPanel, Seconds(0.7f)));
+    }
+}
+
+Sequence LevelManager::OpenChest() {
+    UIManager::SetModal(true);
+    co_await Seconds(0.3f);
+    OpenPanel(EventCollectOffer);
+}
+
+Sequence LevelManager::CloseChest() {
+    UIManager::SetModal(false);
+    co_await ClosePanel(EventCollectOffer, Seconds(0.3f));
+    co_await Seconds(0.1f);
+    Prefs().SetInt(key::kGiftOffered, 1);
+}
+
+void LevelAnimEvents::Describe(Schema<LevelAnimEvents>& schema) { NUVI_OPERATIONS(schema, CallBirthday); }
+
+void LevelAnimEvents::CallBirthday() {
+    Scenes::Add(scene::kBirthday);
+    Owner().SetActive(false);
+}
+
+}  // namespace nuvi
