@@ -9,6 +9,7 @@ namespace nuvi {
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterHouseTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
+void RegisterBirthdayTypes(TypeRegistry& types);
 
 namespace {
 
@@ -23,6 +24,7 @@ const TypeRegistry& AllTypes() {
         RegisterServiceTypes(types);
         RegisterHouseTypes(types);
         RegisterProgressTypes(types);
+        RegisterBirthdayTypes(types);
         return types;
     }();
     return all;

@@ -7,11 +7,12 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "services/enum_control.h"
+#include "progress/level/level_manager.h"
 
 namespace nuvi {
 
 void ControlScripts::Describe(Schema<ControlScripts>& schema) {
-    NUVI_FIELDS(schema, ValueManager, UIManager, RoomManager, CameraControl, CloudsMng);
+    NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng);
 }
 
 void ControlScripts::OnCreate() {
@@ -25,6 +26,7 @@ namespace house {
 
 ValueManager& Needs() { return *ControlScripts::instance->ValueManager; }
 UIManager& Ui() { return *ControlScripts::instance->UIManager; }
+LevelManager& Level() { return *ControlScripts::instance->LevelManager; }
 RoomManager& Rooms() { return *ControlScripts::instance->RoomManager; }
 CloudsManager& Clouds() { return *ControlScripts::instance->CloudsMng; }
 CharacterControll& Heroine() { return *Rooms().Main; }

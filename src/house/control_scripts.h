@@ -7,6 +7,7 @@ namespace nuvi {
 class CameraControl;
 class CharacterControll;
 class CloudsManager;
+class LevelManager;
 class RoomManager;
 class UIManager;
 class ValueManager;
@@ -20,6 +21,7 @@ public:
 
     Ref<nuvi::ValueManager> ValueManager;
     Ref<nuvi::UIManager> UIManager;
+    Ref<nuvi::LevelManager> LevelManager;
     Ref<nuvi::RoomManager> RoomManager;
     Ref<nuvi::CameraControl> CameraControl;
     Ref<CloudsManager> CloudsMng;
@@ -31,6 +33,7 @@ public:
 namespace house {
 ValueManager& Needs();
 UIManager& Ui();
+LevelManager& Level();
 RoomManager& Rooms();
 CloudsManager& Clouds();
 CharacterControll& Heroine();

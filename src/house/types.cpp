@@ -12,6 +12,8 @@
 #include "house/seasons/seasons.h"
 #include "house/talk/scene_control.h"
 #include "house/ui/ui_manager.h"
+#include "house/tutorial/tutorial_manager.h"
+#include "house/tutorial/intro.h"
 
 namespace nuvi {
 
@@ -24,6 +26,7 @@ void RegisterHouseTypes(TypeRegistry& types) {
     types.Add<AddressableResourcesLoad, LoadSpriteFromAddressable>();
     types.Add<Easter, Christmass, HalloweenEvent>();
     types.Add<SceneControl, AudioRecorder, AudioPlayer>();
+    types.Add<TutorialManager, ShownAtStep, DisableOnTutorial, IntroManager, BirdControll, IntroCameraFollow>();
 }
 
 }  // namespace nuvi

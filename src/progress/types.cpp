@@ -1,7 +1,13 @@
 #include "progress/fly/fly_elements_control.h"
+#include "progress/level/level_manager.h"
+#include "progress/bonus/collect_50k.h"
+#include "progress/level/map_level_manager.h"
 
 namespace nuvi {
 
-void RegisterProgressTypes(TypeRegistry& types) { types.Add<FlyElementsControl>(); }
+void RegisterProgressTypes(TypeRegistry& types) {
+types.Add<FlyElementsControl, Collect50k>();
+types.Add<LevelManager, LevelAnimEvents, MapLevelManager>();
+}
 
 }  // namespace nuvi

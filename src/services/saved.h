@@ -10,6 +10,8 @@ namespace key {
 inline constexpr auto kIsTutorial = "IsTutorial";
 inline constexpr auto kNotFirstLaunch = "NotFirstLaunch";
 inline constexpr auto kName = "NamePanelName";
+/// 1 once the welcome gift of coins has been offered.
+inline constexpr auto kGiftOffered = "Collect50k";
 // In the save file.
 inline constexpr auto kIsSound = "IsSound";
 inline constexpr auto kIsFx = "IsFx";

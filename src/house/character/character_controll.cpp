@@ -9,6 +9,8 @@
 #include "platform/physics/collider.h"
 #include "platform/render/skinned_mesh.h"
 #include "services/prefs_save.h"
+#include "progress/level/level_manager.h"
+#include "house/rooms/room_manager.h"
 
 namespace nuvi {
 namespace {
@@ -48,7 +50,7 @@ void CharacterControll::Describe(Schema<CharacterControll>& schema) {
                 Leafs, ListOfParticles, MainParent);
     NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet,
                     EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
-                    EnableParticle, DisablePart, DisableAllPart, Toggle, TryListen, StopListen);
+                    EnableParticle, DisablePart, DisableAllPart, Toggle, TryListen, StopListen, ExitBirthday);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, EdLeafs, EDHole);
 }
 
@@ -88,6 +90,13 @@ void CharacterControll::PlaceWith(Pose pose, AnimSet set) {
 void CharacterControll::ResetCharBeforeCloseMap() {
     Owner().SetParent(MainParent);
     PlaceWith(ValueManager::IsSleeping ? Pose::Asleep : LastRoomBeforeMap, WhichAnimBeforeLevelMap);
+    CheckIddleState(1);
+}
+
+void CharacterControll::ExitBirthday() {
+Time::SetScale(1);
+house::Rooms().GoToBirthday(false);
+house::Level().EDLevelUpChest(true);
 }
 
 void CharacterControll::GoToRoom(Pose pose) {

@@ -119,6 +119,7 @@ public:
     void SetPromoCharPos() { PlaceWith(Pose::Promo, AnimSet::LevelMap); }
     void ResetPromo() { PlaceWith(Pose::Living, AnimSet::House); }
     void ResetCharBeforeCloseMap();
+    void ExitBirthday();
 
     // Switches, mostly for her animation events.
     void EDColl(bool on) { SetActive(Colliders, on); }

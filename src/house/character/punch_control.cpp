@@ -6,6 +6,7 @@
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
 #include "services/saved.h"
+#include "house/tutorial/tutorial_manager.h"
 
 namespace nuvi {
 namespace {
@@ -100,6 +101,8 @@ void PunchControl::ReactToStomach() {
         house::Heroine().PlayAnim(TakeTurn() ? "Stomach" : "Stomach2");
     } else {
         PlayOnBoth("Patting_End");
+        // Later in the tutorial a stroke is only a stroke, and does not send the child back to the kitchen.
+        if (TutorialManager::Allows(step::kStroke)) TutorialManager::GoTo(step::kGoToKitchen);
     }
     house::Clouds().RemoveClouds();
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/saved.h"
+#include "progress/level/level_manager.h"
+#include "house/control_scripts.h"
 
 namespace nuvi {
 namespace {
@@ -71,6 +73,7 @@ std::string RoomValue::GrantKey() const { return "FlyItem" + FlyItem->name; }
 
 void RoomValue::GrantExperience() {
     if (!TutorialIsDone() || Prefs().GetInt(GrantKey()) != 0) return;
+    house::Level().AdLevelFloatDirect(HowMuchAdToLevel);
     Prefs().SetInt(GrantKey(), 1);
     FlyItem->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
+#include "house/tutorial/tutorial_manager.h"
 
 namespace nuvi {
 namespace {
@@ -70,6 +71,7 @@ void ValueManager::Toggle() {
     const bool lightsOut = !IsSleeping;
     house::Rooms().SleepAdWhenSleep(lightsOut);
     Sleeping(lightsOut);
+    if (lightsOut) TutorialManager::GoTo(step::kAsleep);
     house::Clouds().RemoveClouds();
     PlaySound(Sound::LightSwitch);
 }

@@ -11,6 +11,7 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "house/tutorial/tutorial_manager.h"
 
 namespace nuvi {
 namespace {
@@ -20,7 +21,7 @@ constexpr auto kWardrobeOpened = "CPA_Wardrobe_Opened";
 constexpr float kDoorVolume = 0.6f;
 
 void OpenBed() {
-    if (TutorialIsDone()) {
+    if (TutorialManager::Allows(step::kOpenBed)) {
         PlaySound(Sound::GoToBed, 0, kDoorVolume);
     }
     house::Heroine().DirtyTex(Fade::Out);
@@ -87,8 +88,8 @@ void GoToCollider::OnDisable() {
 }
 
 bool GoToCollider::Rules() const {
-    if (Scene == scene::kBathroom) return !ValueManager::IsSleeping && TutorialIsDone();
-    if (Scene == scene::kTeeths) return ValueManager::IsSleeping || TutorialIsDone();
+    if (Scene == scene::kBathroom) return !ValueManager::IsSleeping && TutorialManager::Allows(step::kOpenBath);
+    if (Scene == scene::kTeeths) return ValueManager::IsSleeping || TutorialManager::Allows(step::kOpenTeeth);
     return true;
 }
 

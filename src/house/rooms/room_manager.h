@@ -5,6 +5,7 @@
 namespace nuvi {
 
 class CharacterControll;
+class Collect50k;
 class FlyElementsControl;
 class Image;
 class Slider;
@@ -29,6 +30,7 @@ public:
     /// The offers shown while she sleeps, under one parent: without a video, and with one.
     std::vector<Ref<Object>> SleepBtn;
     std::vector<Ref<Object>> GiftsAdsTut;
+    Ref<Collect50k> Collect50kPanel;
     Ref<FlyElementsControl> CoinFly;
     /// The eye-hue slider.
     Ref<Slider> Slid;
@@ -64,6 +66,9 @@ public:
     void GoToStickers(bool enter);
     void GoToMiniGame(const std::string& what);
     void GoToScene(const std::string& what);
+    /// The welcome gift of coins opens once, after the tutorial.
+    void Collect50KPanelED(bool open);
+    void CollectVW50kPanel();
     void TutorialGiftAds(bool shown);
 
     // Room hints and the HUD: room_hints.cpp.
@@ -139,6 +144,7 @@ private:
     /// Unloads a side scene and shows the room that the player left.
     void GiveStageBack(const std::string& sideScene);
     Sequence WaitGoToPetSelect(bool enter);
+    Sequence WaitCollect50k();
 
     void EnterArrang();
     void LeaveArrang();

@@ -15,16 +15,19 @@
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/time/time_manager.h"
+#include "house/tutorial/tutorial_manager.h"
+#include "progress/bonus/collect_50k.h"
 
 namespace nuvi {
 namespace {
 
 constexpr auto kLastRoomKey = "LastRoom";
+const std::map<RoomId, int> kStepOnEntering{{RoomId::Kitchen, step::kFeed}, {RoomId::Bathroom, step::kOpenBath}, {RoomId::Bedroom, step::kOpenBed}};
 
 }  // namespace
 
 void RoomManager::Describe(Schema<RoomManager>& schema) {
-    NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, CoinFly, Slid);
+    NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, Collect50kPanel, CoinFly, Slid);
     NUVI_FIELDS(schema, ChangeItemUI, NameText, ButtonsState, ImgSetBuy, ImgBuy, PriceCount);
     NUVI_OPERATIONS(schema, GoToArrang, ArrSelection, LR, Buy, BuyVideo, Select);
     NUVI_OPERATIONS(schema, GoToRoom, DisableRooms, LoadLastRoom, EDLights);
@@ -47,6 +50,7 @@ void RoomManager::OnStart() {
     } else {
         GoToRoom(PrefsSave::LastRoom == RoomId::Wardrobe ? RoomId::Bedroom : PrefsSave::LastRoom);
     }
+    Collect50KPanelED(true);
 }
 
 void RoomManager::OnFrame() {
@@ -73,7 +77,9 @@ void RoomManager::GoToRoom(RoomId room) {
     if (TutorialIsDone()) {
         Ads::HaveWW();
         CheckTutorial();
-    }
+    } else if (kStepOnEntering.contains(room)) {
+ TutorialManager::GoTo(kStepOnEntering.at(room));
+}
     NotificationManager::instance->SetNotifs();
 }
 
@@ -116,6 +122,7 @@ void RoomManager::PlaceCharacters(Pose heroine, Pose pet) {
 
 void RoomManager::ShowExtras(RoomId room) {
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
+    if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS") house::Ui().SetDeepLink(Ads::HowmuchDeeplink);
 }
 
 void RoomManager::DisableRooms() {

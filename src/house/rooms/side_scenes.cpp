@@ -9,6 +9,10 @@
 #include "services/prefs_save.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "progress/level/level_manager.h"
+#include "progress/bonus/collect_50k.h"
+#include "services/panel.h"
+#include "services/saved.h"
 
 namespace nuvi {
 namespace {
@@ -60,7 +64,10 @@ Sequence RoomManager::WaitGoToPetSelect(bool enter) {
     OpenAndReport(scene::kPetSelect);
 }
 
-void RoomManager::EnterBirthday() { PlaySound(Sound::Click); }
+void RoomManager::EnterBirthday() {
+PlaySound(Sound::Click);
+house::Level().EDLevel(true);
+}
 
 void RoomManager::GoToBirthday(bool enter) {
     CaseUp->SetActive(!enter);
@@ -77,6 +84,7 @@ void RoomManager::GoToBirthday(bool enter) {
     Main->SetAnimator(AnimSet::House);
     Main->BirthdayTex(Fade::Out);
     GoToRoom(RoomId::Living);
+    LevelManager::AlreadyGoToBirthday = false;
     if (ValueManager::IsDirty) Main->DirtyTex(Fade::In);
     house::Ui().CreateFade();
 }
@@ -154,6 +162,24 @@ void RoomManager::GoToMiniGame(const std::string& what) {
         Ads::Flurry2("MiniGames", what);
     });
 }
+
+void RoomManager::Collect50KPanelED(bool open) {
+    if (!open) {
+        Start(WaitCollect50k());
+    } else if (TutorialIsDone() && !IsFirstLaunch() && !UIManager::InUI && Prefs().GetInt(key::kGiftOffered) == 0) {
+        UIManager::SetModal(true);
+        PlaySound(Sound::RewardPanel);
+        OpenPanel(Collect50kPanel->Owner());
+        Prefs().SetInt(key::kGiftOffered, 1);
+    }
+}
+
+Sequence RoomManager::WaitCollect50k() {
+    co_await ClosePanel(Collect50kPanel->Owner(), Seconds(0.5f));
+    UIManager::SetModal(false);
+}
+
+void RoomManager::CollectVW50kPanel() { Collect50kPanel->CollectWVReward(); }
 
 void RoomManager::TutorialGiftAds(bool shown) {
     After(Seconds(0.11f), [this, shown] { SetActive(GiftsAdsTut, shown); });

@@ -8,6 +8,7 @@
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
+#include "progress/bonus/collect_50k.h"
 
 namespace nuvi {
 namespace {
@@ -67,6 +68,30 @@ void UIManager::CollectPotion() {
     house::Heroine().PlayAnim("Potion");
     PlaySound(Sound::ItemBought);
 }
+
+void UIManager::SetDeepLink(int howmuch) {
+    DeeplinkPanel->StartCoins = howmuch;
+    EDDeeplinkPanel(true);
+}
+
+void UIManager::EDDeeplinkPanel(bool open) {
+    if (!open) {
+        Start(CloseDeepLink());
+    } else if (TutorialIsDone() && house::IsFree()) {
+        SetModal(true);
+        PlaySound(Sound::RewardPanel);
+        OpenPanel(DeeplinkPanel->Owner());
+    }
+}
+
+Sequence UIManager::CloseDeepLink() {
+    Ads::Deeplink = false;
+    co_await ClosePanel(DeeplinkPanel->Owner(), Seconds(0.5f));
+    SetModal(false);
+    Ads::Flurry("DeepLink:Coins");
+}
+
+void UIManager::CollectWVDeepLink() { DeeplinkPanel->CollectWVReward(); }
 
 void UIManager::CheckPromo() {
     if (!ButtonPromo) return;

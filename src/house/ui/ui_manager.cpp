@@ -13,6 +13,7 @@
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
+#include "progress/bonus/collect_50k.h"
 
 namespace nuvi {
 namespace {
@@ -42,7 +43,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
                 ListOfPromos);
     NUVI_OPERATIONS(schema, CreateFade, Exit, AppQuitAppQuit, EDToDoList, CallContentNotAllowED, EDRate, RateIt);
 
-    NUVI_FIELDS(schema, SleepPanel, MiniGamePanel, CaseWhatPotion, PrefabPotionEff, ButtonPromo);
+    NUVI_FIELDS(schema, SleepPanel, MiniGamePanel, CaseWhatPotion, PrefabPotionEff, ButtonPromo, DeeplinkPanel);
     NUVI_OPERATIONS(schema, MiniGameED, SleepPanelED, SleepPanelMiniGameBuyPotion, AdSleepPotion);
 }
 

@@ -5,6 +5,7 @@
 
 namespace nuvi {
 
+class Collect50k;
 class FlyElementsControl;
 class InputField;
 
@@ -101,6 +102,7 @@ public:
     std::array<Ref<Object>, 2> CaseWhatPotion;
     Template PrefabPotionEff;
     Ref<Object> ButtonPromo;
+    Ref<Collect50k> DeeplinkPanel;
 
     void MiniGameED(bool open) { Start(open ? OpenMiniGames() : CloseMiniGames()); }
     void SleepPanelED(bool open);
@@ -111,6 +113,10 @@ public:
     void CollectPotion();
     void CreateParticlePotion() { PrefabPotionEff.Make(); }
     void CheckPromo();
+    void SetDeepLink(int howmuch);
+    /// A link that cannot be shown now stays pending.
+    void EDDeeplinkPanel(bool open);
+    void CollectWVDeepLink();
 
     void OnEnable() override;
     void OnFrame() override;
@@ -122,6 +128,7 @@ private:
     Sequence CloseModal(Ref<Object> panel, float linger);
     Sequence OpenMiniGames();
     Sequence CloseMiniGames();
+    Sequence CloseDeepLink();
     void FlipSwitch(const char* key);
     void ShowSwitches();
 

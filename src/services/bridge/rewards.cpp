@@ -30,6 +30,8 @@ Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
 const RewardTable kRewards{
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
+    {"WVMultiplyCoins", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectVW50kPanel); }},
+    {"WVMultiplyCoinsDeepLink", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectWVDeepLink); }},
 };
 
 const RewardTable kHighRewards{

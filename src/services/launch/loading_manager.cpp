@@ -6,6 +6,7 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "platform/ui/button.h"
 
 namespace nuvi {
 namespace {
@@ -30,6 +31,7 @@ void LoadingManager::Describe(Schema<LoadingManager>& schema) {
 void LoadingManager::OnCreate() {
     if (!Instance) Instance = this;
     ApplySoundSwitches();
+    Button::pressSound = [tick = LoadAsset<AudioClip>("global/press")] { AudioSource::PlayEffect(tick); };
 }
 
 void LoadingManager::OnStart() {
