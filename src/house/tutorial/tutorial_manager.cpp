@@ -7,6 +7,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "progress/level/level_manager.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/instance.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -14,6 +15,7 @@
 namespace nuvi {
 namespace {
 
+constexpr int kFirstFood = 0;
 constexpr float kSecondsAsleep = 8;
 constexpr std::array<float, kNeedCount> kNeedsAfterwards{50, 50, 50, 100};
 
@@ -59,6 +61,7 @@ Sequence TutorialManager::SetRuless(int ofStep) {
         house::Rooms().SetHud({});
         co_await AskFor(Need::Happiness, 1);
     } else if (ofStep == step::kGoToKitchen) {
+        SpinnerControl::instance->CollectFood(kFirstFood);
         co_await AskFor(Need::Food, 1);
     } else if (ofStep == step::kGoToBathroom) {
         co_await AskFor(Need::Hygiene, 0.5f);

@@ -3,6 +3,7 @@
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
+#include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
 namespace {
@@ -30,6 +31,9 @@ Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
 const RewardTable kRewards{
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
+    {"Gift", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitSpin, true); }},
+    {"SpinnerDouble", [] { return Grant(SpinnerControl::instance, &SpinnerControl::CollectCallIt, true); }},
+    {"WatchVideoToPlayAgainRoullete", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitRewardWatchVideoToSpinAgain); }},
     {"WVMultiplyCoins", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectVW50kPanel); }},
     {"WVMultiplyCoinsDeepLink", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectWVDeepLink); }},
 };

@@ -1,0 +1,78 @@
+#include "progress/level/level_up_chest_manager.h"
+
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progress/fly/fly_elements_control.h"
+#include "progress/level/level_manager.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kSteps = 3;
+constexpr int kHurry = 100;
+constexpr float kMusicVolume = 0.5f;
+
+}  // namespace
+
+void LevelUpChestManager::Describe(Schema<LevelUpChestManager>& schema) {
+    NUVI_FIELDS(schema, BgSource, ChestAnim, CoinText, FlyCoin, ImgFood, FoodList, FlyFood, LuckySpin, ClickCardButton, Bgs);
+    NUVI_OPERATIONS(schema, Click, SetClick, Speedup, CollectCoins, CollectFood, CollectLuckySpin);
+}
+
+void LevelUpChestManager::OnEnable() {
+    Step = 0;
+    CanClick = false;
+    ClickCardButton->SetActive(true);
+    GenerateCoin();
+    GenerateFood();
+    SetBgSource(true);
+}
+
+void LevelUpChestManager::GenerateCoin() {
+    FlyCoin->HowMuchPrefabs = LevelManager::Level <= 10 ? 300 : LevelManager::Level <= 20 ? 400 : 500;
+    CoinText->text = std::to_string(FlyCoin->HowMuchPrefabs);
+}
+
+void LevelUpChestManager::GenerateFood() {
+    const int won = Random::Range(0, food::kFirstPotion);
+    ImgFood->sprite = FlyFood->icon = FoodList->FoodCollection.at(won).Spritee.front();
+    FoodList->BuyElement(won);
+}
+
+void LevelUpChestManager::SetBgSource(bool playing) {
+    BgSource->volume = playing ? 0 : kMusicVolume;
+    tween::Value(Owner(), BgSource->volume, kMusicVolume - BgSource->volume, playing ? 0.5f : 0.3f, [this](float volume) { BgSource->volume = volume; });
+}
+
+void LevelUpChestManager::Click() {
+    if (!CanClick) return Speedup(kHurry);
+    if (Step == kSteps) return;
+    CanClick = false;
+    ChestAnim->Play(fmt::format("{}Click", ++Step));
+}
+
+void LevelUpChestManager::CollectCoins() { FlyCoin->Owner().SetActive(true); }
+void LevelUpChestManager::CollectFood() { FlyFood->Fly(1); }
+
+void LevelUpChestManager::CollectLuckySpin() {
+    LuckySpin->SetActive(true);
+    ClickCardButton->SetActive(false);
+    Speedup(1);
+}
+
+Sequence LevelUpChestManager::Close() {
+    co_await Seconds(0.2f);
+    Bgs->Play("Exit");
+    SetBgSource(false);
+    co_await Seconds(0.6f);
+    LuckySpin->SetActive(false);
+    Speedup(1);
+    house::Level().EDLevelUpChest(false);
+    house::Rooms().Collect50KPanelED(true);
+}
+
+}  // namespace nuvi

@@ -1,0 +1,85 @@
+#include "progress/wheels/spinner_control.h"
+
+#include "house/items/catalogue.h"
+#include "house/ui/ui_manager.h"
+#include "progress/level/level_up_chest_manager.h"
+#include "services/bridge/ads.h"
+#include "services/instance.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kCoinRow = 0;
+constexpr int kFoodRow = 2;
+constexpr int kCoinsForNoItem = 250;
+constexpr float kShowOffSeconds = 1.8f;
+
+int NextItem(const Collection& row) { return ChangeItemsScriptable::WhatsFree(static_cast<RoomId>(row.What), row.HowMuch); }
+
+}  // namespace
+
+void SpinnerControl::Describe(Schema<SpinnerControl>& schema) {
+    schema.Inherit<Wheel>();
+    NUVI_FIELDS(schema, CollectButton, DoubleButton);
+    NUVI_OPERATIONS(schema, WVDouble, CollectCallIt, RewardWatchVideoToSpinAgain);
+}
+
+void SpinnerControl::OnCreate() { ClaimInstance(instance, *this); }
+
+Wheel::Prize SpinnerControl::PrizeOf(const Collection& row) const {
+    if (row.What == kFoodRow) return {FoodCollection->FoodCollection.at(row.HowMuch).Spritee.front()};
+    return {.coins = row.What == kCoinRow ? row.HowMuch : 0};
+}
+
+void SpinnerControl::OnOpen() {
+    prizeWaiting_ = false;
+    SetActive({DoubleButton, CollectButton}, false);
+}
+
+Sequence SpinnerControl::OnStopped() {
+    prizeWaiting_ = true;
+    co_await Seconds(0.2f);
+    DoubleButton->SetActive(Ads::IHaveWW);
+    co_await Seconds(1);
+    CollectButton->SetActive(prizeWaiting_);
+}
+
+void SpinnerControl::WVDouble() { Ads::ShowVideo("SpinnerDouble"); }
+
+void SpinnerControl::CollectCallIt(bool watchvideo) {
+    if (!std::exchange(prizeWaiting_, false)) return;
+    SetActive({DoubleButton, CollectButton}, false);
+    const int Multiply = watchvideo ? 2 : 1;
+    for (int unit = 0; unit < Multiply && Won().What == kFoodRow; ++unit) CollectFood(Won().HowMuch);
+    ShowOff(PrizeOf(Won()), Multiply);
+    After(Seconds(kShowOffSeconds), [this] { SpinnerED(false); });
+}
+
+Sequence SpinnerControl::WaitRewardWatchVideoToSpinAgain() {
+    UIManager::SetModal(false);
+    Ads::Flurry("SpinAgainVideo");
+    co_await Seconds(0.5f);
+    co_await WaitSpin(true);
+}
+
+void SpinnerControl1::Describe(Schema<SpinnerControl1>& schema) {
+    schema.Inherit<Wheel>();
+    NUVI_FIELDS(schema, LevelUpChestMng);
+}
+
+Wheel::Prize SpinnerControl1::PrizeOf(const Collection& row) const {
+    const int item = NextItem(row);
+    if (item == -1) return {.coins = kCoinsForNoItem};
+    return {ChangeItemsScriptable::WhatSprite(static_cast<RoomId>(row.What), row.HowMuch, item)};
+}
+
+Sequence SpinnerControl1::OnStopped() {
+    co_await Seconds(0.4f);
+    ShowOff(PrizeOf(Won()), 1);
+    if (const int item = NextItem(Won()); item != -1) ChangeItemsScriptable::BuyIt(static_cast<RoomId>(Won().What), Won().HowMuch, item);
+    co_await Seconds(kShowOffSeconds);
+    LevelUpChestMng->CloseMe();
+    co_await WaitSpin(false);
+}
+
+}  // namespace nuvi

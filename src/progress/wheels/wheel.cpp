@@ -1,0 +1,79 @@
+#include "progress/wheels/wheel.h"
+
+#include "house/ui/ui_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progress/fly/fly_elements_control.h"
+#include "services/panel.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr float kSectorDegrees = 360.0f / Wheel::kRows;
+constexpr float kSlowestSpeed = 0.15f;
+
+}  // namespace
+
+void Wheel::Describe(Schema<Wheel>& schema) {
+    NUVI_FIELDS(schema, SpinnerPanel, Rotate, RotateControl, SpinBttn, ListWhatGet, sectors, FoodCollection, Particle, CoinFly, FoodFly);
+    NUVI_OPERATIONS(schema, SpinnerED, SpinIt, CollectFood, CollectWard);
+}
+
+Sequence Wheel::WaitSpin(bool open) {
+    if (!open) {
+        co_await ClosePanel(SpinnerPanel, Seconds(0.7f));
+        UIManager::SetModal(false);
+        PlaySound(Sound::Click);
+        co_return;
+    }
+    UIManager::SetModal(true);
+    OpenPanel(SpinnerPanel);
+    SpinBttn->SetActive(true);
+    Particle->SetActive(false);
+    slowing_.Cancel();
+    Rotate->speed = 1;
+    spun_ = false;
+    OnOpen();
+    ShowPrizes();
+    SetRotateControl();
+}
+
+void Wheel::ShowPrizes() {
+    for (int row = 0; row < kRows; ++row) {
+        const Prize prize = PrizeOf(ListWhatGet[row]);
+        sectors[row]->GetInTree<Image>()->sprite = prize.picture ? prize.picture : LoadAsset<Sprite>("prop/coin");
+        sectors[row]->GetInTree<Text>()->text = prize.picture ? "" : std::to_string(prize.coins);
+    }
+}
+
+void Wheel::SetRotateControl() {
+    const int position = Random::Range(0, kRows - 1);
+    RotateControl->SetLocalEuler({0, 0, kSectorDegrees * static_cast<float>(position)});
+    WhatCollect = (position + kRows - 1) % kRows;
+}
+
+void Wheel::SpinIt() {
+    if (!std::exchange(spun_, true)) Start(Spin());
+}
+
+Sequence Wheel::Spin() {
+    PlaySound(Sound::Wheel);
+    Particle->SetActive(true);
+    co_await Seconds(0.15f);
+    Rotate->Play("Loop");
+    SpinBttn->SetActive(false);
+    slowing_ = tween::Value(Owner(), Rotate->speed, kSlowestSpeed, 2.6f, [this](float speed) { Rotate->speed = speed; });
+    co_await Seconds(3.5f);
+    PlaySound(Sound::Unlock);
+    tween::Punch(sectors[WhatCollect], 1.5f, 1);
+    co_await OnStopped();
+}
+
+void Wheel::ShowOff(const Prize& prize, int times) {
+    FoodFly->icon = prize.picture;
+    prize.picture ? FoodFly->Fly(times) : CoinFly->Fly(times * prize.coins);
+}
+
+}  // namespace nuvi
