@@ -6,8 +6,8 @@
 #include "house/rooms/camera_control.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
-#include "services/enum_control.h"
 #include "progress/level/level_manager.h"
+#include "services/enum_control.h"
 
 namespace nuvi {
 

@@ -11,9 +11,9 @@
 #include "house/rooms/tap_action.h"
 #include "house/seasons/seasons.h"
 #include "house/talk/scene_control.h"
-#include "house/ui/ui_manager.h"
-#include "house/tutorial/tutorial_manager.h"
 #include "house/tutorial/intro.h"
+#include "house/tutorial/tutorial_manager.h"
+#include "house/ui/ui_manager.h"
 
 namespace nuvi {
 

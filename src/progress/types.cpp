@@ -1,16 +1,16 @@
+#include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
 #include "progress/level/level_manager.h"
-#include "progress/bonus/collect_50k.h"
 #include "progress/level/level_up_chest_manager.h"
-#include "progress/wheels/spinner_control.h"
 #include "progress/level/map_level_manager.h"
+#include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
 
 void RegisterProgressTypes(TypeRegistry& types) {
-types.Add<FlyElementsControl, Collect50k>();
-types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();
-types.Add<SpinnerControl, SpinnerControl1>();
+    types.Add<FlyElementsControl, Collect50k>();
+    types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();
+    types.Add<SpinnerControl, SpinnerControl1>();
 }
 
 }  // namespace nuvi

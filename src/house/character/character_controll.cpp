@@ -5,12 +5,12 @@
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
 #include "house/talk/scene_control.h"
 #include "platform/physics/collider.h"
 #include "platform/render/skinned_mesh.h"
-#include "services/prefs_save.h"
 #include "progress/level/level_manager.h"
-#include "house/rooms/room_manager.h"
+#include "services/prefs_save.h"
 
 namespace nuvi {
 namespace {
@@ -94,9 +94,9 @@ void CharacterControll::ResetCharBeforeCloseMap() {
 }
 
 void CharacterControll::ExitBirthday() {
-Time::SetScale(1);
-house::Rooms().GoToBirthday(false);
-house::Level().EDLevelUpChest(true);
+    Time::SetScale(1);
+    house::Rooms().GoToBirthday(false);
+    house::Level().EDLevelUpChest(true);
 }
 
 void CharacterControll::GoToRoom(Pose pose) {

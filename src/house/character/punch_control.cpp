@@ -3,10 +3,10 @@
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
 #include "services/saved.h"
-#include "house/tutorial/tutorial_manager.h"
 
 namespace nuvi {
 namespace {

@@ -1,13 +1,13 @@
 #include "house/needs/room_value.h"
 
+#include "house/control_scripts.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/run.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/saved.h"
 #include "progress/level/level_manager.h"
-#include "house/control_scripts.h"
+#include "services/saved.h"
 
 namespace nuvi {
 namespace {

@@ -4,10 +4,10 @@
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "house/tutorial/tutorial_manager.h"
 #include "platform/ui/text.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
-#include "house/tutorial/tutorial_manager.h"
 
 namespace nuvi {
 namespace {

@@ -4,6 +4,7 @@
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
+#include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
 #include "services/bridge/ads.h"
@@ -11,7 +12,6 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
-#include "house/tutorial/tutorial_manager.h"
 
 namespace nuvi {
 namespace {

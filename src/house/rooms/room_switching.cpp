@@ -2,12 +2,14 @@
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
+#include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
@@ -15,14 +17,13 @@
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/time/time_manager.h"
-#include "house/tutorial/tutorial_manager.h"
-#include "progress/bonus/collect_50k.h"
 
 namespace nuvi {
 namespace {
 
 constexpr auto kLastRoomKey = "LastRoom";
-const std::map<RoomId, int> kStepOnEntering{{RoomId::Kitchen, step::kFeed}, {RoomId::Bathroom, step::kOpenBath}, {RoomId::Bedroom, step::kOpenBed}};
+const std::map<RoomId, int> kStepOnEntering{
+    {RoomId::Kitchen, step::kFeed}, {RoomId::Bathroom, step::kOpenBath}, {RoomId::Bedroom, step::kOpenBed}};
 
 }  // namespace
 
@@ -78,8 +79,8 @@ void RoomManager::GoToRoom(RoomId room) {
         Ads::HaveWW();
         CheckTutorial();
     } else if (kStepOnEntering.contains(room)) {
- TutorialManager::GoTo(kStepOnEntering.at(room));
-}
+        TutorialManager::GoTo(kStepOnEntering.at(room));
+    }
     NotificationManager::instance->SetNotifs();
 }
 
@@ -122,7 +123,8 @@ void RoomManager::PlaceCharacters(Pose heroine, Pose pet) {
 
 void RoomManager::ShowExtras(RoomId room) {
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
-    if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS") house::Ui().SetDeepLink(Ads::HowmuchDeeplink);
+    if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS")
+        house::Ui().SetDeepLink(Ads::HowmuchDeeplink);
 }
 
 void RoomManager::DisableRooms() {

@@ -4,15 +4,15 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
+#include "progress/bonus/collect_50k.h"
+#include "progress/level/level_manager.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
+#include "services/panel.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
-#include "progress/level/level_manager.h"
-#include "progress/bonus/collect_50k.h"
-#include "services/panel.h"
-#include "services/saved.h"
 
 namespace nuvi {
 namespace {
@@ -65,8 +65,8 @@ Sequence RoomManager::WaitGoToPetSelect(bool enter) {
 }
 
 void RoomManager::EnterBirthday() {
-PlaySound(Sound::Click);
-house::Level().EDLevel(true);
+    PlaySound(Sound::Click);
+    house::Level().EDLevel(true);
 }
 
 void RoomManager::GoToBirthday(bool enter) {

@@ -3,12 +3,12 @@
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
+#include "progress/bonus/collect_50k.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
-#include "progress/bonus/collect_50k.h"
 
 namespace nuvi {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/input/pointer.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/input_field.h"
+#include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
@@ -13,7 +14,6 @@
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
-#include "progress/bonus/collect_50k.h"
 
 namespace nuvi {
 namespace {

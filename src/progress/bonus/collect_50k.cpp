@@ -13,11 +13,14 @@
 namespace nuvi {
 
 void Collect50k::Describe(Schema<Collect50k>& schema) {
-    NUVI_FIELDS(schema, DeepLinkPanel, StartCoins, FlyCoin, ParticleClick, HowmuchCollect, DoubleButton, CollectButton, CollectNoVWBttn, Slider, Rotator);
+    NUVI_FIELDS(schema, DeepLinkPanel, StartCoins, FlyCoin, ParticleClick, HowmuchCollect, DoubleButton, CollectButton,
+                CollectNoVWBttn, Slider, Rotator);
     NUVI_OPERATIONS(schema, WVReward, ClickCollect);
 }
 
-int Collect50k::MultiplierAt(float degrees) { return IsInRange(degrees, -18, 18) ? 4 : IsInRange(degrees, -47, 47) ? 3 : 2; }
+int Collect50k::MultiplierAt(float degrees) {
+    return IsInRange(degrees, -18, 18) ? 4 : IsInRange(degrees, -47, 47) ? 3 : 2;
+}
 
 void Collect50k::HideButtons() {
     SetActive({DoubleButton, CollectButton}, false);

@@ -55,7 +55,8 @@ void LevelManager::SetCurrentPrecent() {
 void LevelManager::AdLevelFloatDirect(float experience) {
     SetBar(LevelFloat + CurrentPrecent * experience);
     filling_.Cancel();
-    filling_ = tween::Value(Owner(), FillImg->fill, LevelFloat / kFullBar, 1, [this](float fill) { FillImg->fill = Clamp01(fill); })
+    filling_ = tween::Value(Owner(), FillImg->fill, LevelFloat / kFullBar, 1,
+                            [this](float fill) { FillImg->fill = Clamp01(fill); })
                    .Delay(1)
                    .OnStart([this] { PlayLightAnimator(true); })
                    .Then([this] { CheckCanLevelUp(); });
@@ -64,7 +65,8 @@ void LevelManager::AdLevelFloatDirect(float experience) {
 bool LevelManager::IsReadyToLevelUp() {
     if (LevelFloat < kFullBar) return false;
     LevelFloat = kFullBar;
-    const bool blocked = ValueManager::IsSleeping || ValueManager::IsInBath || ValueManager::IsInTeeths || UIManager::InUI;
+    const bool blocked =
+        ValueManager::IsSleeping || ValueManager::IsInBath || ValueManager::IsInTeeths || UIManager::InUI;
     if (blocked) log::Debug("Cannot Load LevelUp");
     return !blocked && !AlreadyGoToBirthday;
 }

@@ -19,7 +19,8 @@ constexpr float kMusicVolume = 0.5f;
 }  // namespace
 
 void LevelUpChestManager::Describe(Schema<LevelUpChestManager>& schema) {
-    NUVI_FIELDS(schema, BgSource, ChestAnim, CoinText, FlyCoin, ImgFood, FoodList, FlyFood, LuckySpin, ClickCardButton, Bgs);
+    NUVI_FIELDS(schema, BgSource, ChestAnim, CoinText, FlyCoin, ImgFood, FoodList, FlyFood, LuckySpin, ClickCardButton,
+                Bgs);
     NUVI_OPERATIONS(schema, Click, SetClick, Speedup, CollectCoins, CollectFood, CollectLuckySpin);
 }
 
@@ -45,7 +46,8 @@ void LevelUpChestManager::GenerateFood() {
 
 void LevelUpChestManager::SetBgSource(bool playing) {
     BgSource->volume = playing ? 0 : kMusicVolume;
-    tween::Value(Owner(), BgSource->volume, kMusicVolume - BgSource->volume, playing ? 0.5f : 0.3f, [this](float volume) { BgSource->volume = volume; });
+    tween::Value(Owner(), BgSource->volume, kMusicVolume - BgSource->volume, playing ? 0.5f : 0.3f,
+                 [this](float volume) { BgSource->volume = volume; });
 }
 
 void LevelUpChestManager::Click() {

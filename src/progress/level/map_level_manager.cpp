@@ -32,7 +32,8 @@ void MapLevelManager::OnStart() {
         ListOfLevels[entry]->Child(kPassedMark)->SetActive(entry < current);
     }
     Pivot->SetPosition(ListOfLevels.at(current)->Position());
-    tween::MoveLocal(Case, {0, kFirstLevelHeight - kLevelSpacing * current, 0}, LevelManager::Level / kLevelsPerSecond, Ease::OutQuad);
+    tween::MoveLocal(Case, {0, kFirstLevelHeight - kLevelSpacing * current, 0}, LevelManager::Level / kLevelsPerSecond,
+                     Ease::OutQuad);
     CallCharAndSetParentInPivot();
 }
 

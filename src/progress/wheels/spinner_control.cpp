@@ -14,7 +14,9 @@ constexpr int kFoodRow = 2;
 constexpr int kCoinsForNoItem = 250;
 constexpr float kShowOffSeconds = 1.8f;
 
-int NextItem(const Collection& row) { return ChangeItemsScriptable::WhatsFree(static_cast<RoomId>(row.What), row.HowMuch); }
+int NextItem(const Collection& row) {
+    return ChangeItemsScriptable::WhatsFree(static_cast<RoomId>(row.What), row.HowMuch);
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ Wheel::Prize SpinnerControl1::PrizeOf(const Collection& row) const {
 Sequence SpinnerControl1::OnStopped() {
     co_await Seconds(0.4f);
     ShowOff(PrizeOf(Won()), 1);
-    if (const int item = NextItem(Won()); item != -1) ChangeItemsScriptable::BuyIt(static_cast<RoomId>(Won().What), Won().HowMuch, item);
+    if (const int item = NextItem(Won()); item != -1)
+        ChangeItemsScriptable::BuyIt(static_cast<RoomId>(Won().What), Won().HowMuch, item);
     co_await Seconds(kShowOffSeconds);
     LevelUpChestMng->CloseMe();
     co_await WaitSpin(false);

@@ -17,7 +17,8 @@ constexpr float kSlowestSpeed = 0.15f;
 }  // namespace
 
 void Wheel::Describe(Schema<Wheel>& schema) {
-    NUVI_FIELDS(schema, SpinnerPanel, Rotate, RotateControl, SpinBttn, ListWhatGet, sectors, FoodCollection, Particle, CoinFly, FoodFly);
+    NUVI_FIELDS(schema, SpinnerPanel, Rotate, RotateControl, SpinBttn, ListWhatGet, sectors, FoodCollection, Particle,
+                CoinFly, FoodFly);
     NUVI_OPERATIONS(schema, SpinnerED, SpinIt, CollectFood, CollectWard);
 }
 
@@ -64,7 +65,8 @@ Sequence Wheel::Spin() {
     co_await Seconds(0.15f);
     Rotate->Play("Loop");
     SpinBttn->SetActive(false);
-    slowing_ = tween::Value(Owner(), Rotate->speed, kSlowestSpeed, 2.6f, [this](float speed) { Rotate->speed = speed; });
+    slowing_ =
+        tween::Value(Owner(), Rotate->speed, kSlowestSpeed, 2.6f, [this](float speed) { Rotate->speed = speed; });
     co_await Seconds(3.5f);
     PlaySound(Sound::Unlock);
     tween::Punch(sectors[WhatCollect], 1.5f, 1);

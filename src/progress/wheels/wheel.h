@@ -18,7 +18,8 @@ struct Collection {
     static void Describe(Schema<Collection>& schema) { NUVI_FIELDS(schema, What, HowMuch); }
 };
 
-/// What the two lucky wheels share. The prize is drawn when the wheel opens; row 6 is never drawn, so it repeats another.
+/// What the two lucky wheels share. The prize is drawn when the wheel opens; row 6 is never drawn, so it repeats
+/// another.
 class Wheel : public Component {
 public:
     static constexpr int kRows = 8;

@@ -2,11 +2,11 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/button.h"
 #include "services/bridge/ads.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
-#include "platform/ui/button.h"
 
 namespace nuvi {
 namespace {
