@@ -24,7 +24,7 @@ using Catalogue = ChangeItemsScriptable;
 enum StateButton { kChosen, kChoose, kBuy, kVideo };
 
 constexpr int kNoClass = -1;
-constexpr float kOpenClassScale = 1.18f;
+constexpr float kOpenClassScale = 1.12f;
 
 bool InWardrobe() { return PrefsSave::LastRoom == RoomId::Wardrobe; }
 
@@ -33,6 +33,7 @@ void MarkOpenClass(const Room& room, int open) {
     for (int Class = 0; Class < std::ssize(room.Buttons); ++Class) {
         Button& button = *room.Buttons[Class];
         button.interactable = Class != open;
+        button.Owner().Find("OpenMark")->SetActive(Class == open);
         tween::Cancel(button.Owner());
         tween::Scale(button.Owner(), Class == open ? kOpenClassScale : 1, 0.2f, Ease::OutBack);
     }

@@ -31,7 +31,7 @@ struct Room {
     Asset<ChangeItemsScriptable> Assets;
     /// By item class.
     std::vector<TransformToCreate> CreatePoint;
-    /// The class buttons of arrange mode.
+    /// The class buttons of arrange mode, each with an "OpenMark" below it.
     std::vector<Ref<Button>> Buttons;
     /// The HUD's button that leads here.
     Ref<Button> RoomButton;
