@@ -3,13 +3,19 @@
 namespace nuvi {
 namespace {
 
+/// How much of a point the joint's bone takes from its parent, which stands at `from`.
+float Share(Vec2 point, const Skin::Joint& joint, Vec2 from, float softness) {
+    if (joint.reach != Vec2{0}) return 1 - glm::smoothstep(0.4f, 1.0f, glm::length((point - joint.position) / joint.reach));
+    const Vec2 way = joint.position - from;
+    const float bend = glm::dot(way, way) * std::max(softness, 0.01f);
+    return bend > 0 ? glm::smoothstep(-0.5f, 0.5f, glm::dot(point - joint.position, way) / bend) : 1;
+}
+
 void Weigh(Vec2 point, std::span<const Skin::Joint> joints, float softness, std::span<float> weights) {
     weights[0] = 1;
     for (size_t bone = 1; const Skin::Joint& joint : joints) {
-        const Vec2 way = joint.position - (joint.parent == 0 ? Vec2() : joints[joint.parent - 1].position);
-        const float reach = glm::dot(way, way) * std::max(softness, 0.01f);
-        const float beyond = reach > 0 ? glm::dot(point - joint.position, way) / reach : 1;
-        weights[bone] = weights[joint.parent] * glm::smoothstep(-0.5f, 0.5f, beyond);
+        const Vec2 from = joint.parent == 0 ? Vec2() : joints[joint.parent - 1].position;
+        weights[bone] = weights[joint.parent] * Share(point, joint, from, softness);
         weights[joint.parent] -= weights[bone++];
     }
 }

@@ -3,7 +3,7 @@
 namespace nuvi {
 namespace {
 
-constexpr float kCellPixels = 45;
+constexpr float kCellPixels = 25;
 
 /// From a descendant's space into its ancestor's, whatever the scale above.
 Mat4 Between(const Object& bone, const Object& root) {
@@ -17,7 +17,7 @@ Mat4 Between(const Object& bone, const Object& root) {
 }  // namespace
 
 void SkinnedMesh::Describe(Schema<SkinnedMesh>& schema) {
-    NUVI_FIELDS(schema, sprite, area, pivot, bones, softness, color, material);
+    NUVI_FIELDS(schema, sprite, area, pivot, bones, softness, reach, color, material);
     DescribeRenderer(schema);
 }
 
@@ -34,7 +34,7 @@ void SkinnedMesh::OnBuilt() {
         const Mat4 rest = Between(*bone, Owner());
         size_t parent = joints.size();
         while (parent > 0 && !bone->IsWithin(*bones[parent - 1])) --parent;
-        joints.push_back({rest[3], parent});
+        joints.push_back({rest[3], parent, reach});
         toBone_.push_back(glm::inverse(rest));
     }
     const glm::ivec2 cells = bones.empty() ? Vec2{1} : glm::ceil(part.Size() / kCellPixels);

@@ -20,6 +20,8 @@ public:
     std::vector<Ref<Object>> bones;
     /// The width of a bend, as a share of the way to its bone.
     float softness = 0.8f;
+    /// When given, each bone moves only an ellipse of these radii around itself, as a face slides across a head.
+    Vec2 reach{0};
 
     void OnBuilt() override;
     void Draw(DrawList& list) override;
