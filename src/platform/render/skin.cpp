@@ -5,7 +5,8 @@ namespace {
 
 /// How much of a point the joint's bone takes from its parent, which stands at `from`.
 float Share(Vec2 point, const Skin::Joint& joint, Vec2 from, float softness) {
-    if (joint.reach != Vec2{0}) return 1 - glm::smoothstep(0.4f, 1.0f, glm::length((point - joint.position) / joint.reach));
+    if (joint.reach != Vec2{0})
+        return 1 - glm::smoothstep(0.4f, 1.0f, glm::length((point - joint.position) / joint.reach));
     const Vec2 way = joint.position - from;
     const float bend = glm::dot(way, way) * std::max(softness, 0.01f);
     return bend > 0 ? glm::smoothstep(-0.5f, 0.5f, glm::dot(point - joint.position, way) / bend) : 1;

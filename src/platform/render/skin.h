@@ -14,7 +14,7 @@ public:
     struct Joint {
         Vec2 position;
         size_t parent = 0;  ///< An earlier bone.
-        Vec2 reach{0};  ///< When given, the bone takes over only an ellipse of these radii around itself.
+        Vec2 reach{0};      ///< When given, the bone takes over only an ellipse of these radii around itself.
     };
 
     Skin() = default;

@@ -1,0 +1,49 @@
+#include "platform/tween/tween.h"
+#include "progress/fly/fly_elements_control.h"
+#include "services/prefs_save.h"
+#include "support/test_run.h"
+
+namespace nuvi {
+namespace {
+
+struct FlyingCoins : RunTest {
+    Ref<FlyElementsControl> Fly(int amount, float delay) {
+        const Ref<FlyElementsControl> fly = Make(R"(
+active: false
+FlyElementsControl: {AddCoin: true, Points: [A, A, B, B], Prefab: {name: Icon}}
+children: [{name: A}, {name: Holder}, {name: B, at: [5, 5]}]
+)")
+                                                ->Get<FlyElementsControl>();
+        PrefsSave::AdCoins(-PrefsSave::Coins());
+        fly->DelayBetweenObj = delay;
+        fly->Fly(amount);
+        return fly;
+    }
+};
+
+TEST_F(FlyingCoins, PayTheAmountAndOneMoreOnlyWhenEveryIconArrives) {
+    Time::SetScale(0);
+    for (const auto& [amount, delay, paid] :
+         {std::tuple{300, 0.2f, 301}, {0, 0.2f, 1}, {3, 0.07f, 3}, {300, 0.07f, 300}, {40, 0.02f, 40}}) {
+        const auto fly = Fly(amount, delay);
+        Play(5);
+        EXPECT_EQ(PrefsSave::Coins(), paid) << amount << " at " << delay;
+        EXPECT_FALSE(fly->Owner().IsActive());
+    }
+}
+
+TEST_F(FlyingCoins, ARunThatIsCutShortStillPays) {
+    const std::vector<std::function<void(Object&)>> endings{
+        [](Object& fly) { fly.SetActive(false); }, [](Object& fly) { fly.Destroy(); },
+        [](Object&) { tween::CancelAll(); }, [this](Object&) { Restart(); }};
+    for (const auto& end : endings) {
+        const auto fly = Fly(100, 0.07f);
+        Play(1.1f);
+        end(fly->Owner());
+        Play(2);
+        EXPECT_EQ(PrefsSave::Coins(), 100);
+    }
+}
+
+}  // namespace
+}  // namespace nuvi

@@ -1,0 +1,111 @@
+#include "platform/ui/text.h"
+#include "services/bridge/ads.h"
+#include "services/promo/cross_promo.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using Bridge = HouseTest;
+
+TEST_F(Bridge, ReadsDeepLinks) {
+    LoadScene("Loading");
+    const std::vector<std::pair<std::string, int>> cases{{"coins_250", 250}, {"COINS", 100},
+                                                         {"COINS_abc", 100}, {"COINS_+7_x", 7},
+                                                         {"COINS_-40", 0},   {"COINS_4000000000", 100}};
+    for (const auto& [link, coins] : cases) {
+        Answer("DeepLinkCall", link);
+        EXPECT_EQ(*Ads::WhatDeeplink, "COINS");
+        EXPECT_EQ(*Ads::HowmuchDeeplink, coins) << link;
+    }
+    Answer("DeepLinkCall", "dress_3");
+    EXPECT_EQ(*Ads::WhatDeeplink, "OUTFIT");
+}
+
+TEST_F(Bridge, AVideoPaysWhenTheHostSaysSoOrAtOnceWithoutOne) {
+    StoreNeeds(60, 60, 60, 10);
+    EnterHouse();
+    Ads::ShowVideo("SleepPotionAd");
+    Answer("VideoEndedGood", "sleeppotionad");
+    EXPECT_EQ(house::Needs().Of(Need::Energy), 10);
+    EXPECT_THAT(host.Calls(), Contains("FlurryCall2 VideoEnded***sleeppotionad"));
+    Answer("VideoEndedGood", "SleepPotionAd");
+    EXPECT_EQ(house::Needs().Of(Need::Energy), 60);
+
+    setup.host = nullptr;
+    Restart();
+    EnterHouse();
+    Ads::ShowVideo("SleepPotionAd");
+    EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
+}
+
+TEST_F(Bridge, ARewardWhoseOwnerIsGoneIsDropped) {
+    LoadScene("Loading");
+    Answer("VideoEndedGood", "SleepPotionAd");
+    EXPECT_THAT(host.Calls(), Not(Contains("FlurryCall2 VideoEnded***SleepPotionAd")));
+}
+
+TEST_F(Bridge, AsksForARatingAtEveryFourthStart) {
+    for (int start = 1; start <= 8; ++start) {
+        host.OnLaunch();
+        EnterHouse();
+        Play(0.3f);
+        EXPECT_EQ(std::ranges::count(host.Calls(), "RateOnBack"), start % 4 == 0) << start;
+    }
+}
+
+TEST_F(Bridge, PaysOnlyPromotionsThatExistAndNeverShowsTheLastApp) {
+    EnterHouse();
+    house::Ui().ListOfPromos = {{.IsDiamond = true, .HowMuchCollect = 5}};
+    for (const char* promotion : {"0", "1", "x"}) {
+        Answer("OpenPromoPanel", promotion);
+        Answer("CollectCurrent");
+    }
+    EXPECT_EQ(PrefsSave::Diamonds(), 505);
+
+    const Ref<Object> card = Make(
+        "{Text: '', CrossPromoManager: {CrossPromoPanel: ., HeaderText: ., CurrentCross: {CrossPromos: [a, b, c]}}}");
+    Frames();
+    std::string shown;
+    for (int draw = 0; draw < 4; ++draw) {
+        shown += card->Get<Text>()->text;
+        card->Get<CrossPromoManager>()->LoadCross();
+    }
+    EXPECT_EQ(shown, "baba");
+}
+
+using Wallet = HouseTest;
+
+TEST_F(Wallet, NeverGoesBelowZeroOrWraps) {
+    PrefsSave::AdCoins(20);
+    EXPECT_FALSE(PrefsSave::TrySpendCoins(21));
+    EXPECT_TRUE(PrefsSave::TrySpendCoins(20));
+    PrefsSave::AdCoins(-30);
+    EXPECT_EQ(PrefsSave::Coins(), 0);
+    PrefsSave::AdDiamonds(std::numeric_limits<int>::max());
+    EXPECT_EQ(PrefsSave::Diamonds(), std::numeric_limits<int>::max());
+}
+
+using Launch = HouseTest;
+
+TEST_F(Launch, MovesAnEarlierVersionsItemsAndLevelOnce) {
+    EnterHouse();
+    const std::string name = ChangeItemsScriptable::ClassOf(RoomId::Wardrobe, wardrobe::kEyes).NameOfClass;
+    Restart();
+    Prefs().Clear();
+    Prefs().SetInt("4" + name + "0", 1);
+    Prefs().SetInt("level", 5);
+    LoadScene("Loading");
+    EXPECT_EQ(Saves().GetInt("Room4Class" + name + "Asset0"), 1);
+    EXPECT_EQ(Saves().GetInt("Level"), 5);
+    EXPECT_TRUE(TutorialIsDone());
+
+    Prefs().SetInt("level", 9);
+    LoadScene("Loading");
+    EXPECT_EQ(Saves().GetInt("Level"), 5);
+}
+
+}  // namespace
+}  // namespace nuvi

@@ -1,0 +1,51 @@
+#include "platform/assets/content.h"
+#include "platform/scene/builder.h"
+#include "platform/storage/files.h"
+#include "platform/ui/text.h"
+#include "services/text/text_manager.h"
+#include "support/test_run.h"
+
+namespace nuvi {
+namespace {
+
+TEST(LanguageFile, KeepsItsQuirks) {
+    const std::string entry = "msgid \"A\"\r\nmsgstr \"a\"\n";
+    const std::vector<std::pair<std::string, TextManager::Table>> cases{
+        {entry + "\n", {{"A", "a"}}},
+        {entry, {}},
+        {entry + "\n\n", {{"A", ""}}},
+        {entry + "\none\ntwo", {{"A", "one\ntwo"}}},
+        {entry + "msgid \"B\"\nmsgstr \"b\" \n\n", {{"B", "b\""}}},
+        {"# before any key\n\nmsgid \"\nmsgstr \"\n\n" + entry + "\r", {{"", ""}, {"A", "a"}}},
+    };
+    for (const auto& [file, table] : cases) EXPECT_EQ(TextManager::Parse(file), table) << file;
+}
+
+using Texts = RunTest;
+
+TEST_F(Texts, ShownTextsFollowTheLanguageAndFallBackToEnglish) {
+    WriteContent("Languages/local_en.txt", "msgid \"Hi\"\nmsgstr \"Hello\"\n\n");
+    WriteContent("Languages/local_de.txt", "msgid \"Hi\"\nmsgstr \"Hallo\"\n\n");
+    const Ref<Text> label = Make("{Text: Hi, tx_LOC: }")->Get<Text>();
+    for (const auto& [file, shown] :
+         {std::pair{"local_de", "Hallo"}, {"local_xx", "Hello"}, {"../Languages/local_de", "Hello"}}) {
+        TextManager::SetLanguage(file);
+        EXPECT_EQ(label->text, shown) << file;
+    }
+}
+
+TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
+    const TextManager::Table english = TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+    for (const std::filesystem::path file : Content::List("scenes", ".yaml")) {
+        const auto scene = Builder::BuildScene(file.stem());
+        for (const Ref<Object>& root : scene->roots) {
+            for (const Ref<tx_LOC>& bound : root->GetAllInTree<tx_LOC>()) {
+                const std::string key = bound->STRING.empty() ? bound->Get<Text>()->text : bound->STRING;
+                EXPECT_TRUE(english.contains(key)) << "'" << key << "' at " << bound->Owner().Path() << " of " << file;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nuvi

@@ -1,0 +1,61 @@
+#include "services/time/time_stamp.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+constexpr double kHour = 3600;
+
+TEST(TimeStamp, HasItsStoredForm) {
+    const Moment newYear = std::chrono::sys_days{std::chrono::year{2024} / 1 / 1};
+    EXPECT_EQ(EncodeStamp(newYear), "-8584975396854775808");
+    EXPECT_EQ(DecodeStamp("-8584975396854775808"), newYear);
+    for (const char* rubbish : {"", "soon", "1.5", "99999999999999999999"})
+        EXPECT_FALSE(DecodeStamp(rubbish)) << rubbish;
+}
+
+struct NeedTick : HouseTest {
+    /// Food after so long away.
+    float FoodAfter(double seconds) {
+        Restart(seconds);
+        EnterHouse();
+        Play(1);
+        return house::Needs().Of(Need::Food);
+    }
+};
+
+TEST_F(NeedTick, EveryNeedEmptiesInSixToTwelveHoursAndSleepTakesFiveMinutes) {
+    EnterHouse();
+    for (const RoomValue& need : house::Needs().RoomValues) {
+        EXPECT_THAT(100 / need.RemovePer / kHour, testing::AllOf(testing::Ge(5.99), testing::Le(12.01)));
+    }
+    EXPECT_NEAR(100 / house::Needs().RoomValues[IndexOf(Need::Energy)].AddPer, 300, 30);
+}
+
+TEST_F(NeedTick, TimeAwayCountsOnceAndNeverBackwards) {
+    const float start = FoodAfter(0);
+    const float perHour = house::Needs().RoomValues[IndexOf(Need::Food)].RemovePer * kHour;
+    EXPECT_NEAR(FoodAfter(kHour), start - perHour, 0.1f);
+    EXPECT_NEAR(FoodAfter(-5 * kHour), start - perHour, 0.1f);
+
+    Restart(kHour);
+    LoadScene("Loading");  // Quit before the house has seen that hour.
+    EXPECT_NEAR(FoodAfter(0), start - 2 * perHour, 0.1f);
+
+    Restart();
+    Prefs().SetString("sysString", "rubbish");
+    EXPECT_NEAR(FoodAfter(kHour), start - 2 * perHour, 0.1f);
+    EXPECT_TRUE(TimeStamp{"sysString"}.Read());
+}
+
+TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {
+    StoreNeeds(50, 80, 25, 100);
+    EnterHouse();
+    float loss = 1;
+    for (RoomValue& need : house::Needs().RoomValues) need.RemovePer = loss /= 2;
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    EXPECT_EQ(host.Calls().back(), "SendNotif 100_320_200_1600_0_1");
+}
+
+}  // namespace
+}  // namespace nuvi
