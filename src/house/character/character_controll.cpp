@@ -50,7 +50,7 @@ void CharacterControll::Describe(Schema<CharacterControll>& schema) {
                 Leafs, ListOfParticles, MainParent);
     NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet,
                     EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
-                    EnableParticle, DisablePart, DisableAllPart, Toggle, TryListen, StopListen, ExitBirthday);
+                    EnableParticle, DisablePart, DisableAllPart, Toggle, TurnLightOn, TryListen, StopListen, ExitBirthday);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, EdLeafs, EDHole);
 }
 
@@ -123,7 +123,7 @@ void CharacterControll::SetAnimator(AnimSet set) {
 
 void CharacterControll::PlayAnim(const std::string& name, float fade, int layer, int Faster) {
     if (Anim->IsIn(name, layer)) return;
-    StopSounds();
+    Interrupt();
     if (Anim->HasState(name, layer)) Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
 }
 
@@ -131,11 +131,14 @@ bool CharacterControll::IsIn(std::initializer_list<std::string_view> states) con
     return std::ranges::count(states, Anim->CurrentState()) > 0;
 }
 
-void CharacterControll::StopSounds() { Get<CharacterAudio>()->StopAll(); }
+void CharacterControll::Interrupt() {
+    Get<CharacterAudio>()->StopAll();
+    if (holeOpen_) EDHole(0);
+}
 
 void CharacterControll::CheckIddleState(int faster) {
     CurrectEnum = Enums::none;
-    StopSounds();
+    Interrupt();
     if (!ValueManager::IsInTeeths && !ValueManager::IsInBath) SetIddle(faster);
 }
 
@@ -187,6 +190,7 @@ void CharacterControll::PlayNewReaction(Reaction reaction) {
     if (IsPet || CurrentAnimator != AnimSet::House) return;
     After(RealSeconds(0.1f), [this, &parameters = kReactions.at(IndexOf(reaction))] {
         if (CurrentAnimator != AnimSet::House) return;
+        Anim->SetBool("InLivingRoom", LastRoomBeforeMap == Pose::Living);
         Anim->SetInt(parameters.variant, RandomInt(parameters.variants));
         Anim->SetTrigger(parameters.trigger);
     });
@@ -222,6 +226,9 @@ void CharacterControll::CallReactionNightMare(int kind) {
 }
 
 void CharacterControll::Toggle() { house::Needs().Toggle(); }
+void CharacterControll::TurnLightOn() {
+    if (ValueManager::IsSleeping) Toggle();
+}
 void CharacterControll::TryListen() { SceneControl::instance->ClickButtonStart(); }
 void CharacterControll::StopListen() { SceneControl::instance->ClickButtonStop(); }
 

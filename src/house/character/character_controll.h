@@ -133,6 +133,8 @@ public:
     void DisablePart(int index) { ListOfParticles.at(index)->SetActive(false); }
     void DisableAllPart() { SetActive(ListOfParticles, false); }
     void Toggle();
+    /// As `Toggle`, unless the child was quicker.
+    void TurnLightOn();
     void TryListen();
     void StopListen();
     void BigCha(int, int) {}
@@ -172,10 +174,12 @@ private:
     void PlaceWith(Pose pose, AnimSet set);
     /// False when she is in that mood already.
     bool EnterMood(Enums mood, const std::string& state, Reaction reaction, int faster);
-    void StopSounds();
+    /// Ends what the state that she is leaving has begun: its sounds, and the hole.
+    void Interrupt();
     void SetOverlayStrength(float strength);
 
     int LastInt = -1;
+    bool holeOpen_ = false;
     Tween overlayFade_;
     Tween filmFade_;
 };

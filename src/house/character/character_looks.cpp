@@ -114,7 +114,8 @@ void CharacterControll::HueIt(float hue) {
 void CharacterControll::EDHole(int open) {
     const Ref<Object> hole =
         house::Rooms().At(RoomId::Living).CreatePoint.at(0).CreatePoint.at(0)->Child(0)->Child(kHoleChild);
-    if (open != 0) {
+    holeOpen_ = open != 0;
+    if (holeOpen_) {
         hole->SetActive(true);
         return hole->Get<Animator>()->Rebind();
     }
