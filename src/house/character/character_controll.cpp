@@ -50,7 +50,8 @@ void CharacterControll::Describe(Schema<CharacterControll>& schema) {
                 Leafs, ListOfParticles, MainParent);
     NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet,
                     EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
-                    EnableParticle, DisablePart, DisableAllPart, Toggle, TurnLightOn, TryListen, StopListen, ExitBirthday);
+                    EnableParticle, DisablePart, DisableAllPart, Toggle, TurnLightOn, TryListen, StopListen,
+                    ExitBirthday);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, EdLeafs, EDHole);
 }
 
