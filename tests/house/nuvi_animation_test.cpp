@@ -1,0 +1,91 @@
+#include "house/character/punch_control.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+class NuviAnimation : public HouseTest {
+protected:
+    /// Whether she gets into a state that `wanted` accepts within so many seconds.
+    bool Reaches(const std::function<bool(const std::string&)>& wanted, float seconds) {
+        for (float passed = 0; passed < seconds && !wanted(HerState()); passed += 0.1f) Play(0.1f);
+        return wanted(HerState());
+    }
+    bool Reaches(const char* state, float seconds) {
+        return Reaches([&](const std::string& now) { return now == state; }, seconds);
+    }
+    void EnterContent() {
+        StoreNeeds(80, 80, 80, 80);
+        EnterHouse();
+    }
+};
+
+TEST_F(NuviAnimation, EveryVariantOfEveryReactionHasAStateOfItsOwnThatEndsInAnIdle) {
+    struct Case {
+        std::string idle, variant, trigger;
+        int variants;
+    };
+    const Case cases[] = {{"Normal_Iddle", "Normal", "Normal", 4},
+                          {"Kitchen_Iddle", "Kitchen", "Kitchen", 4},
+                          {"Sad_Iddle", "Sad", "Sad", 2},
+                          {"DirtyIddle", "Dirty", "Dirty", 3},
+                          {"DirtyIddle", "DirtySad", "DirtySad", 3},
+                          {"Teeth_Iddle", "Teeth", "Teeth", 2},
+                          {"SleepKitchenIddle", "KitcSlepy", "KitcSlepy", 3},
+                          {"SleepDirtyIddle", "DirtySlepy", "DirtySlepy", 3},
+                          {"SleepTeethIddle", "TethSlepy", "TethSlepy", 3},
+                          {"Bedroom_Iddle", "Sleepy", "Seepy", 5},
+                          {"Normal_Bedroom", "BNormal", "BNormal", 5}};
+    EnterContent();
+    Animator& anim = *house::Heroine().Anim;
+    anim.speed = 5;
+    std::set<std::string> seen;
+    for (const Case& reaction : cases) {
+        for (int variant = 0; variant < reaction.variants; ++variant) {
+            SCOPED_TRACE(fmt::format("{} {}", reaction.variant, variant));
+            Play(0.15f);  // Her own draw comes first.
+            anim.Restart(reaction.idle);
+            anim.SetInt(reaction.variant + "_Int", variant);
+            anim.SetTrigger(reaction.trigger + "_Trigg");
+            ASSERT_TRUE(Reaches([&](const std::string& now) { return now != reaction.idle; }, 2));
+            EXPECT_TRUE(seen.insert(HerState()).second);
+            ASSERT_TRUE(Reaches("Normal_Iddle", 2));
+        }
+    }
+}
+
+TEST_F(NuviAnimation, SheGetsUpFromEveryFallEvenOneCutShort) {
+    EnterContent();
+    for (const std::string interruption : {"", "", "Tickeling", "Potion"}) {
+        for (int tap = 0; tap < 4; ++tap) Touch("HeadCollider");
+        ASSERT_TRUE(*PunchControl::IsFalled);
+        if (!interruption.empty()) house::Heroine().PlayAnim(interruption);
+        EXPECT_TRUE(Reaches("Normal_Iddle", 5));
+        EXPECT_FALSE(*PunchControl::IsFalled) << interruption;
+    }
+}
+
+TEST_F(NuviAnimation, TheHoleClosesWhenSheIsPokedOutOfHerGag) {
+    EnterContent();
+    house::Heroine().PlayAnim("Normal_Hole");
+    Play(0.8f);
+    const Ref<Object> hole = house::Rooms().Owner().Find("Hole");
+    ASSERT_TRUE(hole->IsActive());
+    Touch("HeadCollider");
+    Play(0.6f);
+    EXPECT_FALSE(hole->IsActive());
+}
+
+TEST_F(NuviAnimation, RestedSheTurnsTheLightOnAndNeverOff) {
+    EnterContent();
+    for (const bool childIsQuicker : {false, true}) {
+        house::Needs().Toggle();
+        ASSERT_EQ(HerState(), "Light_On");
+        if (childIsQuicker) house::Needs().Toggle();
+        EXPECT_TRUE(Reaches("Normal_Iddle", 4));
+        EXPECT_FALSE(*ValueManager::IsSleeping);
+    }
+}
+
+}  // namespace
+}  // namespace nuvi
