@@ -1,5 +1,6 @@
 #include "app/setup.h"
 
+#include "minigames/types.h"
 #include "platform/scene/type_info.h"
 #include "platform/types.h"
 
@@ -22,6 +23,7 @@ const TypeRegistry& AllTypes() {
         TypeRegistry types;
         RegisterPlatformTypes(types);
         RegisterServiceTypes(types);
+        RegisterMiniGameTypes(types);
         RegisterHouseTypes(types);
         RegisterProgressTypes(types);
         RegisterBirthdayTypes(types);

@@ -3,6 +3,7 @@
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
+#include "minigames/frame/mini_game_control.h"
 #include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
@@ -30,6 +31,8 @@ Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
 // clang-format off
 const RewardTable kRewards{
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
+    {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},
+    {"DoubleCoins", [] { return Grant(MiniGameControl::instance, &MiniGameControl::RewardDoubleCoins); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
     {"Gift", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitSpin, true); }},
     {"SpinnerDouble", [] { return Grant(SpinnerControl::instance, &SpinnerControl::CollectCallIt, true); }},

@@ -1,0 +1,258 @@
+#include "minigames/frame/mini_game_control.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/schema.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/text.h"
+#include "progress/fly/fly_elements_control.h"
+#include "services/bridge/ads.h"
+#include "services/instance.h"
+#include "services/panel.h"
+#include "services/prefs_save.h"
+#include "services/scene_names.h"
+#include "services/sound/sounds.h"
+#include "services/text/text_manager.h"
+
+namespace nuvi {
+namespace {
+
+constexpr float kOpenSeconds = 0.1f;
+constexpr float kExitSeconds = 0.3f;
+constexpr float kPayoutSeconds = 1.3f;
+constexpr float kLoadingSeconds = 0.4f;
+constexpr int kCountdownFrom = 10;
+constexpr size_t kOfferButtons = 0;
+constexpr size_t kResultButtons = 2;
+
+}  // namespace
+
+void MiniGameControl::Describe(Schema<MiniGameControl>& schema) {
+    NUVI_FIELDS(schema, Tutorial, EnterGamePanel, PauseMeny, ScoreTxt2, ContinuePlayingPanel, TimerText, CoinHowMuch,
+                GameOverPanel, ScoreTxt, HowMuchAddCoins, Buttons, LoadingPanel, CircleLoading, FlyCoin);
+    NUVI_OPERATIONS(schema, SetPrefs, EnterGameED, GameOverED, PauseMenyED, PayToContinue, CollectContinueMinigame,
+                    PanelsED, DoubleCoinsWV, Close, EDLoading, SavePrefs);
+}
+
+Ref<MiniGameControl> MiniGameControl::Create(const Template& panels, MiniGame& game, int price) {
+    const Ref<MiniGameControl> frame = panels.Make()->Get<MiniGameControl>();
+    frame->game_ = game;
+    frame->NameOfGame = Scenes::ActiveName();
+    frame->HowMuchCoins = price;
+    frame->CoinHowMuch->text = std::to_string(price);
+    return frame;
+}
+
+bool MiniGameControl::IsPlaying() {
+    return instance && *CurrectMini == MiniGmEnums::EnterPanel && instance->change_ != Change::Losing &&
+           instance->change_ != Change::Ending && instance->change_ != Change::Leaving;
+}
+
+void MiniGameControl::OnCreate() { ClaimInstance(instance, *this); }
+
+void MiniGameControl::OnEnable() {
+    Points = 0;
+    HidePanels();
+    Settle(MiniGmEnums::None);
+}
+
+void MiniGameControl::OnDisable() {
+    const long seconds = StartTime ? std::lrint(Time::Elapsed() - *StartTime) : 0;
+    Ads::Flurry2("MiniGame_" + NameOfGame, "AVG PlayTime_" + std::to_string(seconds));
+}
+
+void MiniGameControl::Settle(MiniGmEnums state) {
+    CurrectMini = state;
+    change_ = Change::None;
+}
+
+void MiniGameControl::HidePanels() {
+    SetActive({LoadingPanel, EnterGamePanel, PauseMeny, GameOverPanel, ContinuePlayingPanel}, false);
+    Tutorial->SetActive(true);
+}
+
+void MiniGameControl::ShowChoices(size_t first) {
+    Buttons[first]->SetActive(!Ads::IHaveWW);
+    Buttons[first + 1]->SetActive(Ads::IHaveWW);
+}
+
+void MiniGameControl::EnterGameED(bool start) {
+    StopSequences();
+    Start(start ? StartRound() : EndRound());
+}
+
+Sequence MiniGameControl::StartRound() {
+    co_await RealSeconds(kOpenSeconds);
+    if (!StartTime) StartTime = Time::Elapsed();
+    Tutorial->SetActive(false);
+    EnterGamePanel->SetActive(true);
+    Settle(MiniGmEnums::EnterPanel);
+    PlaySound(Sound::Click);
+}
+
+Sequence MiniGameControl::EndRound() {
+    change_ = Change::Ending;
+    PlaySound(Sound::Click);
+    co_await PayPoints();
+    if (ContinuePlayingPanel->ActiveSelf()) co_await ClosePanel(ContinuePlayingPanel, RealSeconds(kExitSeconds));
+    Settle(MiniGmEnums::None);
+    if (game_) game_->ShowSplash();
+    HidePanels();
+    SavePrefs();
+}
+
+// A flight that is already under way is left to run, and pays once.
+Sequence MiniGameControl::PayPoints() {
+    if (Points <= 0) co_return;
+    FlyCoin->HowMuchPrefabs = Points;
+    FlyCoin->Owner().SetActive(true);
+    co_await RealSeconds(kPayoutSeconds);
+}
+
+void MiniGameControl::GameOverED(bool over, float timer) {
+    if (!over) {
+        Start(CloseOffer());
+    } else if (IsPlaying()) {
+        Start(OpenOffer(timer));
+    }
+}
+
+Sequence MiniGameControl::OpenOffer(float delay) {
+    change_ = Change::Losing;
+    PlaySound(Sound::Open);
+    co_await RealSeconds(delay);
+    ShowChoices(kOfferButtons);
+    OpenPanel(ContinuePlayingPanel);
+    countdown_ = Start(TimerContinuePlaying());
+    Settle(MiniGmEnums::GameOver);
+}
+
+Sequence MiniGameControl::CloseOffer() {
+    change_ = Change::Continuing;
+    PlaySound(Sound::Click);
+    if (ContinuePlayingPanel->ActiveSelf()) co_await ClosePanel(ContinuePlayingPanel, RealSeconds(kExitSeconds));
+    GameOverPanel->SetActive(false);
+    Settle(MiniGmEnums::EnterPanel);
+}
+
+Sequence MiniGameControl::TimerContinuePlaying() {
+    for (int timer = kCountdownFrom; timer >= 0; --timer) {
+        TimerText->text = std::to_string(timer);
+        co_await RealSeconds(1);
+    }
+    EnterGameED(false);
+}
+
+void MiniGameControl::PayToContinue(bool withCoins) {
+    if (!AwaitsChoice()) return;
+    if (withCoins) {
+        if (!PrefsSave::TrySpendCoins(HowMuchCoins)) return;
+        CollectContinue();
+    } else {
+        Stop(countdown_);
+        Ads::ShowVideo("MiniGame");
+    }
+    PlaySound(Sound::Select);
+}
+
+void MiniGameControl::CollectContinue() {
+    if (!AwaitsChoice()) return;
+    StopSequences();
+    Start(CloseOffer());
+    log::Debug("{}", NameOfGame);
+    if (game_) game_->ContinueGame();
+}
+
+void MiniGameControl::PanelsED(bool open) {
+    if (!AwaitsChoice()) return;
+    if (!open) {
+        GameOverPanel->SetActive(false);
+        return EnterGameED(false);
+    }
+    Stop(countdown_);
+    ContinuePlayingPanel->SetActive(false);
+    OpenPanel(GameOverPanel);
+    PlaySound(Sound::Open);
+    ShowChoices(kResultButtons);
+    ScoreTxt->text = ": " + std::to_string(Points);
+    HowMuchAddCoins->text = "+" + std::to_string(Points);
+}
+
+void MiniGameControl::DoubleCoinsWV() {
+    if (!AwaitsChoice()) return;
+    Ads::ShowVideo("DoubleCoins");
+    PlaySound(Sound::Click);
+}
+
+// The flight pays the points and one more, so the two together pay double.
+void MiniGameControl::RewardDoubleCoins() {
+    if (!AwaitsChoice()) return;
+    if (Points > 0) PrefsSave::AdCoins(Points - 1);
+    EnterGameED(false);
+}
+
+void MiniGameControl::PauseMenyED(bool open) {
+    const MiniGmEnums needed = open ? MiniGmEnums::EnterPanel : MiniGmEnums::PauseMeny;
+    if (*CurrectMini == needed && change_ == Change::None) Start(open ? Pause() : Resume());
+}
+
+Sequence MiniGameControl::Pause() {
+    change_ = Change::Pausing;
+    PlaySound(Sound::Click);
+    co_await RealSeconds(kOpenSeconds);
+    if (change_ != Change::Pausing || *CurrectMini != MiniGmEnums::EnterPanel) co_return;  // Lost meanwhile.
+    OpenPanel(PauseMeny);
+    Settle(MiniGmEnums::PauseMeny);
+    ScoreTxt2->text = TextManager::GetText("SCORE") + ": " + std::to_string(Points);
+    Time::SetScale(0);
+}
+
+Sequence MiniGameControl::Resume() {
+    change_ = Change::Resuming;
+    PlaySound(Sound::Click);
+    co_await ClosePanel(PauseMeny, RealSeconds(kExitSeconds));
+    Settle(MiniGmEnums::EnterPanel);
+    Time::SetScale(1);
+}
+
+void MiniGameControl::Close() {
+    if (change_ == Change::None) Start(Closee());
+}
+
+Sequence MiniGameControl::Closee() {
+    change_ = Change::Leaving;
+    co_await PayPoints();
+    if (PauseMeny->ActiveSelf()) co_await ClosePanel(PauseMeny, RealSeconds(kExitSeconds));
+    EDLoading(true);
+    SavePrefs();
+    Time::SetScale(1);
+    co_await RealSeconds(kLoadingSeconds);
+    Scenes::Load(scene::kMain);
+    PlaySound(Sound::Click);
+}
+
+void MiniGameControl::Abandon() {
+    StopSequences();
+    change_ = Change::Leaving;
+    EDLoading(true);
+    Time::SetScale(1);
+    // One frame later, so that the overlay is what stays on screen while the house is built.
+    After(NextFrame(), [] { Scenes::Load(scene::kMain); });
+}
+
+void MiniGameControl::EDLoading(bool shown) {
+    CurrectMini = shown ? MiniGmEnums::Loading : MiniGmEnums::None;
+    LoadingPanel->SetActive(shown);
+    tween::Cancel(CircleLoading);
+    if (shown) tween::RotateAround(CircleLoading, kForward, 360, 1).Loop();
+}
+
+void MiniGameControl::SavePrefs() {
+    if (*Ads::HowMuchPoints < *Points) {
+        Ads::HowMuchPoints = *Points;
+        log::Debug("Best round of the visit: {}", *Points);
+    }
+    Points = 0;
+}
+
+}  // namespace nuvi

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/run.h"
+#include "platform/scene/template.h"
+
+namespace nuvi {
+
+class FlyElementsControl;
+class Text;
+
+enum class MiniGmEnums { None, EnterPanel, PauseMeny, GameOver, InProcess, Loading };
+
+/// What the frame needs of the game that it surrounds.
+class MiniGame : public Component {
+public:
+    /// The round is over and paid.
+    virtual void ShowSplash() = 0;
+    /// A continue was paid or watched: play on, with the round's points.
+    virtual void ContinueGame() = 0;
+};
+
+/// The frame around every mini-game: the state of the round, the pause menu, the offer to continue, the result and
+/// the payout. It waits in real time, since the games stop the clock as they please.
+class MiniGameControl : public Component {
+public:
+    static inline Ref<MiniGameControl> instance;
+    static inline PerRun<MiniGmEnums> CurrectMini{MiniGmEnums::None};
+    /// Of this round; they become coins at its end.
+    static inline PerRun<int> Points{0};
+    static void Describe(Schema<MiniGameControl>& schema);
+
+    /// Shown between rounds.
+    Ref<Object> Tutorial;
+    Ref<Object> EnterGamePanel;
+    Ref<Object> PauseMeny;
+    Ref<Text> ScoreTxt2;
+    Ref<Object> ContinuePlayingPanel;
+    Ref<Text> TimerText;
+    Ref<Text> CoinHowMuch;
+    Ref<Object> GameOverPanel;
+    Ref<Text> ScoreTxt;
+    Ref<Text> HowMuchAddCoins;
+    /// The offer's choices without and with a video, then the result's.
+    std::array<Ref<Object>, 4> Buttons;
+    Ref<Object> LoadingPanel;
+    Ref<Object> CircleLoading;
+    Ref<FlyElementsControl> FlyCoin;
+    std::string NameOfGame;
+    /// The price of a continue.
+    int HowMuchCoins = 0;
+
+    /// Makes the frame of the active scene.
+    static Ref<MiniGameControl> Create(const Template& panels, MiniGame& game, int price);
+    /// A round runs, and is not yet lost. The games take input only then.
+    static bool IsPlaying();
+
+    void SetPrefs(int points) { *Points += points; }
+    /// Starts a round, or ends and pays it.
+    void EnterGameED(bool start);
+    /// Opens the offer to continue after `timer` seconds, or closes it.
+    void GameOverED(bool over, float timer);
+    void PauseMenyED(bool open);
+    void PayToContinue(bool withCoins);
+    void CollectContinue();
+    void CollectContinueMinigame() { CollectContinue(); }
+    /// Declines the offer and shows the result, or closes that.
+    void PanelsED(bool open);
+    void DoubleCoinsWV();
+    void RewardDoubleCoins();
+    /// Pays the round and leaves for the house.
+    void Close();
+    /// Leaves for the house at once, and pays nothing.
+    void Abandon();
+    void EDLoading(bool shown);
+    /// Hands the best round of the visit to the house's tasks.
+    void SavePrefs();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// What is under way between two states. Each shuts out the requests that would cross it.
+    enum class Change { None, Pausing, Resuming, Losing, Continuing, Ending, Leaving };
+
+    /// The offer or the result waits for the child's choice.
+    bool AwaitsChoice() const { return *CurrectMini == MiniGmEnums::GameOver && change_ == Change::None; }
+    void Settle(MiniGmEnums state);
+    void HidePanels();
+    void ShowChoices(size_t first);
+    Sequence StartRound();
+    Sequence EndRound();
+    Sequence PayPoints();
+    Sequence OpenOffer(float delay);
+    Sequence CloseOffer();
+    Sequence TimerContinuePlaying();
+    Sequence Pause();
+    Sequence Resume();
+    Sequence Closee();
+
+    Ref<MiniGame> game_;
+    Change change_ = Change::None;
+    SequenceId countdown_;
+    /// The game time at which the first round began.
+    std::optional<double> StartTime;
+};
+
+}  // namespace nuvi

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nuvi {
+
+class TypeRegistry;
+
+void RegisterMiniGameTypes(TypeRegistry& types);
+
+}  // namespace nuvi

@@ -1,0 +1,132 @@
+#include "minigames/players.h"
+#include "services/bridge/ads.h"
+#include "services/prefs_save.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kPurse = 100;
+constexpr int kPrice = 20;
+
+class EveryGame : public GameTest, public testing::WithParamInterface<GamePlayer> {
+protected:
+    void Lose() {
+        ASSERT_TRUE(PlayUntil([] { return !MiniGameControl::IsPlaying(); }, 400, [&] { GetParam().lose(*this); }));
+        Play(2.2f);
+        ASSERT_EQ(State(), MiniGmEnums::GameOver);
+    }
+};
+
+TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
+    PrefsSave::AdCoins(kPurse);
+    LoadScene(GetParam().scene);
+    TapButton("Splash/Beat/Play");
+    Play(0.5f);
+    Tap(At(0.5f, 0.9f));  // Ends the hint.
+    const auto isDone = [] { return Points() >= GetParam().goodScore || !MiniGameControl::IsPlaying(); };
+    PlayUntil(isDone, 180, [&] { GetParam().playWell(*this); });
+    ASSERT_GE(Points(), GetParam().goodScore) << "after " << Time::RealElapsed() << " s";
+
+    TapButton("InRound/Pause");
+    Play(0.6f);
+    const double pausedAt = Time::Elapsed();
+    Tap(At(0.5f, 0.05f));
+    Play(1);
+    EXPECT_EQ(Time::Elapsed(), pausedAt) << "a touch beside the menu must not reach the game";
+    TapButton("Resume");
+    Play(0.4f);
+
+    ASSERT_NO_FATAL_FAILURE(Lose());
+    const int kept = Points();
+    TapButton("ContinueForCoins");
+    Play(0.5f);
+    EXPECT_TRUE(MiniGameControl::IsPlaying());
+    EXPECT_EQ(Points(), kept);
+
+    ASSERT_NO_FATAL_FAILURE(Lose());
+    const int earned = Points();
+    TapButton("Offer/Card/Close");
+    Play(0.6f);
+    TapButton("Collect");
+    Play(3);
+    EXPECT_EQ(*Ads::HowMuchPoints, earned);
+    TapButton("Splash/Back");
+    Frames(3);
+    EXPECT_TRUE(Scenes::IsLoaded("Main"));
+    EXPECT_EQ(PrefsSave::Coins(), kPurse - kPrice + earned + 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGame, testing::ValuesIn(GamePlayers()),
+                         [](const auto& game) { return game.param.name; });
+
+/// The frame, in a round of the ring game that has 30 points.
+class FrameTest : public GameTest {
+protected:
+    FrameTest() {
+        LoadScene("Vezozad Arud");
+        TapButton("Splash/Beat/Play");
+        Play(0.5f);
+        Frame().SetPrefs(30);
+    }
+    static MiniGameControl& Frame() { return *MiniGameControl::instance; }
+    void OpenOffer() {
+        Frame().GameOverED(true, 0.1f);
+        Play(0.7f);
+    }
+};
+
+TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
+    OpenOffer();
+    TapButton("ContinueForCoins");  // The purse is empty.
+    Play(10);
+    EXPECT_EQ(State(), MiniGmEnums::GameOver);
+    Play(1);
+    Ads::CompletedWatchVideo("MiniGame");  // While the coins fly.
+    Play(2);
+    Ads::CompletedWatchVideo("DoubleCoins");
+    Play(2);
+    EXPECT_EQ(State(), MiniGmEnums::None);
+    EXPECT_EQ(PrefsSave::Coins(), 31);
+}
+
+TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThinks) {
+    Ads::IHaveWW = true;
+    OpenOffer();
+    TapButton("OfferVideo");
+    Play(12);
+    ASSERT_TRUE(MiniGameControl::IsPlaying());
+    OpenOffer();
+    Ads::IHaveWW = true;
+    TapButton("Offer/Card/Close");
+    Play(20);
+    TapButton("Double");
+    Ads::CompletedWatchVideo("DoubleCoins");  // A host that answers twice.
+    Play(3);
+    EXPECT_EQ(PrefsSave::Coins(), 60);
+}
+
+TEST_F(FrameTest, APendingLossShutsOutAPauseAndASecondOffer) {
+    Frame().PauseMenyED(true);
+    Frame().GameOverED(true, 1.5f);
+    Frame().GameOverED(true, 0.1f);
+    Frame().PauseMenyED(true);
+    Play(1);
+    EXPECT_EQ(State(), MiniGmEnums::EnterPanel);
+    Play(1);
+    EXPECT_EQ(State(), MiniGmEnums::GameOver);
+}
+
+TEST_F(FrameTest, LeavingFromThePauseMenuPaysTheRound) {
+    TapButton("InRound/Pause");
+    Play(0.6f);
+    TapButton("Home");
+    Frame().Close();
+    Play(2.3f);
+    EXPECT_TRUE(Scenes::IsLoaded("Main"));
+    EXPECT_EQ(PrefsSave::Coins(), 31);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace nuvi
