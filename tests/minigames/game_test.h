@@ -3,6 +3,7 @@
 #include "minigames/frame/mini_game_control.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
+#include "services/saved.h"
 #include "support/test_run.h"
 
 namespace nuvi {
@@ -10,6 +11,8 @@ namespace nuvi {
 /// Plays a mini-game by touch.
 class GameTest : public RunTest {
 public:
+    GameTest() { Prefs().SetInt(key::kIsTutorial, 1); }
+
     using RunTest::Frames;
     using RunTest::MoveTo;
     using RunTest::Play;

@@ -47,7 +47,9 @@ TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {
         EXPECT_EQ(PrefsSave::Coins() - before, 400);
         EXPECT_TRUE(house::IsFree());
     }
-    EXPECT_EQ(std::ranges::count_if(Saves().All(), [](const auto& entry) { return entry.first.find("Asset") != std::string::npos; }), 3);
+    EXPECT_EQ(std::ranges::count_if(Saves().All(),
+                                    [](const auto& entry) { return entry.first.find("Asset") != std::string::npos; }),
+              3);
 }
 
 TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
@@ -59,7 +61,8 @@ TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
         wheel.SpinnerED(true);
         for (int tap = 0; tap < 2; ++tap) wheel.SpinIt();
         Play(5);
-        const auto top = std::ranges::max_element(wheel.sectors, {}, [](const Ref<Object>& sector) { return sector->Position().y; });
+        const auto top =
+            std::ranges::max_element(wheel.sectors, {}, [](const Ref<Object>& sector) { return sector->Position().y; });
         for (const bool doubled : {round % 2 == 1, true}) wheel.CollectCallIt(doubled);
         Play(3);
         EXPECT_EQ(PrefsSave::Coins() - before, (10 + (top - wheel.sectors.begin())) * (1 + round % 2));

@@ -59,7 +59,7 @@ private:
         Take('(');
         if (const std::string_view name = Name(); params_.contains(name) && Take(')')) return Parameter(name);
         rest_ = start;
-        return node_.WithText(fmt::format("{}", std::round(Factor() * 1e5) / 1e5 + 0.0));
+        return node_.WithText(fmt::format("{}", std::round(Factor() * 1e8) / 1e8 + 0.0));
     }
 
     double Comparison() {

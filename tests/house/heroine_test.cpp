@@ -1,0 +1,123 @@
+#include "house/character/punch_control.h"
+#include "platform/tween/tween.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+struct Heroine : HouseTest {
+    static std::string PathOf(PunchControl::Part part) {
+        for (const Ref<PunchControl>& control : house::Heroine().Owner().GetAllInTree<PunchControl>()) {
+            if (control->What == part) return control->Owner().Path();
+        }
+        return "no such part";
+    }
+};
+
+TEST_F(Heroine, HerMostPressingNeedChoosesHerIdle) {
+    const std::vector<std::pair<std::array<float, 4>, std::string>> cases{
+        {{50, 50, 50, 50}, "Normal_Iddle"},      {{10, 50, 50, 50}, "Sad_Iddle"},
+        {{10, 50, 50, 10}, "Bedroom_Iddle"},     {{10, 10, 10, 50}, "Kitchen_Iddle"},
+        {{50, 10, 10, 10}, "SleepKitchenIddle"}, {{10, 50, 10, 50}, "DirtyIddle"},
+        {{50, 50, 50, 10}, "SleepDirtyIddle"},  // Still dirty from the row before.
+    };
+    for (const auto& [needs, idle] : cases) {
+        Restart();
+        StoreNeeds(needs[0], needs[1], needs[2], needs[3]);
+        EnterHouse();
+        EXPECT_EQ(HerState(), idle);
+    }
+}
+
+TEST_F(Heroine, FallsAtTheFourthTapOnHerHeadAndGetsUpAgain) {
+    EnterHouse();
+    for (const char* state : {"Head1", "Head2", "Head3", "Fall"}) {
+        Touch(PathOf(PunchControl::Part::Head));
+        EXPECT_EQ(HerState(), state);
+    }
+    Play(8);
+    EXPECT_FALSE(PunchControl::IsFalled);
+
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    for (int tap = 0; tap < 5; ++tap) Touch(PathOf(PunchControl::Part::Head));
+    EXPECT_EQ(HerState(), "Head1");
+}
+
+TEST_F(Heroine, TwentySecondsOfStrokingFillHerHappiness) {
+    StoreNeeds(0, 60, 60, 60);
+    EnterHouse();
+    Touch(PathOf(PunchControl::Part::Stomach), 0.3f);
+    EXPECT_EQ(HerState(), "Stomach");
+    Touch(PathOf(PunchControl::Part::Stomach), 17);
+    EXPECT_EQ(HerState(), "Patting_End");
+    EXPECT_LT(house::Needs().Of(Need::Happiness), 95);
+    Touch(PathOf(PunchControl::Part::Stomach), 5);
+    EXPECT_EQ(house::Needs().Of(Need::Happiness), 100);
+}
+
+TEST_F(Heroine, AnOverlayChangeLeavesOtherTweensAlone) {
+    EnterHouse();
+    const Tween other = tween::Scale(Make("{name: Other}"), 2, 5);
+    house::Heroine().DirtyTex(Fade::In);
+    Play(0.1f);
+    house::Heroine().Set3Tex(Overlay::Ice, true);
+    Play(0.4f);
+    EXPECT_TRUE(other.IsRunning());
+    EXPECT_FLOAT_EQ(house::Heroine().Mats[CharacterControll::kBody]->GetFloat("Vector1_FaceIceDirty"), 0.8f);
+}
+
+using House = HouseTest;
+
+TEST_F(House, StartsInTheRightRoom) {
+    struct Case {
+        int lastRoom;
+        bool asleep;
+        RoomId room;
+    };
+    for (const auto [lastRoom, asleep, room] : {Case{1, false, RoomId::Kitchen},
+                                                {4, false, RoomId::Bedroom},
+                                                {5, false, RoomId::Stage},
+                                                {77, false, RoomId::Living},
+                                                {-1, false, RoomId::Living},
+                                                {1, true, RoomId::Bedroom}}) {
+        Restart();
+        Saves().SetInt("LastRoom", lastRoom);
+        Prefs().SetInt("IsSleeping", asleep);
+        EnterHouse();
+        EXPECT_EQ(*PrefsSave::LastRoom, room) << lastRoom;
+    }
+}
+
+TEST_F(House, StoredRubbishFallsBackToTheDefaults) {
+    StoreNeeds(-3, std::nanf(""), 1e9f, 1e9f);
+    Saves().SetInt("Room4ClassEyes", 999);
+    Saves().SetInt("LangLight", -2);
+    Prefs().SetString("Coins", "many");
+    Prefs().SetString("IsTutorial", "yes");
+    EnterHouse();
+    EXPECT_EQ(house::Needs().Of(Need::Food), 0);
+    EXPECT_EQ(house::Needs().Of(Need::Energy), 50);
+    EXPECT_EQ(PrefsSave::Coins(), 0);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("NotFirstLaunch"), 1) << "an unreadable tutorial flag must not wipe the preferences";
+}
+
+TEST_F(House, AFilledNeedGrantsOnceUntilItHasFallenAgain) {
+    EnterHouse();
+    const std::string granted = "FlyItem" + house::Needs().RoomValues[IndexOf(Need::Food)].FlyItem->name;
+    for (const auto& [change, flag] : {std::pair{30.f, 0}, {1.f, 1}, {-5.f, 1}, {-100.f, 0}, {200.f, 1}}) {
+        house::Needs().AddToRoomx(change, Need::Food);
+        EXPECT_EQ(Prefs().GetInt(granted), flag) << change;
+    }
+}
+
+TEST_F(House, AClosingPanelDoesNotChargeAgain) {
+    PrefsSave::AdCoins(1000);
+    EnterHouse();
+    house::Ui().SleepPanelED(true);
+    for (int tap = 0; tap < 2; ++tap) house::Ui().SleepPanelMiniGameBuyPotion(150);
+    EXPECT_EQ(PrefsSave::Coins(), 850);
+}
+
+}  // namespace
+}  // namespace nuvi
