@@ -9,6 +9,7 @@ namespace nuvi {
 // Each in the types.cpp of its folder.
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterHouseTypes(TypeRegistry& types);
+void RegisterCareTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
 void RegisterBirthdayTypes(TypeRegistry& types);
 
@@ -25,6 +26,7 @@ const TypeRegistry& AllTypes() {
         RegisterServiceTypes(types);
         RegisterMiniGameTypes(types);
         RegisterHouseTypes(types);
+        RegisterCareTypes(types);
         RegisterProgressTypes(types);
         RegisterBirthdayTypes(types);
         return types;

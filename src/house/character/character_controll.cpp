@@ -11,6 +11,7 @@
 #include "platform/render/skinned_mesh.h"
 #include "progress/level/level_manager.h"
 #include "services/prefs_save.h"
+#include "activities/bath/bathroom.h"
 
 namespace nuvi {
 namespace {
@@ -52,7 +53,7 @@ void CharacterControll::Describe(Schema<CharacterControll>& schema) {
                     EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
                     EnableParticle, DisablePart, DisableAllPart, Toggle, TurnLightOn, TryListen, StopListen,
                     ExitBirthday);
-    NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, EdLeafs, EDHole);
+    NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, CheckBubble, EdLeafs, EDHole);
 }
 
 void CharacterControll::OnCreate() {
@@ -224,6 +225,12 @@ void CharacterControll::ResetNightMare() {
 void CharacterControll::CallReactionNightMare(int kind) {
     if (kind == 0) house::Heroine().PlayAnim("NightmareReactionDog", 0);
     SetPunchColliders(Touchable::Nothing);
+}
+
+void CharacterControll::CheckBubble() {
+    const bool foamed = Bathroom::instance && Bathroom::instance->CheckBubbles();
+    Anim->SetBool("CanDoBubbles", !foamed);
+    if (!foamed) Anim->SetBool("RandomAnim", Random::Range(0, 100) >= 50);
 }
 
 void CharacterControll::Toggle() { house::Needs().Toggle(); }

@@ -127,6 +127,8 @@ public:
     void SetPunchColliders(Touchable parts);
     /// With 1: she has stood up after a fall.
     void IsUp(int up);
+    /// In the bath: lets her play with bubbles of her own while no foam is on her.
+    void CheckBubble();
     void ResetNightMare();
     void CallReactionNightMare(int kind);
     void EnableParticle(int index) { ListOfParticles.at(index)->SetActive(true); }

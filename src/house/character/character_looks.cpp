@@ -8,6 +8,8 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "activities/bath/drag_shower.h"
+#include "activities/teeth/teeth.h"
 
 namespace nuvi {
 namespace {
@@ -50,6 +52,7 @@ void CharacterControll::IceTex(Fade fade) {
     const bool freezes = fade == Fade::In;
     if (freezes) ValueManager::IsFreezed = true;
     Set3Tex(Overlay::Ice, freezes);
+    if (freezes && DragShower::instance) DragShower::instance->DeleteFrozen(true);
     PlaySound(freezes ? Sound::Freeze : Sound::Thaw);
 }
 
@@ -93,6 +96,7 @@ void CharacterControll::SetDirtyTeeths(bool dirty) {
 void CharacterControll::CollectCoinTeeths(bool leftovers) {
     bool& unpaid = leftovers ? *IsDirtyTeeths : *IsDirtyTeeth2;
     if (!Scenes::IsLoaded(scene::kTeeths) || !std::exchange(unpaid, false)) return;
+    TeethManager::instance->CreatePrefabPart(leftovers);
     house::Needs().AddToRoomx(kHygieneForTeeth, Need::Hygiene);
 }
 

@@ -5,8 +5,8 @@
 #include "house/needs/value_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
-#include "platform/scene/scenes.h"
 #include "services/saved.h"
+#include "activities/bath/drag_shower.h"
 
 namespace nuvi {
 namespace {
@@ -68,7 +68,9 @@ void PunchControl::ReactToHead() {
     }
     if (ValueManager::IsSleeping) return ReactToHeadAsleep();
 
-    if (!ValueManager::IsFreezed || Scenes::Count() == 1) {
+    if (ValueManager::IsFreezed && DragShower::instance) {
+        DragShower::instance->DeleteFrozen(false);
+    } else {
         if (ValueManager::IsInBath) CounterHead = 0;
         (IsPet ? *house::Pet() : house::Heroine()).PlayAnim(fmt::format("Head{}", CounterHead + 1), kHeadFade);
         if (!IsPet) house::Clouds().RemoveClouds();

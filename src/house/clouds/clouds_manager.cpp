@@ -12,6 +12,8 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "activities/kitchen/food_manager.h"
+#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
@@ -94,7 +96,10 @@ void CloudPanel::Navigate() const {
     using States = CloudsManager::States;
     RoomManager& rooms = house::Rooms();
     switch (WhereToGo) {
-        case States::Kitchen: rooms.GoToRoom(RoomId::Kitchen); break;
+        case States::Kitchen: 
+rooms.GoToRoom(RoomId::Kitchen);
+FoodManager::instance->EDSuper(true);
+break;
         case States::Teeths:
             rooms.GoToRoom(RoomId::Bathroom);
             ValueManager::IsInTeeths = true;
@@ -106,7 +111,11 @@ void CloudPanel::Navigate() const {
             ValueManager::IsInBath = true;
             Scenes::Add(scene::kBathroom);
             break;
-        case States::Sleep: rooms.GoToRoom(RoomId::Bedroom); break;
+        case States::Sleep: 
+rooms.GoToRoom(RoomId::Bedroom);
+BedroomControl::instance->GoToRoom(BedroomControl::View::Bed);
+EnumControl::CurrectState = EnumControl::What::OtherRoom;
+break;
         case States::MakeUp: rooms.GoToMakeUp(); break;
         case States::MiniGame:
             rooms.GoToRoom(RoomId::Living);

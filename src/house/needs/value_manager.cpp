@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
+#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
@@ -24,7 +25,7 @@ constexpr auto kSleepingKey = "IsSleeping";
 }  // namespace
 
 void ValueManager::Describe(Schema<ValueManager>& schema) {
-    NUVI_FIELDS(schema, RoomValues, NightMode, ElementsForDisable, Cloud);
+    NUVI_FIELDS(schema, RoomValues, Bedroom, NightMode, ElementsForDisable, Cloud);
     NUVI_OPERATIONS(schema, AddToRoomx, AddToRoom, AddPerSecRoom, AddPerSec, RemovePerSecRoom, Toggle, Sleeping,
                     SetDirty);
 }
@@ -71,6 +72,7 @@ void ValueManager::Toggle() {
     const bool lightsOut = !IsSleeping;
     house::Rooms().SleepAdWhenSleep(lightsOut);
     Sleeping(lightsOut);
+    lightsOut ? Bedroom->CheckBttnSkip() : Bedroom->SkipBttn->SetActive(false);
     if (lightsOut) TutorialManager::GoTo(step::kAsleep);
     house::Clouds().RemoveClouds();
     PlaySound(Sound::LightSwitch);
@@ -93,7 +95,11 @@ void ValueManager::Sleeping(bool asleep) {
     if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep);
 }
 
-void ValueManager::ShowNight(bool night) { NightMode->SetActive(night); }
+void ValueManager::ShowNight(bool night) {
+    NightMode->SetActive(night);
+    Bedroom->SetImg(!night);
+    Bedroom->BackButton->SetActive(!night);
+}
 
 void ValueManager::SetDirty(bool dirty) {
     IsDirty = dirty;

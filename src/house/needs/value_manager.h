@@ -6,6 +6,8 @@
 
 namespace nuvi {
 
+class BedroomControl;
+
 /// Nuvi's four needs, the bedroom's light switch, and the flags that every room reads.
 class ValueManager : public Component {
 public:
@@ -25,6 +27,7 @@ public:
     static inline PerRun<bool> IsFreezed{false};
 
     std::array<RoomValue, kNeedCount> RoomValues;
+    Ref<BedroomControl> Bedroom;
     Ref<Object> NightMode;
     /// Hidden while she sleeps, when `Cloud` is shown.
     std::vector<Ref<Object>> ElementsForDisable;

@@ -12,6 +12,8 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "activities/kitchen/food_manager.h"
+#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
@@ -22,6 +24,8 @@ constexpr float kDoorVolume = 0.6f;
 
 void OpenBed() {
     if (TutorialManager::Allows(step::kOpenBed)) {
+        BedroomControl::instance->GoToRoom(BedroomControl::View::Bed);
+        EnumControl::CurrectState = EnumControl::What::OtherRoom;
         PlaySound(Sound::GoToBed, 0, kDoorVolume);
     }
     house::Heroine().DirtyTex(Fade::Out);
@@ -50,6 +54,8 @@ void OpenMiniGames() {
     house::Needs().ValueForSleepMinigame() ? house::Ui().SleepPanelED(true) : house::Ui().MiniGameED(true);
 }
 
+void OpenSupermarket() { FoodManager::instance->EDSuper(true); }
+
 struct Door {
     void (*open)();
     bool needsTutorialDone;
@@ -60,6 +66,8 @@ const std::map<std::string_view, Door> kDoors{
     {"Bedroom2", {OpenBed, false}},
     {"Gift", {OpenGift, true}},
     {"Wardrobe", {OpenWardrobe, false}},
+    {"Supermarket", {OpenSupermarket, true}},
+    {"Supermarket2", {OpenSupermarket, true}},
     {"MiniGames", {OpenMiniGames, true}},
     {"MakeUp", {[] { house::Rooms().GoToMakeUp(); }, true}},
     {"Stickers", {[] { house::Rooms().GoToStickers(true); }, true}},

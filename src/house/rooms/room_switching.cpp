@@ -17,6 +17,8 @@
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/time/time_manager.h"
+#include "activities/kitchen/food_manager.h"
+#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
@@ -59,19 +61,22 @@ void RoomManager::OnFrame() {
 }
 
 void RoomManager::GoToRoom(RoomId room) {
+    if (BedroomControl::instance) BedroomControl::instance->Leave();
     PrefsSave::LastRoom = room;
     Saves().SetInt(kLastRoomKey, IndexOf(room));
     if (room <= RoomId::Bedroom) SavedLastRoom = room;
 
     ShowRoom(room);
-    PlaceInRoom(room);
+    // The bedroom of a sleeping Nuvi opens with its bed view, which has placed her.
+    const bool inBed = CharacterControll::IsInsideBedroom;
+    if (!inBed) PlaceInRoom(room);
     house::Needs().EDLight(room);
     if (const auto time = TimeManager::GetInstance()) time->Check();
     RefreshAll();
     RefreshWard();
     ShowExtras(room);
     house::Ui().CheckPotionButton();
-    EnumControl::CurrectState = EnumControl::What::None;
+    if (!inBed) EnumControl::CurrectState = EnumControl::What::None;
     PlaySound(Sound::Click);
     if (At(room).GiftObj && TutorialIsDone()) At(room).GiftObj->SetActive(Ads::IHaveWW);
     EDLights(true);
@@ -92,7 +97,7 @@ void RoomManager::ShowRoom(RoomId room) {
     }
     shown.Show(true);
     if (shown.CanvasRoom.empty()) return;
-    shown.CanvasRoom[0]->SetActive(TutorialIsDone());
+    shown.CanvasRoom[0]->SetActive(TutorialIsDone() && !CharacterControll::IsInsideBedroom);
     if (room == RoomId::Kitchen && shown.CanvasRoom.size() > 1) shown.CanvasRoom[1]->SetActive(true);
     if (!shown.ArrangCanvas.empty()) shown.ArrangCanvas[0]->SetActive(false);
 }
@@ -122,6 +127,7 @@ void RoomManager::PlaceCharacters(Pose heroine, Pose pet) {
 }
 
 void RoomManager::ShowExtras(RoomId room) {
+    if (room == RoomId::Kitchen) FoodManager::instance->CheckFood();
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
     if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS")
         house::Ui().SetDeepLink(Ads::HowmuchDeeplink);

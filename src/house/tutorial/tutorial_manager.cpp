@@ -11,6 +11,10 @@
 #include "services/instance.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
+#include "activities/bath/bathroom.h"
+#include "activities/teeth/teeth.h"
+#include "activities/bed/bedroom_control.h"
+#include "platform/ui/image.h"
 
 namespace nuvi {
 namespace {
@@ -46,6 +50,7 @@ Sequence TutorialManager::Advance(int next) {
     hintShown_ = step::kNone;
     co_await Seconds(0.2f);
     if (next == step::kAsleep) {
+        BedroomControl::instance->ImgToogle->Owner().SetActive(false);
         co_await Seconds(kSecondsAsleep);
         SkipTut();
     } else if (next != step::kNone) {
@@ -80,7 +85,11 @@ Sequence TutorialManager::AskFor(Need need, float delay) {
     button->interactable = true;
 }
 
-void TutorialManager::LeaveActivities() {}
+void TutorialManager::LeaveActivities() {
+    if (TeethManager::instance) TeethManager::instance->Unload();
+    if (Bathroom::instance) Bathroom::instance->Unload(0);
+    if (BedroomControl::instance) BedroomControl::instance->ImgToogle->Owner().SetActive(true);
+}
 
 void TutorialManager::SkipTut() {
     if (TutorialIsDone()) return;

@@ -5,6 +5,8 @@
 #include "house/ui/ui_manager.h"
 #include "minigames/frame/mini_game_control.h"
 #include "progress/wheels/spinner_control.h"
+#include "activities/kitchen/food_manager.h"
+#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
@@ -30,6 +32,9 @@ Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
 
 // clang-format off
 const RewardTable kRewards{
+    {"FoodWV", [] { return Grant(FoodManager::instance, &FoodManager::GetFoodWW); }},
+    {"WVSuperMarket", [] { return Grant(FoodManager::instance, &FoodManager::WatchVideoFoodReward, *FoodManager::WhichFoodNum); }},
+    {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},
     {"DoubleCoins", [] { return Grant(MiniGameControl::instance, &MiniGameControl::RewardDoubleCoins); }},

@@ -1,0 +1,100 @@
+#include "activities/kitchen/food_manager.h"
+
+#include "activities/kitchen/drag_food.h"
+#include "platform/scene/run.h"
+#include "services/bridge/ads.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kVideoPlate = "WW";
+/// The video plate gives one of the first so many foods.
+constexpr int kVideoFoods = 35;
+
+}  // namespace
+
+void FoodManager::Describe(Schema<FoodManager>& schema) {
+    NUVI_FIELDS(schema, FoodCollection, FoodHold, Plate, CaseForFood, FoodWatchVideoButton, ArrowsBttns,
+                FoodTransformDestroy, plateSpacing);
+    NUVI_FIELDS(schema, SuperMark, CasesSuper, ListEditor, WatchVideoBtn, WhichFood, FallObject, CaseForFalled,
+                FallPoints, PotionFallPoints, ChoiceHolder);
+    NUVI_OPERATIONS(schema, CheckFood, Arrows, WatchVideoPlate);
+    NUVI_OPERATIONS(schema, EDSuper, GoToCaseSuper, ArrowSuper, CallGoToCaseSuper, CloseCaseSuper, BuyFood,
+                    WatchVideoFood, PopraviTanju);
+}
+
+void FoodManager::OnCreate() {
+    if (!instance) instance = this;
+    Moving = false;
+    SetImages();
+    SetPrices();
+}
+
+void FoodManager::OnEnable() {
+    FoodWatchVideoButton->SetActive(Ads::IHaveWW && TutorialIsDone());
+    FoodCollection->SetCount();
+}
+
+void FoodManager::OnLateFrame() {
+    float place = -1;
+    for (const Ref<Object>& plate : CaseForFood->Children()) {
+        if (!plate->IsDoomed()) plate->SetLocalPosition({plateSpacing * place++, 0, 0});
+    }
+}
+
+void FoodManager::CheckFood() {
+    for (const Ref<Object>& plate : CaseForFood->Children()) {
+        if (plate->name != kVideoPlate) plate->Destroy();
+    }
+    int CountOfPlates = 1;
+    for (int id = 0; id < std::ssize(FoodCollection->FoodCollection); ++id) {
+        if (FoodCollection->FoodCollection[id].HowMuch <= 0) continue;
+        CreateFood(id);
+        ++CountOfPlates;
+    }
+    for (int plate = CountOfPlates; plate < FoodHolder::kPlatesShown; ++plate) AdPlate();
+    SetActive(ArrowsBttns, CountOfPlates > FoodHolder::kPlatesShown);
+}
+
+void FoodManager::CreateFood(int id) {
+    const Food& food = FoodCollection->FoodCollection[id];
+    const Ref<Object> plate = FoodHold.Make(CaseForFood);
+    plate->name += std::to_string(id);
+    plate->Get<FoodHolder>()->SetIt(food.Spritee[Food::kOnPlate], id, food.HowMuch, food.HowMuchAd);
+}
+
+void FoodManager::RemoveFood(int id) {
+    FoodCollection->RemoveItem(id);
+    CheckFood();
+}
+
+void FoodManager::TryRefresh() {
+    for (int place = 0; place < CaseForFood->ChildCount(); ++place) {
+        CaseForFood->Child(place)->SetActive(place < FoodHolder::kPlatesShown);
+    }
+}
+
+void FoodManager::Arrows(bool right) {
+    PlaySound(Sound::Arrow);
+    const int last = CaseForFood->ChildCount() - 1;
+    if (last < FoodHolder::kPlatesShown) return;
+    CaseForFood->Child(right ? last : 1)->SetSiblingIndex(right ? 1 : last);
+    TryRefresh();
+}
+
+void FoodManager::WatchVideoPlate() {
+    if (Ads::IHaveWW) {
+        Ads::ShowVideo("FoodWV");
+    } else if (TutorialIsDone()) {
+        EDSuper(true);
+    }
+}
+
+void FoodManager::GetFoodWW() {
+    FoodCollection->BuyElement(Random::Range(0, kVideoFoods));
+    CheckFood();
+}
+
+}  // namespace nuvi
