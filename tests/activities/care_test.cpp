@@ -3,31 +3,21 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
-#include "house/character/character_controll.h"
-#include "house/control_scripts.h"
-#include "house/needs/value_manager.h"
-#include "house/rooms/room_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 #include "services/bridge/rewards.h"
 #include "services/enum_control.h"
-#include "services/prefs_save.h"
-#include "services/saved.h"
 #include "services/scene_names.h"
-#include "support/test_run.h"
+#include "support/house_test.h"
 
 namespace nuvi {
 namespace {
 
 using testing::ElementsAre;
 
-class CareTest : public RunTest {
+class CareTest : public HouseTest {
 protected:
-    CareTest() {
-        for (const char* flag : {key::kIsTutorial, key::kNotFirstLaunch, "Collect50k"}) Prefs().SetInt(flag, 1);
-        LoadScene(scene::kLoading);
-        Play(8);
-    }
+    CareTest() { EnterHouse(); }
 
     static void SetNeeds(std::array<float, kNeedCount> values) {
         for (int need = 0; need < kNeedCount; ++need) house::Needs().RoomValues[need].Load(values[need]);

@@ -15,6 +15,7 @@
 #include "activities/teeth/teeth.h"
 #include "activities/bed/bedroom_control.h"
 #include "platform/ui/image.h"
+#include "activities/kitchen/food_scriptable.h"
 
 namespace nuvi {
 namespace {
@@ -67,6 +68,7 @@ Sequence TutorialManager::SetRuless(int ofStep) {
         co_await AskFor(Need::Happiness, 1);
     } else if (ofStep == step::kGoToKitchen) {
         SpinnerControl::instance->CollectFood(kFirstFood);
+        LoadAsset<FoodScriptable>("foods")->BuyElement(0);
         co_await AskFor(Need::Food, 1);
     } else if (ofStep == step::kGoToBathroom) {
         co_await AskFor(Need::Hygiene, 0.5f);
