@@ -17,12 +17,17 @@ using testing::ElementsAre;
 
 class CareTest : public HouseTest {
 protected:
-    CareTest() { EnterHouse(); }
+    CareTest() {
+        EnterHouse();
+        for (int id = 0; id < food::kCount; ++id) Saves().Delete(key::Food(id));
+    }
 
     static void SetNeeds(std::array<float, kNeedCount> values) {
         for (int need = 0; need < kNeedCount; ++need) house::Needs().RoomValues[need].Load(values[need]);
     }
-    static Vec2 PointOf(const std::string& path) { return Camera::Main()->WorldToScreen(Scenes::Find(path)->Position()); }
+    static Vec2 PointOf(const std::string& path) {
+        return Camera::Main()->WorldToScreen(Scenes::Find(path)->Position());
+    }
     static int Stock(int id) { return Saves().GetInt(key::Food(id)); }
 
     FoodManager& EnterKitchenWith(std::initializer_list<int> foods) {
@@ -169,7 +174,7 @@ TEST_F(CareTest, WaterRinsesTheFoamOffAndSheThawsByHerself) {
     Play(4);
     Release();
     EXPECT_FALSE(Bathroom::instance->CheckBubbles());
-    EXPECT_TRUE(ValueManager::IsFreezed);
+    EXPECT_TRUE(*ValueManager::IsFreezed);
     EXPECT_EQ(Bathroom::instance->HowMuchToAdToValue, 0);
     Play(5);
     EXPECT_FALSE(ValueManager::IsFreezed);

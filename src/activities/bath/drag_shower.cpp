@@ -27,7 +27,8 @@ constexpr std::array kStatePrefixes{"Shower", "HotShower", "ColdShower"};
 }  // namespace
 
 void DragShower::Describe(Schema<DragShower>& schema) {
-    NUVI_FIELDS(schema, EffWater, OtherEff, Slid, AudioSrc, ListOfClips, CaseForWater, PrefabWater, WaterEffUI, FrozenUI);
+    NUVI_FIELDS(schema, EffWater, OtherEff, Slid, AudioSrc, ListOfClips, CaseForWater, PrefabWater, WaterEffUI,
+                FrozenUI);
 }
 
 DragShower::Water DragShower::WaterAt(float value) {
@@ -54,7 +55,8 @@ void DragShower::OnPointerDown() {
 
 Sequence DragShower::CreateWater() {
     while (true) {
-        PrefabWater.MakeAt({Vec2{Owner().Position()}, CaseForWater->Position().z}, CaseForWater)->DestroyAfter(kDropLife);
+        PrefabWater.MakeAt({Vec2{Owner().Position()}, CaseForWater->Position().z}, CaseForWater)
+            ->DestroyAfter(kDropLife);
         co_await Seconds(kDropGap);
     }
 }

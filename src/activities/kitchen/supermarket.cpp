@@ -24,7 +24,7 @@ constexpr float kSlideSeconds = 0.4f;
 constexpr int kNotOffered = 4;
 constexpr int kSupermarketHint = 0;
 
-/// The level button and the HUD give way to the shop.
+/// The settings button and the HUD give way to the shop.
 void CoverHouse(bool covered) {
     for (const Ref<Button>& button : house::Rooms().CaseUp->Child(0)->GetAllInTree<Button>()) {
         button->interactable = !covered;
@@ -154,7 +154,8 @@ void FoodManager::SetPrices() {
 
 void FoodManager::SetImages() {
     for (size_t id = 0; id < ListEditor.size(); ++id) {
-        ListEditor[id]->Find("Picture")->Get<Image>()->sprite = FoodCollection->FoodCollection.at(id).Spritee[Food::kInShop];
+        ListEditor[id]->Find("Picture")->Get<Image>()->sprite =
+            FoodCollection->FoodCollection.at(id).Spritee[Food::kInShop];
     }
 }
 

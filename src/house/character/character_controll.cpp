@@ -1,5 +1,6 @@
 #include "house/character/character_controll.h"
 
+#include "activities/bath/bathroom.h"
 #include "house/character/character_audio.h"
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/render/skinned_mesh.h"
 #include "progress/level/level_manager.h"
 #include "services/prefs_save.h"
-#include "activities/bath/bathroom.h"
 
 namespace nuvi {
 namespace {

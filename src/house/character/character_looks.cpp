@@ -1,3 +1,5 @@
+#include "activities/bath/drag_shower.h"
+#include "activities/teeth/teeth.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -8,8 +10,6 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
-#include "activities/bath/drag_shower.h"
-#include "activities/teeth/teeth.h"
 
 namespace nuvi {
 namespace {

@@ -1,12 +1,12 @@
 #include "house/character/punch_control.h"
 
+#include "activities/bath/drag_shower.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
 #include "services/saved.h"
-#include "activities/bath/drag_shower.h"
 
 namespace nuvi {
 namespace {

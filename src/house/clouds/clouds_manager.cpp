@@ -1,5 +1,7 @@
 #include "house/clouds/clouds_manager.h"
 
+#include "activities/bed/bedroom_control.h"
+#include "activities/kitchen/food_manager.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -12,8 +14,6 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
-#include "activities/kitchen/food_manager.h"
-#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
@@ -96,10 +96,10 @@ void CloudPanel::Navigate() const {
     using States = CloudsManager::States;
     RoomManager& rooms = house::Rooms();
     switch (WhereToGo) {
-        case States::Kitchen: 
-rooms.GoToRoom(RoomId::Kitchen);
-FoodManager::instance->EDSuper(true);
-break;
+        case States::Kitchen:
+            rooms.GoToRoom(RoomId::Kitchen);
+            FoodManager::instance->EDSuper(true);
+            break;
         case States::Teeths:
             rooms.GoToRoom(RoomId::Bathroom);
             ValueManager::IsInTeeths = true;
@@ -111,11 +111,11 @@ break;
             ValueManager::IsInBath = true;
             Scenes::Add(scene::kBathroom);
             break;
-        case States::Sleep: 
-rooms.GoToRoom(RoomId::Bedroom);
-BedroomControl::instance->GoToRoom(BedroomControl::View::Bed);
-EnumControl::CurrectState = EnumControl::What::OtherRoom;
-break;
+        case States::Sleep:
+            rooms.GoToRoom(RoomId::Bedroom);
+            BedroomControl::instance->GoToRoom(BedroomControl::View::Bed);
+            EnumControl::CurrectState = EnumControl::What::OtherRoom;
+            break;
         case States::MakeUp: rooms.GoToMakeUp(); break;
         case States::MiniGame:
             rooms.GoToRoom(RoomId::Living);

@@ -1,5 +1,6 @@
 #include "house/needs/value_manager.h"
 
+#include "activities/bed/bedroom_control.h"
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/text.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
-#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {

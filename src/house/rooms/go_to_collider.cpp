@@ -1,5 +1,7 @@
 #include "house/rooms/go_to_collider.h"
 
+#include "activities/bed/bedroom_control.h"
+#include "activities/kitchen/food_manager.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -12,8 +14,6 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
-#include "activities/kitchen/food_manager.h"
-#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {

@@ -1,3 +1,5 @@
+#include "activities/bed/bedroom_control.h"
+#include "activities/kitchen/food_manager.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -17,8 +19,6 @@
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/time/time_manager.h"
-#include "activities/kitchen/food_manager.h"
-#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {

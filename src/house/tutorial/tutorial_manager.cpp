@@ -1,21 +1,21 @@
 #include "house/tutorial/tutorial_manager.h"
 
+#include "activities/bath/bathroom.h"
+#include "activities/bed/bedroom_control.h"
+#include "activities/kitchen/food_scriptable.h"
+#include "activities/teeth/teeth.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "progress/level/level_manager.h"
 #include "progress/wheels/spinner_control.h"
 #include "services/instance.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
-#include "activities/bath/bathroom.h"
-#include "activities/teeth/teeth.h"
-#include "activities/bed/bedroom_control.h"
-#include "platform/ui/image.h"
-#include "activities/kitchen/food_scriptable.h"
 
 namespace nuvi {
 namespace {

@@ -1,12 +1,12 @@
 #include "services/bridge/rewards.h"
 
+#include "activities/bed/bedroom_control.h"
+#include "activities/kitchen/food_manager.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "minigames/frame/mini_game_control.h"
 #include "progress/wheels/spinner_control.h"
-#include "activities/kitchen/food_manager.h"
-#include "activities/bed/bedroom_control.h"
 
 namespace nuvi {
 namespace {
