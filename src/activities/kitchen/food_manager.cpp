@@ -40,13 +40,16 @@ void FoodManager::OnEnable() {
 void FoodManager::OnLateFrame() {
     float place = -1;
     for (const Ref<Object>& plate : CaseForFood->Children()) {
-        if (!plate->IsDoomed()) plate->SetLocalPosition({plateSpacing * place++, 0, 0});
+        plate->SetLocalPosition({plateSpacing * place++, 0, 0});
     }
 }
 
 void FoodManager::CheckFood() {
-    for (const Ref<Object>& plate : CaseForFood->Children()) {
-        if (plate->name != kVideoPlate) plate->Destroy();
+    for (const Ref<Object>& plate : std::vector(CaseForFood->Children())) {
+        if (plate->name == kVideoPlate) continue;
+        // Out of the row at once, or the new plates would count their places behind it.
+        plate->SetParent(CaseForFood->Parent());
+        plate->Destroy();
     }
     int CountOfPlates = 1;
     for (int id = 0; id < std::ssize(FoodCollection->FoodCollection); ++id) {
