@@ -2,7 +2,6 @@
 
 #include "activities/bath/bathroom.h"
 #include "activities/bed/bedroom_control.h"
-#include "activities/kitchen/food_scriptable.h"
 #include "activities/teeth/teeth.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -68,7 +67,6 @@ Sequence TutorialManager::SetRuless(int ofStep) {
         co_await AskFor(Need::Happiness, 1);
     } else if (ofStep == step::kGoToKitchen) {
         SpinnerControl::instance->CollectFood(kFirstFood);
-        LoadAsset<FoodScriptable>("foods")->BuyElement(0);
         co_await AskFor(Need::Food, 1);
     } else if (ofStep == step::kGoToBathroom) {
         co_await AskFor(Need::Hygiene, 0.5f);
