@@ -1,0 +1,187 @@
+#include "progress/tasks/task_currect.h"
+
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/bridge/ads.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+#include "services/scene_utilities/delays.h"
+#include "services/text/text_manager.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kTickChild = 5;
+
+struct MiniGameKinds {
+    const char* scene;
+    std::vector<std::string_view> kinds;
+};
+
+/// By mini-game index.
+const std::array<MiniGameKinds, 8> kMiniGames{{
+    {"Zodado Rodi", {"spiral", "spiral2", "spiral3"}},
+    {"Vezozad Arud", {"ring", "ring2"}},
+    {"Vorero Diva", {"desertsurf", "desertsurf2", "desertsurf3"}},
+    {"ZurazaZozir", {"desserchef", "desserchef2"}},
+    {"Rudur Ivivad", {"spaceranger", "spaceranger2"}},
+    {"Ruzi di ruz Ude", {"jumptop", "jumptop2", "jumptop3"}},
+    {"Vidiza Vevud", {"flyingfruit", "flyingfruit2", "flyingfruit3"}},
+    {"RiduVezoro", {"riduvezoro", "riduvezoro2", "riduvezoro3"}},
+}};
+
+std::string Lowered(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+Sequence LeaveListForLivingRoom() {
+    house::Ui().EDToDoList(false);
+    house::Rooms().GoToRoom(RoomId::Living);
+    UIManager::InUI = false;
+    co_await RealSeconds(0.1f);
+}
+
+}  // namespace
+
+void TaskCurrect::Describe(Schema<TaskCurrect>& schema) {
+    NUVI_FIELDS(schema, ListOfTasks, Prefab, Line);
+    NUVI_OPERATIONS(schema, SendMessagee, CheckCount, CallToDo, AdListener);
+}
+
+std::string TaskCurrect::ProgressKey(int order) { return fmt::format("Task{}", order); }
+
+void TaskCurrect::OnBuilt() {
+    if (ListOfTasks.size() > kMostTasks) throw std::runtime_error("a task set holds at most seven tasks");
+    for (Task& task : ListOfTasks) {
+        if (task.Values.empty()) throw std::runtime_error("a task needs a threshold");
+        task.WhatCollect = Lowered(task.WhatCollect);
+    }
+}
+
+void TaskCurrect::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void TaskCurrect::OnEnable() {
+    for (int order = 0; order < std::ssize(ListOfTasks); ++order) {
+        if (order > 0) CreateLine();
+        CreatePrefab(order);
+    }
+    CheckCount();
+}
+
+void TaskCurrect::CreateLine() { Line.Make(house::Ui().CaseForTask); }
+
+void TaskCurrect::CreatePrefab(int i) {
+    Task& task = ListOfTasks.at(i);
+    task.HowMuchHave = Save().GetInt(ProgressKey(i));
+    task.IsCollected = task.CanUse = task.HowMuchHave >= task.Values.front();
+    if (!task.IsCollected) task.CheckState();
+
+    rows_.at(i) = Prefab.Make(house::Ui().CaseForTask, [&](Object& row) {
+        row.name += std::to_string(i);
+        row.Get<DelayAnimator>()->Delay = 0.2f * static_cast<float>(i);
+        const std::string title = fmt::format("TASK {}", task.OrderTranslate);
+        row.Child(0)->Get<Text>()->text = TextManager::GetText(title);
+        row.Child(0)->Get<tx_LOC>()->STRING = title;
+        for (const int icon : {0, 1}) row.Child(icon + 1)->Child(0)->Child(0)->Get<Image>()->sprite = task.ImageToSet[icon];
+        row.Child(kTickChild)->SetActive(false);
+        row.Get<Button>()->click.Add(this, [this, kind = task.WhatCollect] { AdListener(kind); });
+    });
+    if (task.IsCollected) TickRow(i);
+    rows_[i]->SetActive(task.CanUse);
+}
+
+void TaskCurrect::TickRow(int order) {
+    rows_[order]->Child(kTickChild)->SetActive(true);
+    const Ref<Button> button = rows_[order]->Get<Button>();
+    button->click.Remove(this);
+    button->interactable = false;
+}
+
+void TaskCurrect::Report(const std::string& what, int add) {
+    if (instance) instance->SendMessagee(what, add);
+}
+
+void TaskCurrect::SendMessagee(const std::string& what, int add) {
+    log::Debug("what: {}", what);
+    const auto task = std::ranges::find(ListOfTasks, Lowered(what), &Task::WhatCollect);
+    const int order = static_cast<int>(task - ListOfTasks.begin());
+    if (task == ListOfTasks.end() || !task->Check(add, order)) return;
+    TickRow(order);
+    CallToDo();
+    Ads::Flurry2("TaskCollected", task->WhatCollect);
+}
+
+Sequence TaskCurrect::CheckCountt() {
+    co_await Seconds(0.8f);
+    const auto open = std::ranges::count_if(ListOfTasks, [](const Task& task) { return task.CanUse && !task.IsCollected; });
+    Text& number = *house::Ui().CountTasksText;
+    number.Owner().Parent()->SetActive(open > 0);
+    number.text = std::to_string(open);
+}
+
+Sequence TaskCurrect::WaitCall() {
+    CheckCount();
+    co_await Seconds(0.5f);
+    house::Heroine().EnableParticle(2);
+    co_await Seconds(0.5f);
+    house::Ui().EDToDoList(true);
+}
+
+void TaskCurrect::AdListener(const std::string& WhatCollect) { Start(WaitSec(WhatCollect)); }
+
+Sequence TaskCurrect::WaitSec(std::string kind) {
+    if (std::exchange(clicked, true)) co_return;
+    if (kind == "catch" || kind == "dancing") {
+        co_await LaunchPlayGround(kind == "catch" ? "CatchRoom" : "MusicRoom");
+    } else if (kind == "makeup") {
+        co_await LaunchMakeUp();
+    } else if (kind == "wardrobeall") {
+        co_await LaunchWardrobe();
+    } else {
+        co_await LaunchMiniGame(kind);
+    }
+    clicked = false;
+}
+
+Sequence TaskCurrect::LaunchPlayGround(std::string) {
+    if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
+    co_await LeaveListForLivingRoom();
+    house::Rooms().GoToPlayGround(true);
+}
+
+Sequence TaskCurrect::LaunchMakeUp() {
+    if (Scenes::IsLoaded(scene::kMakeUp)) co_return;
+    co_await LeaveListForLivingRoom();
+    house::Rooms().GoToMakeUp();
+}
+
+Sequence TaskCurrect::LaunchWardrobe() {
+    house::Ui().EDToDoList(false);
+    UIManager::InUI = false;
+    house::Rooms().GoToRoom(RoomId::Wardrobe);
+    co_await RealSeconds(0.1f);
+    house::Rooms().GoToArrang(true);
+}
+
+Sequence TaskCurrect::LaunchMiniGame(std::string kind) {
+    Save().SetInt(key::kMiniGame, 1);
+    house::Ui().EDToDoList(false);
+    co_await RealSeconds(0.5f);
+    const auto game = std::ranges::find_if(kMiniGames, [&](const auto& row) { return std::ranges::count(row.kinds, kind) > 0; });
+    if (game == kMiniGames.end()) co_return;
+    Ads::CurrectMiniGame = static_cast<int>(game - kMiniGames.begin());
+    co_await RealSeconds(0.1f);
+    house::Rooms().GoToMiniGame(game->scene);
+}
+
+}  // namespace nuvi

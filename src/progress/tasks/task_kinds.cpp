@@ -1,0 +1,127 @@
+#include "activities/kitchen/food_scriptable.h"
+#include "house/items/catalogue.h"
+#include "progress/tasks/task_currect.h"
+#include "progress/wheels/spinner_control.h"
+#include "services/saved.h"
+
+namespace nuvi {
+namespace {
+
+using Catalogue = ChangeItemsScriptable;
+using enum RoomId;
+
+template <RoomId room, int what>
+bool CanBuy() {
+    return Catalogue::CanBuy(room, what);
+}
+
+void GiveItem(RoomId room, int what) {
+    if (const int which = Catalogue::WhatsFree(room, what); which != -1) Catalogue::BuyIt(room, what, which);
+}
+
+void GiveFood(int id) { SpinnerControl::instance->CollectFood(id); }
+
+void GiveFoods(int count) {
+    for (int i = 0; i < count; ++i) GiveFood(food::RandomGift());
+}
+
+/// The key of the first locked picture in the last level that has one.
+std::optional<std::string> LockedDrawing() {
+    for (int level = 6; level >= 0; --level) {
+        for (int picture = 0; picture < 6; ++picture) {
+            const std::string key = fmt::format("{}Locked_DrawPainting{}", level, picture);
+            if (Prefs().GetInt(key, 1) == 1) return key;
+        }
+    }
+    return {};
+}
+
+bool DrawingIsLocked() { return LockedDrawing().has_value(); }
+
+void GiveDrawing() {
+    if (const auto key = LockedDrawing()) Prefs().SetInt(*key, 0);
+}
+
+std::optional<std::string> LockedColour() {
+    for (int colour = 0; colour < 15; ++colour) {
+        const std::string key = fmt::format("1MakeUpColor{}", colour);
+        if (Prefs().GetInt(key) == 0) return key;
+    }
+    return {};
+}
+
+void GiveColour() {
+    if (const auto key = LockedColour()) Prefs().SetInt(*key, 1);
+}
+
+bool IsNotDressedUp() {
+    const auto wears = [](const char* what) { return Save().GetInt(key::Selection(Wardrobe, what)) > 0; };
+    return !(wears("Clothes") && (wears("Glasses") || wears("Hats"))) && !wears("Special");
+}
+
+struct Kind {
+    void (*reward)();
+    /// None for a kind that is always offered.
+    bool (*offered)() = nullptr;
+};
+
+const std::map<std::string_view, Kind> kKinds{
+    {"catch", {TaskCurrect::CollectCather, CanBuy<Wardrobe, wardrobe::kEyes>}},
+    {"makeup", {GiveColour, [] { return LockedColour().has_value(); }}},
+    {"dancing", {TaskCurrect::CollectDancing}},
+    {"wardrobeall", {[] { SpinnerControl::instance->SpinnerED(true); }, IsNotDressedUp}},
+    {"spiral", {TaskCurrect::CollectSpiral}},
+    {"spiral2", {TaskCurrect::CollectSpiral2, CanBuy<Wardrobe, wardrobe::kFur>}},
+    {"ring", {TaskCurrect::CollectRing, CanBuy<Bedroom, 4>}},
+    {"ring2", {TaskCurrect::CollectRing2, CanBuy<Living, 2>}},
+    {"desertsurf", {TaskCurrect::CollectDesert}},
+    {"desertsurf2", {TaskCurrect::CollectDesert2}},
+    {"desserchef", {TaskCurrect::CollectDesertCheaf, CanBuy<Bathroom, 4>}},
+    {"desserchef2", {TaskCurrect::CollectDesertCheaf2, CanBuy<Kitchen, 2>}},
+    {"spaceranger", {TaskCurrect::CollectSpaceRanger, CanBuy<Living, 0>}},
+    {"spaceranger2", {TaskCurrect::CollectSpaceRanger2, DrawingIsLocked}},
+    {"jumptop", {TaskCurrect::CollectJumpTop, CanBuy<Kitchen, 1>}},
+    {"jumptop2", {TaskCurrect::CollectJumpTop2, DrawingIsLocked}},
+    {"flyingfruit", {TaskCurrect::CollectFlyingFruit}},
+    {"flyingfruit2", {TaskCurrect::CollectFlyingFruit2, CanBuy<Bathroom, 0>}},
+    {"riduvezoro", {TaskCurrect::CollectRiduVezoro, DrawingIsLocked}},
+    {"riduvezoro2", {TaskCurrect::CollectRiduVezoro2, CanBuy<Wardrobe, wardrobe::kClothes>}},
+};
+
+}  // namespace
+
+void TaskCurrect::CollectCather() { GiveItem(Wardrobe, wardrobe::kEyes); }
+void TaskCurrect::CollectDancing() { GiveFood(food::kJoyPotion); }
+void TaskCurrect::CollectSpiral() { GiveFoods(11); }
+void TaskCurrect::CollectSpiral2() { GiveItem(Wardrobe, wardrobe::kFur); }
+void TaskCurrect::CollectRing() { GiveItem(Bedroom, 4); }
+void TaskCurrect::CollectRing2() { GiveItem(Living, 2); }
+void TaskCurrect::CollectDesert() { GiveFood(food::kFoodPotion); }
+void TaskCurrect::CollectDesert2() { GiveFood(food::kWonderPotion); }
+void TaskCurrect::CollectDesertCheaf() { GiveItem(Bathroom, 4); }
+void TaskCurrect::CollectDesertCheaf2() { GiveItem(Kitchen, 2); }
+void TaskCurrect::CollectSpaceRanger() { GiveItem(Living, 0); }
+void TaskCurrect::CollectSpaceRanger2() { GiveDrawing(); }
+void TaskCurrect::CollectJumpTop() { GiveItem(Kitchen, 1); }
+void TaskCurrect::CollectJumpTop2() { GiveDrawing(); }
+void TaskCurrect::CollectFlyingFruit() { GiveFoods(21); }
+void TaskCurrect::CollectFlyingFruit2() { GiveItem(Bathroom, 0); }
+void TaskCurrect::CollectRiduVezoro() { GiveDrawing(); }
+void TaskCurrect::CollectRiduVezoro2() { GiveItem(Wardrobe, wardrobe::kClothes); }
+
+bool TaskCurrect::Task::Check(int add, int order) {
+    const auto kind = kKinds.find(WhatCollect);
+    if (IsCollected || !CanUse || kind == kKinds.end()) return false;
+    HowMuchHave = SaturatingSum(HowMuchHave, add);
+    Save().SetInt(ProgressKey(order), HowMuchHave);
+    IsCollected = HowMuchHave >= Values.front();
+    if (IsCollected) kind->second.reward();
+    return IsCollected;
+}
+
+void TaskCurrect::Task::CheckState() {
+    const auto kind = kKinds.find(WhatCollect);
+    CanUse = kind == kKinds.end() || !kind->second.offered || kind->second.offered();
+}
+
+}  // namespace nuvi
