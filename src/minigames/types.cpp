@@ -12,12 +12,11 @@
 #include "minigames/swing/stickman_manager.h"
 #include "minigames/tower/stack_jump_manager.h"
 #include "minigames/tower/tower_things.h"
-#include "progress/tasks/mini_game_check_task.h"
 
 namespace nuvi {
 
 void RegisterMiniGameTypes(TypeRegistry& types) {
-    types.Add<MiniGameControl, MiniGameSound, PressArea, Backdrop, MiniGameCheckTask>();
+    types.Add<MiniGameControl, MiniGameSound, PressArea, Backdrop>();
     types.Add<ZurazaZozirManager, BubbleControl>();
     types.Add<SpiralManager, SpiralPlayer>();
     types.Add<RiduVezoroManager, CubeMovement, RiduVezoroSlot, RiduVezoroCarCreator>();

@@ -3,6 +3,9 @@
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "progress/level/map_level_manager.h"
+#include "progress/tasks/main_task_manager.h"
+#include "progress/tasks/mini_game_check_task.h"
+#include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
@@ -11,6 +14,7 @@ void RegisterProgressTypes(TypeRegistry& types) {
     types.Add<FlyElementsControl, Collect50k>();
     types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();
     types.Add<SpinnerControl, SpinnerControl1>();
+    types.Add<MainTaskManager, TaskCurrect, MiniGameCheckTask>();
 }
 
 }  // namespace nuvi

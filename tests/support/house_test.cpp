@@ -9,6 +9,7 @@ HouseTest::HouseTest() {
     setup.host = &host;
     Restart();
     for (const char* done : {key::kIsTutorial, key::kNotFirstLaunch, "Collect50k"}) Prefs().SetInt(done, 1);
+    Saves().SetInt("IsDaily", 1);
     StoreNeeds(60, 60, 60, 60);
 }
 

@@ -3,6 +3,8 @@
 #include "services/saved.h"
 
 namespace nuvi {
+
+int food::RandomGift() { return Random::Range(0, 35); }
 namespace {
 
 int SavedStock(int id) { return std::max(0, Saves().GetInt(key::Food(id))); }

@@ -10,6 +10,8 @@ namespace nuvi {
 namespace food {
 inline constexpr int kPerPage = 9;
 enum : int { kFirstPotion = 54, kJoyPotion = kFirstPotion, kFoodPotion, kEnergyPotion, kWonderPotion, kCount };
+/// One of the everyday foods that rewards are made of.
+int RandomGift();
 }  // namespace food
 
 struct Food {

@@ -8,6 +8,7 @@
 #include "platform/ui/input_field.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
+#include "platform/ui/text.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
 #include "services/panel.h"
@@ -36,6 +37,7 @@ void CurrentPromo::CollectReward() const {
 void UIManager::Describe(Schema<UIManager>& schema) {
     NUVI_FIELDS(schema, SettingsPanel, Cases, InputName, Sound, Fxs, Notif, Mic, LanguagesBttns, CommunityBttns,
                 ListOfFlyCoins);
+    NUVI_FIELDS(schema, CaseForTask, CountTasksText);
     NUVI_OPERATIONS(schema, SettingsED, GoToCase, InfoED, SoundBool, FxBool, NotifBool, MicBool, SetMicc, ClickLanguage,
                     SetLanguageCurrect, ClickCommunity, GoToSite, Privacy, MoreGames);
 
@@ -80,7 +82,10 @@ Sequence UIManager::CloseModal(Ref<Object> panel, float linger) {
     PlaySound(Sound::Click);
     co_await ClosePanel(panel, Seconds(0.7f));
     if (linger > 0) co_await Seconds(linger);
-    if (!IsOpen(panel)) SetModal(false);
+    // A task's row may have taken the child elsewhere meanwhile, and the list may have lain over the mini-games.
+    if (IsOpen(panel) || IsOpen(MiniGamePanel)) co_return;
+    InUI = false;
+    if (EnumControl::CurrectState == EnumControl::What::UI) EnumControl::CurrectState = EnumControl::What::None;
 }
 
 void UIManager::Exit(bool open) {

@@ -8,6 +8,7 @@ namespace nuvi {
 class Collect50k;
 class FlyElementsControl;
 class InputField;
+class Text;
 
 /// A promotion that the host may announce, and what it pays.
 struct CurrentPromo {
@@ -77,6 +78,10 @@ public:
     Ref<Object> ExitPanel;
     Ref<Object> RatePanel;
     Ref<Object> TaskToDo;
+    /// Holds the rows of the to-do panel.
+    Ref<Object> CaseForTask;
+    /// Its parent is the badge.
+    Ref<Text> CountTasksText;
     Ref<Object> ContestNotAllowPanel;
     Ref<Object> LevelBtn;
     std::vector<nuvi::CurrentPromo> ListOfPromos;

@@ -19,19 +19,19 @@ void MainTaskManager::Describe(Schema<MainTaskManager>& schema) {
 }
 
 void MainTaskManager::CreateTask() {
-    if (!Save().GetBool(kStarted) || !kSetBegan.Read()) {
+    if (!Saves().GetBool(kStarted) || !kSetBegan.Read()) {
         kSetBegan.WriteNow();
-        Save().SetBool(kStarted, true);
+        Saves().SetBool(kStarted, true);
     }
     const int count = static_cast<int>(Tasks->Prefabss.size());
-    int index = StoredIndex(Save(), kCurrentSet, count, -1);
+    int index = StoredIndex(Saves(), kCurrentSet, count, -1);
     if (kSetBegan.WholeDays() >= 1) {
         index = (index + 1) % count;
-        for (int order = 0; order < TaskCurrect::kMostTasks; ++order) Save().Delete(TaskCurrect::ProgressKey(order));
+        for (int order = 0; order < TaskCurrect::kMostTasks; ++order) Saves().Delete(TaskCurrect::ProgressKey(order));
         kSetBegan.WriteNow();
     }
     index = std::max(index, 0);
-    Save().SetInt(kCurrentSet, index);
+    Saves().SetInt(kCurrentSet, index);
     Generate(index);
 }
 

@@ -42,10 +42,12 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-Sequence LeaveListForLivingRoom() {
+Sequence LeaveListFor(RoomId room) {
     house::Ui().EDToDoList(false);
-    house::Rooms().GoToRoom(RoomId::Living);
-    UIManager::InUI = false;
+    house::Ui().MiniGamePanel->SetActive(false);
+    Saves().SetInt(key::kMiniGame, 0);
+    house::Rooms().GoToRoom(room);
+    UIManager::SetModal(false);
     co_await RealSeconds(0.1f);
 }
 
@@ -82,7 +84,7 @@ void TaskCurrect::CreateLine() { Line.Make(house::Ui().CaseForTask); }
 
 void TaskCurrect::CreatePrefab(int i) {
     Task& task = ListOfTasks.at(i);
-    task.HowMuchHave = Save().GetInt(ProgressKey(i));
+    task.HowMuchHave = Saves().GetInt(ProgressKey(i));
     task.IsCollected = task.CanUse = task.HowMuchHave >= task.Values.front();
     if (!task.IsCollected) task.CheckState();
 
@@ -155,26 +157,23 @@ Sequence TaskCurrect::WaitSec(std::string kind) {
 
 Sequence TaskCurrect::LaunchPlayGround(std::string) {
     if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
-    co_await LeaveListForLivingRoom();
+    co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToPlayGround(true);
 }
 
 Sequence TaskCurrect::LaunchMakeUp() {
     if (Scenes::IsLoaded(scene::kMakeUp)) co_return;
-    co_await LeaveListForLivingRoom();
+    co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToMakeUp();
 }
 
 Sequence TaskCurrect::LaunchWardrobe() {
-    house::Ui().EDToDoList(false);
-    UIManager::InUI = false;
-    house::Rooms().GoToRoom(RoomId::Wardrobe);
-    co_await RealSeconds(0.1f);
+    co_await LeaveListFor(RoomId::Wardrobe);
     house::Rooms().GoToArrang(true);
 }
 
 Sequence TaskCurrect::LaunchMiniGame(std::string kind) {
-    Save().SetInt(key::kMiniGame, 1);
+    Saves().SetInt(key::kMiniGame, 1);
     house::Ui().EDToDoList(false);
     co_await RealSeconds(0.5f);
     const auto game = std::ranges::find_if(kMiniGames, [&](const auto& row) { return std::ranges::count(row.kinds, kind) > 0; });

@@ -55,7 +55,7 @@ void GiveColour() {
 }
 
 bool IsNotDressedUp() {
-    const auto wears = [](const char* what) { return Save().GetInt(key::Selection(Wardrobe, what)) > 0; };
+    const auto wears = [](const char* what) { return Saves().GetInt(key::Selection(Wardrobe, what)) > 0; };
     return !(wears("Clothes") && (wears("Glasses") || wears("Hats"))) && !wears("Special");
 }
 
@@ -113,7 +113,7 @@ bool TaskCurrect::Task::Check(int add, int order) {
     const auto kind = kKinds.find(WhatCollect);
     if (IsCollected || !CanUse || kind == kKinds.end()) return false;
     HowMuchHave = SaturatingSum(HowMuchHave, add);
-    Save().SetInt(ProgressKey(order), HowMuchHave);
+    Saves().SetInt(ProgressKey(order), HowMuchHave);
     IsCollected = HowMuchHave >= Values.front();
     if (IsCollected) kind->second.reward();
     return IsCollected;

@@ -24,6 +24,8 @@ public:
 
     /// Seconds since the stamp, counted in UTC; 0 after the clock was set back. Nothing when there is no good stamp.
     std::optional<double> Elapsed() const;
+    /// Full days of 24 hours since the stamp; 0 when there is no good stamp.
+    int WholeDays() const { return static_cast<int>(Elapsed().value_or(0) / 86400); }
     /// What is left of a wait of `seconds` that began at the stamp; 0 when it is over, or never began.
     double Remaining(double seconds) const;
 

@@ -1,0 +1,88 @@
+#include "house/items/catalogue.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
+#include "progress/tasks/task_currect.h"
+#include "services/bridge/ads.h"
+#include "services/time/time_stamp.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr TimeStamp kSetBegan{"sysStringTask"};
+
+class Tasks : public HouseTest {
+protected:
+    void Enter() {
+        EnterHouse();
+        Play(1.2f);
+    }
+    static int FoodInStock() {
+        int units = 0;
+        for (int id = 0; id < 58; ++id) units += Saves().GetInt(key::Food(id));
+        return units;
+    }
+};
+
+TEST_F(Tasks, TheSetChangesAfterAFullDayAndWrapsRound) {
+    const struct {
+        std::chrono::minutes age;
+        int stored, expected;
+    } cases[] = {{23h + 58min, 1, 1}, {24h, 1, 2}, {100h, 3, 0}, {-50h, 2, 2}, {0h, 99, 0}};
+    Saves().SetBool("FirstTime", true);
+    for (const auto& [age, stored, expected] : cases) {
+        kSetBegan.Write(Time::Now() - age);
+        Saves().SetInt("CurrectTask", stored);
+        Saves().SetInt("Task0", 2);
+        Enter();
+        EXPECT_EQ(Saves().GetInt("CurrectTask"), expected) << age.count();
+        EXPECT_EQ(TaskCurrect::instance->ListOfTasks[0].HowMuchHave, age >= 24h ? 0 : 2) << age.count();
+    }
+}
+
+TEST_F(Tasks, AnUnreadableStampIsReplaced) {
+    Saves().SetBool("FirstTime", true);
+    Prefs().SetString("sysStringTask", "yesterday");
+    Enter();
+    EXPECT_TRUE(kSetBegan.Read());
+}
+
+TEST_F(Tasks, ReportsAddUpAndPayOnce) {
+    Enter();
+    const int before = FoodInStock();
+    TaskCurrect::Report("Spiral", 4);
+    EXPECT_EQ(FoodInStock(), before);
+    TaskCurrect::Report("spiral", 3);
+    TaskCurrect::Report("spiral", 3);
+    EXPECT_EQ(Saves().GetInt("Task0"), 7);
+    EXPECT_EQ(FoodInStock(), before + 11);
+    Play(1.5f);
+    EXPECT_EQ(house::Ui().CountTasksText->text, "3");
+    EXPECT_TRUE(Scenes::Find("TaskRow0/Done")->IsActive());
+}
+
+TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {
+    for (int item = 1; item < 30; ++item) Saves().SetInt(key::Ownership(RoomId::Living, "Sofa", item), 1);
+    Enter();
+    TaskCurrect::Report("ring2", 50);
+    EXPECT_EQ(Saves().GetInt("Task2"), 0);
+    EXPECT_FALSE(Scenes::Find("TaskRow2")->ActiveSelf());
+}
+
+TEST_F(Tasks, AMiniGameResultIsCreditedOnce) {
+    Enter();
+    Ads::CurrectMiniGame = 3;
+    Ads::HowMuchPoints = 12;
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::Load("Main");
+        Play(1);
+    }
+    EXPECT_EQ(Saves().GetInt("Task1"), 12);
+    EXPECT_TRUE(ChangeItemsScriptable::IsBuyed(RoomId::Bathroom, 4, 1));
+    EXPECT_EQ(int{Ads::CurrectMiniGame}, -1);
+}
+
+}  // namespace
+}  // namespace nuvi
