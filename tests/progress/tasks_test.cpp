@@ -68,7 +68,7 @@ TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {
     Enter();
     TaskCurrect::Report("ring2", 50);
     EXPECT_EQ(Saves().GetInt("Task2"), 0);
-    EXPECT_FALSE(Scenes::Find("TaskRow2")->ActiveSelf());
+    EXPECT_FALSE(house::Ui().CaseForTask->Find("TaskRow2")->ActiveSelf());
 }
 
 TEST_F(Tasks, AMiniGameResultIsCreditedOnce) {

@@ -94,7 +94,8 @@ void TaskCurrect::CreatePrefab(int i) {
         const std::string title = fmt::format("TASK {}", task.OrderTranslate);
         row.Child(0)->Get<Text>()->text = TextManager::GetText(title);
         row.Child(0)->Get<tx_LOC>()->STRING = title;
-        for (const int icon : {0, 1}) row.Child(icon + 1)->Child(0)->Child(0)->Get<Image>()->sprite = task.ImageToSet[icon];
+        for (const int icon : {0, 1})
+            row.Child(icon + 1)->Child(0)->Child(0)->Get<Image>()->sprite = task.ImageToSet[icon];
         row.Child(kTickChild)->SetActive(false);
         row.Get<Button>()->click.Add(this, [this, kind = task.WhatCollect] { AdListener(kind); });
     });
@@ -125,7 +126,8 @@ void TaskCurrect::SendMessagee(const std::string& what, int add) {
 
 Sequence TaskCurrect::CheckCountt() {
     co_await Seconds(0.8f);
-    const auto open = std::ranges::count_if(ListOfTasks, [](const Task& task) { return task.CanUse && !task.IsCollected; });
+    const auto open =
+        std::ranges::count_if(ListOfTasks, [](const Task& task) { return task.CanUse && !task.IsCollected; });
     Text& number = *house::Ui().CountTasksText;
     number.Owner().Parent()->SetActive(open > 0);
     number.text = std::to_string(open);
@@ -176,7 +178,8 @@ Sequence TaskCurrect::LaunchMiniGame(std::string kind) {
     Saves().SetInt(key::kMiniGame, 1);
     house::Ui().EDToDoList(false);
     co_await RealSeconds(0.5f);
-    const auto game = std::ranges::find_if(kMiniGames, [&](const auto& row) { return std::ranges::count(row.kinds, kind) > 0; });
+    const auto game =
+        std::ranges::find_if(kMiniGames, [&](const auto& row) { return std::ranges::count(row.kinds, kind) > 0; });
     if (game == kMiniGames.end()) co_return;
     Ads::CurrectMiniGame = static_cast<int>(game - kMiniGames.begin());
     co_await RealSeconds(0.1f);
