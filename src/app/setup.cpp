@@ -12,6 +12,7 @@ void RegisterHouseTypes(TypeRegistry& types);
 void RegisterCareTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
 void RegisterBirthdayTypes(TypeRegistry& types);
+void RegisterPlayGroundTypes(TypeRegistry& types);
 
 namespace {
 
@@ -29,6 +30,7 @@ const TypeRegistry& AllTypes() {
         RegisterCareTypes(types);
         RegisterProgressTypes(types);
         RegisterBirthdayTypes(types);
+        RegisterPlayGroundTypes(types);
         return types;
     }();
     return all;

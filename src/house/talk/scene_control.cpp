@@ -5,6 +5,8 @@
 #include "platform/scene/scenes.h"
 #include "services/instance.h"
 #include "services/saved.h"
+#include "platform/scene/scenes.h"
+#include "services/scene_names.h"
 
 namespace nuvi {
 namespace {
@@ -51,6 +53,8 @@ void SceneControl::OnPlayingEnd(bool complete) {
 }
 
 void SceneControl::OnFrame() {
+    // The playground has music of its own.
+    music->mute = Scenes::IsLoaded(scene::kPlayGround);
     music->volume = MoveTowards(music->volume, isRec ? kMusicWhileListening : 1.0f, Time::RealDelta());
 }
 

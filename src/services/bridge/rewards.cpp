@@ -1,6 +1,7 @@
 #include "services/bridge/rewards.h"
 
 #include "activities/bed/bedroom_control.h"
+#include "activities/playground/garden.h"
 #include "activities/kitchen/food_manager.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
@@ -34,6 +35,7 @@ Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
 const RewardTable kRewards{
     {"FoodWV", [] { return Grant(FoodManager::instance, &FoodManager::GetFoodWW); }},
     {"WVSuperMarket", [] { return Grant(FoodManager::instance, &FoodManager::WatchVideoFoodReward, *FoodManager::WhichFoodNum); }},
+    {"GardenSkip", [] { return Grant(GardenManager::instance, &GardenManager::CollectSkip); }},
     {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},

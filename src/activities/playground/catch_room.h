@@ -1,0 +1,101 @@
+#pragma once
+
+#include "activities/playground/playground.h"
+
+namespace nuvi {
+
+class Animator;
+class FlyElementsControl;
+class Text;
+
+/// One pet's row in the panel of pieces.
+struct PetList {
+    Ref<Object> SelectBttn;
+    std::array<Ref<Object>, 4> ListOf;
+
+    static void Describe(Schema<PetList>& schema) { NUVI_FIELDS(schema, SelectBttn, ListOf); }
+    void SetHowMuch(int pieces) const;
+    void CheckSelectBttn(int pet) const;
+};
+
+/// The claw machine: one token is one drop, and one ball with nothing, coins or a piece of a pet inside.
+class CatchRoomManager : public PlayGroundRoom {
+public:
+    static inline Ref<CatchRoomManager> instance;
+    static void Describe(Schema<CatchRoomManager>& schema);
+
+    int Price = 0;
+    Ref<Animator> MoveObj;
+    Ref<Object> ButtonBuy;
+    Ref<Object> ButtonPart;
+    Ref<Object> BgForBall;
+    Ref<Animator> BallAnim;
+    /// Empty, coins, then each pet's piece.
+    std::vector<Ref<Object>> ListOfBalls;
+    Ref<FlyElementsControl> FlyCoins;
+    Ref<Text> TextToSet;
+    Ref<Object> PetShop;
+    std::vector<PetList> ListOfPet;
+    std::vector<Ref<Object>> LightParticles;
+    /// Nuvi, beside the machine.
+    Ref<Animator> watcher;
+
+    /// A token is held and its drop has not begun.
+    bool CanPlay() const;
+    void PlayGame();
+    void Drop();
+    Sequence EDForBall(bool open);
+    void GenerateBall();
+    void OpenBall();
+    Sequence EDPetShop(bool open);
+    void Select(int pet);
+
+    void OnCreate() override;
+    void OnStart() override { CheckToken(); }
+    void OnDisable() override;
+    void OnQuit() override { OnDisable(); }
+
+private:
+    void CheckToken();
+    void PayBall();
+    void ShowPets();
+    Sequence LightsED();
+    Sequence WaitCallAnim();
+
+    bool dropping_ = false;
+    bool ballOpened_ = false;
+    /// In the ball and not yet paid.
+    int coins_ = 0;
+};
+
+/// The lever, which steers the claw sideways.
+class CatchMove : public Component {
+public:
+    static void Describe(Schema<CatchMove>& schema);
+
+    Ref<Object> ObjectToMove;
+    Ref<AudioSource> AudioSrc;
+    /// How far the claw goes to each side.
+    float reach = 1;
+
+    /// Sends the claw back to the middle.
+    void IstEnd() { CanBack = true; }
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnFrame() override;
+
+private:
+    bool Drag = false;
+    bool CanBack = false;
+    float grabbedAt_ = 0;
+    float tilt_ = 0;
+};
+
+class CatchButton : public Component {
+public:
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+};
+
+}  // namespace nuvi
