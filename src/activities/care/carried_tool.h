@@ -5,7 +5,8 @@
 
 namespace nuvi {
 
-/// A thing that is dragged to where it is used. Once there it glides to its place of work; let go elsewhere, it flies back.
+/// A thing that is dragged to where it is used. Once there it glides to its place of work; let go elsewhere, it flies
+/// back.
 class CarriedTool : public Component {
 public:
     /// No tool is at work.

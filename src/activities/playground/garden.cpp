@@ -32,8 +32,10 @@ std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_st
 }  // namespace
 
 void GardenManager::Describe(Schema<GardenManager>& schema) {
-    NUVI_FIELDS(schema, Sprites, SpritesCollection, Prices, ListOfButtons, crops, Slots, sprouts, DragObjects, bagPicture, GoTo, harvestPoint);
-    NUVI_FIELDS(schema, TimeText, Slid, SkipBttnWW, SkipBttnCoin, PanelBuy, Shop, outsideShop, Arrows, Particle, Tutorials);
+    NUVI_FIELDS(schema, Sprites, SpritesCollection, Prices, ListOfButtons, crops, Slots, sprouts, DragObjects,
+                bagPicture, GoTo, harvestPoint);
+    NUVI_FIELDS(schema, TimeText, Slid, SkipBttnWW, SkipBttnCoin, PanelBuy, Shop, outsideShop, Arrows, Particle,
+                Tutorials);
     NUVI_OPERATIONS(schema, LR, BuyPlant, EdElement, ClickSkip, ClickCoinSkip, EDShop, LRShop, SellIt, Close);
 }
 

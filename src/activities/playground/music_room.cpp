@@ -19,7 +19,8 @@ void OnOff::EnableDisable(bool on) {
 }
 
 void MusicRoomManager::Describe(Schema<MusicRoomManager>& schema) {
-    NUVI_FIELDS(schema, ListOfSounds, AudioSrc, ListOfClicks, AudioClickSrc, Particles, TimerHolder, TimerText, FlyCoins, AnimsChars);
+    NUVI_FIELDS(schema, ListOfSounds, AudioSrc, ListOfClicks, AudioClickSrc, Particles, TimerHolder, TimerText,
+                FlyCoins, AnimsChars);
     NUVI_OPERATIONS(schema, PlaySound, PlayClick, SetBoolOnClick, PlayParticle, Close);
 }
 

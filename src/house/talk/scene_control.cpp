@@ -5,7 +5,6 @@
 #include "platform/scene/scenes.h"
 #include "services/instance.h"
 #include "services/saved.h"
-#include "platform/scene/scenes.h"
 #include "services/scene_names.h"
 
 namespace nuvi {

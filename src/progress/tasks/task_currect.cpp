@@ -1,5 +1,6 @@
 #include "progress/tasks/task_currect.h"
 
+#include "activities/playground/playground.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
@@ -157,10 +158,12 @@ Sequence TaskCurrect::WaitSec(std::string kind) {
     clicked = false;
 }
 
-Sequence TaskCurrect::LaunchPlayGround(std::string) {
+Sequence TaskCurrect::LaunchPlayGround(std::string room) {
     if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
     co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToPlayGround(true);
+    co_await RealSeconds(0.3f);
+    if (PlayGroundManager::instance) PlayGroundManager::instance->GoTo(room);
 }
 
 Sequence TaskCurrect::LaunchMakeUp() {

@@ -1,8 +1,8 @@
 #include "services/bridge/rewards.h"
 
 #include "activities/bed/bedroom_control.h"
-#include "activities/playground/garden.h"
 #include "activities/kitchen/food_manager.h"
+#include "activities/playground/garden.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
