@@ -12,6 +12,7 @@ void RegisterHouseTypes(TypeRegistry& types);
 void RegisterCareTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
 void RegisterBirthdayTypes(TypeRegistry& types);
+void RegisterCookingTypes(TypeRegistry& types);
 void RegisterPlayGroundTypes(TypeRegistry& types);
 
 namespace {
@@ -30,6 +31,7 @@ const TypeRegistry& AllTypes() {
         RegisterCareTypes(types);
         RegisterProgressTypes(types);
         RegisterBirthdayTypes(types);
+        RegisterCookingTypes(types);
         RegisterPlayGroundTypes(types);
         return types;
     }();

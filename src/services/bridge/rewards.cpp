@@ -1,6 +1,7 @@
 #include "services/bridge/rewards.h"
 
 #include "activities/bed/bedroom_control.h"
+#include "activities/cooking/cooking.h"
 #include "activities/kitchen/food_manager.h"
 #include "activities/playground/garden.h"
 #include "house/control_scripts.h"
@@ -36,6 +37,7 @@ const RewardTable kRewards{
     {"FoodWV", [] { return Grant(FoodManager::instance, &FoodManager::GetFoodWW); }},
     {"WVSuperMarket", [] { return Grant(FoodManager::instance, &FoodManager::WatchVideoFoodReward, *FoodManager::WhichFoodNum); }},
     {"GardenSkip", [] { return Grant(GardenManager::instance, &GardenManager::CollectSkip); }},
+    {"Cooking", [] { return Grant(CookingManager::instance, &CookingManager::ContinueIt); }},
     {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},

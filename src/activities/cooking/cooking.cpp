@@ -1,0 +1,251 @@
+#include "activities/cooking/cooking.h"
+
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/stores.h"
+#include "platform/ui/text.h"
+#include "progress/tasks/task_currect.h"
+#include "progress/wheels/spinner_control.h"
+#include "services/bridge/ads.h"
+#include "services/instance.h"
+#include "services/panel.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+#include "services/sound/sounds.h"
+#include "services/time/free_hour.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kFreeRecipe = "TempCookie";
+constexpr TimeStamp kFreeSince{"sysStringCooking"};
+constexpr int kKitchenHint = 1;
+constexpr int kIngredients = 2;
+
+std::string PaidKey(int recipe) { return "Cooking" + std::to_string(recipe); }
+std::string CakeKey(int recipe) { return "Cake" + std::to_string(recipe); }
+bool IsPaid(int recipe) { return Saves().GetInt(PaidKey(recipe)) == 1; }
+
+void ShowBadge(Ref<Object> badge, bool shown, std::string text) {
+    badge->SetActive(shown);
+    badge->GetInTree<Text>()->text = std::move(text);
+}
+
+}  // namespace
+
+void CookingManager::Describe(Schema<CookingManager>& schema) {
+    NUVI_FIELDS(schema, CookingList, ListFood, ListOfOptions, CaseForChilds, bowlZone, pouringPoint, FinalCake);
+    NUVI_FIELDS(schema, GoToFirst, GoTo, Shop, Cakes, GoToShop);
+    NUVI_OPERATIONS(schema, Arrows, SelectCurrect, CanGoBack, PlayAnim, CreateFinal, EDShop, SellIt, AdTimeCake,
+                    AdRoulleteTask, Close);
+}
+
+void CookingManager::OnCreate() { ClaimInstance(instance, *this); }
+
+void CookingManager::OnStart() {
+    RoomManager& rooms = house::Rooms();
+    rooms.SetTutorialFinish(kKitchenHint);
+    rooms.DisableRooms();
+    rooms.HUD->SetActive(false);
+    rooms.PlaceCharacters(Pose::Cooking);
+    house::Heroine().SetAnimator(AnimSet::Cooking);
+    Pos = FinalCake->Owner().Position();
+    Start(WaitList(true));
+    Start(WaitCheck());
+}
+
+void CookingManager::Close() {
+    Scenes::Unload(scene::kCooking);
+    house::Heroine().SetAnimator(AnimSet::House);
+    house::Rooms().HUD->SetActive(true);
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    PlaySound(Sound::Click);
+}
+
+Sequence CookingManager::WaitList(bool shown) {
+    if (!shown) {
+        if (IsOpen(ListFood)) co_await ClosePanel(ListFood, Seconds(0.3f));
+        co_return;
+    }
+    co_await Seconds(0.3f);
+    if (CaseForChilds.back()->ChildCount() > 0) co_return;
+    pager_.ShowFirst(ListOfOptions);
+    CheckCards();
+    OpenPanel(ListFood);
+}
+
+void CookingManager::Arrows(bool next) {
+    pager_.Turn(ListOfOptions, next);
+    CheckCards();
+    PlaySound(Sound::Arrow);
+}
+
+void CookingManager::CheckCards() {
+    for (int recipe = 0; recipe < std::ssize(ListOfOptions); ++recipe) {
+        const Cook& cook = CookingList->ListCooking.at(recipe);
+        const Object& card = *ListOfOptions[recipe];
+        const bool open = IsPaid(recipe) || cook.Price <= 0;
+        const bool video = !open && cook.IsWW && *Ads::IHaveWW;
+        ShowBadge(card.Find("PriceBadge"), !open && !video, std::to_string(cook.Price));
+        card.Find("VideoBadge")->SetActive(video);
+        card.Find("OpenMark")->SetActive(open);
+        ShowBadge(card.Find("TimerBadge"), open && Saves().GetInt(kFreeRecipe, -1) == recipe,
+                  FreeHourLeft(kFreeSince).value_or(""));
+    }
+}
+
+void CookingManager::SelectCurrect(int recipe) {
+    const Cook& cook = CookingList->ListCooking.at(recipe);
+    Currect = recipe;
+    if (!IsPaid(recipe)) {
+        // With no video to offer, the card shows a price, and that is what it costs.
+        if (cook.IsWW && *Ads::IHaveWW) return Ads::ShowVideo("Cooking");
+        if (!PrefsSave::TrySpendCoins(cook.Price)) return;
+    }
+    ContinueIt();
+    house::Heroine().PlayAnim("FoodMixIddle1", 0.1f);
+    PlaySound(Sound::Coins);
+}
+
+void CookingManager::ContinueIt() {
+    Saves().SetInt(PaidKey(Currect), 1);
+    CheckCards();
+    Start(WaitList(false));
+    ClearTable();
+    const Cook& cook = CookingList->ListCooking.at(Currect);
+    for (size_t i = 0; i < CaseForChilds.size(); ++i) {
+        if (const auto ingredient = cook.Prefabs[i].Make(CaseForChilds[i])->Get<DragCooking>()) {
+            ingredient->zone = bowlZone;
+            ingredient->workPoint = pouringPoint;
+        }
+    }
+}
+
+void CookingManager::ClearTable() {
+    for (const Ref<Object>& anchor : CaseForChilds) anchor->DestroyChildren();
+    CounterSteps = 0;
+    ++clearings_;
+    Object& cake = FinalCake->Owner();
+    tween::Cancel(cake);
+    cake.SetActive(false);
+    cake.SetPosition(Pos);
+    cake.SetLocalScale(1);
+}
+
+void CookingManager::CanGoBack() {
+    if (++CounterSteps < kIngredients) {
+        CarriedTool::CanControl = true;
+        return;
+    }
+    CaseForChilds.back()->Children().back()->Get<Animator>()->Play("Mixer");
+}
+
+void CookingManager::PlayAnim() { house::Heroine().PlayAnim("FoodMixMixer", 0.03f); }
+
+Sequence CookingManager::CreateFinal() {
+    // The payment is used up only now, so that leaving while the mixer runs does not lose it.
+    Saves().SetInt(PaidKey(Currect), 0);
+    Saves().SetInt(CakeKey(Currect), SaturatingSum(Saves().GetInt(CakeKey(Currect)), 1));
+    CheckCakes();
+    const Ref<Object> cake = FinalCake->Owner();
+    FinalCake->sprite = CookingList->CakeImgs.at(Currect);
+    cake->SetActive(true);
+    house::Heroine().PlayAnim(Random::Range(0, 100) >= 50 ? "FoodMixReaction2" : "FoodMixReaction", 0.02f);
+
+    const int clearings = clearings_;
+    co_await Seconds(5);
+    if (clearings != clearings_) co_return;
+    PlaySound(Sound::CakeDone);
+    tween::Move(cake, GoToFirst->Position(), 1, Ease::OutQuart);
+    tween::Scale(cake, 0.4f, 0.3f, Ease::OutQuart);
+    co_await Seconds(1.4f);
+    if (clearings != clearings_) co_return;
+    PlaySound(Sound::Open);
+    tween::Move(cake, GoTo->Position(), 0.4f, Ease::OutQuart);
+    tween::Scale(cake, 0.0f, 0.4f, Ease::OutQuart);
+    tween::Punch(GoTo, 1.2f, 0.8f);
+    co_await Seconds(0.4f);
+    if (clearings != clearings_) co_return;
+    ClearTable();
+    co_await WaitList(true);
+}
+
+Sequence CookingManager::EDShop(bool open) {
+    PlaySound(Sound::Open);
+    for (const Ref<Object>& slot : Cakes) slot->Find("SaleLabel")->SetActive(false);
+    if (open) {
+        co_await Seconds(0.2f);
+        CheckCakes();
+        OpenPanel(Shop);
+    } else {
+        ClearTable();
+        if (!IsOpen(ListFood)) Start(WaitList(true));
+        co_await ClosePanel(Shop, Seconds(0.3f));
+    }
+}
+
+void CookingManager::CheckCakes() {
+    for (int recipe = 0; recipe < std::ssize(Cakes); ++recipe) {
+        const int count = Saves().GetInt(CakeKey(recipe));
+        Cakes[recipe]->Find("Cake")->SetActive(count > 0);
+        ShowBadge(Cakes[recipe]->Find("CountBadge"), count > 0, std::to_string(count) + "X");
+    }
+}
+
+Sequence CookingManager::SellIt(int recipe) {
+    const int count = Saves().GetInt(CakeKey(recipe));
+    if (count <= 0) co_return;
+    const int NewValue = SaturatingSum(int64_t{count} * CookingList->ListCooking.at(recipe).HowMuchCollect, 0);
+    Saves().SetInt(CakeKey(recipe), 0);
+    PrefsSave::AdCoins(NewValue);
+    TaskCurrect::Report("Cooking", count);
+    TaskCurrect::Report("CookingRoullete", count);
+    PlaySound(Sound::Coins);
+
+    const Ref<Object> label = Cakes.at(recipe)->Find("SaleLabel");
+    label->SetLocalPosition(Vec3{0});
+    label->SetLocalScale(1);
+    ShowBadge(label, true, std::to_string(NewValue));
+    tween::Move(label, GoToShop->Position(), 1, Ease::OutQuart).Delay(1);
+    tween::Scale(label, 0.0f, 1, Ease::OutQuart).Delay(1);
+    co_await Seconds(0.3f);
+    CheckCakes();
+}
+
+void CookingManager::AdRoulleteTask() {
+    SpinnerControl::instance->SpinnerED(true);
+    Start(EDShop(false));
+}
+
+void CookingManager::AdTimeCake() {
+    int recipe = 0;
+    while (IsPaid(recipe)) ++recipe;
+    if (recipe >= std::ssize(ListOfOptions)) return;
+    Saves().SetInt(PaidKey(recipe), 1);
+    Saves().SetInt(kFreeRecipe, recipe);
+    kFreeSince.WriteNow();
+    CheckCards();
+    Start(EDShop(false));
+}
+
+Sequence CookingManager::WaitCheck() {
+    for (;;) {
+        co_await Seconds(0.2f);
+        if (Saves().Has(kFreeRecipe) && !FreeHourLeft(kFreeSince)) {
+            Saves().SetInt(PaidKey(Saves().GetInt(kFreeRecipe)), 0);
+            Saves().Delete(kFreeRecipe);
+            kFreeSince.Delete();
+        }
+        CheckCards();
+        co_await Seconds(60);
+    }
+}
+
+void DragCooking::Work() { Owner().Get<Animator>()->Play("Enter"); }
+
+}  // namespace nuvi

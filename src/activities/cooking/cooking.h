@@ -1,0 +1,95 @@
+#pragma once
+
+#include "activities/care/card_pager.h"
+#include "activities/care/carried_tool.h"
+#include "platform/assets/assets.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/template.h"
+
+namespace nuvi {
+
+class SpriteRenderer;
+
+/// A recipe.
+struct Cook {
+    /// Paid with a video.
+    bool IsWW = false;
+    int Price = 0;
+    /// The two ingredients and the bowl.
+    std::array<Template, 3> Prefabs;
+    /// What one cake sells for.
+    int HowMuchCollect = 0;
+
+    static void Describe(Schema<Cook>& schema) { NUVI_FIELDS(schema, IsWW, Price, Prefabs, HowMuchCollect); }
+};
+
+struct CookingScriptable {
+    std::vector<Cook> ListCooking;
+    std::vector<Asset<Sprite>> CakeImgs;
+
+    static void Describe(Schema<CookingScriptable>& schema) { NUVI_FIELDS(schema, ListCooking, CakeImgs); }
+};
+
+/// A recipe is paid for, poured together and mixed; the cakes wait in the cake shop to be sold.
+class CookingManager : public Component {
+public:
+    static inline Ref<CookingManager> instance;
+    static void Describe(Schema<CookingManager>& schema);
+
+    Asset<CookingScriptable> CookingList;
+    Ref<Object> ListFood;
+    /// Each has a PriceBadge, VideoBadge, OpenMark and TimerBadge.
+    std::vector<Ref<Object>> ListOfOptions;
+    std::array<Ref<Object>, 3> CaseForChilds;
+    /// Handed to each ingredient.
+    Ref<Object> bowlZone;
+    Ref<Object> pouringPoint;
+    Ref<SpriteRenderer> FinalCake;
+    Ref<Object> GoToFirst;
+    Ref<Object> GoTo;
+    Ref<Object> Shop;
+    /// Each has a Cake, a CountBadge and a SaleLabel.
+    std::vector<Ref<Object>> Cakes;
+    Ref<Object> GoToShop;
+
+    void Arrows(bool next);
+    void SelectCurrect(int recipe);
+    /// Sets out the chosen recipe, once it is paid for.
+    void ContinueIt();
+    /// An ingredient has been poured.
+    void CanGoBack();
+    void PlayAnim();
+    Sequence CreateFinal();
+    Sequence EDShop(bool open);
+    Sequence SellIt(int recipe);
+    void AdTimeCake();
+    void AdRoulleteTask();
+    void Close();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Sequence WaitList(bool shown);
+    Sequence WaitCheck();
+    void CheckCards();
+    void CheckCakes();
+    void ClearTable();
+
+    CardPager pager_;
+    int Currect = 0;
+    int CounterSteps = 0;
+    /// Counts the clearings of the table, so that a cake's flight can tell that it was called off.
+    int clearings_ = 0;
+    Vec3 Pos{0};
+};
+
+class DragCooking : public CarriedTool {
+public:
+    static void Describe(Schema<DragCooking>&) {}
+
+private:
+    void Work() override;
+};
+
+}  // namespace nuvi

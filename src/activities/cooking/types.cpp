@@ -1,0 +1,7 @@
+#include "activities/cooking/cooking.h"
+
+namespace nuvi {
+
+void RegisterCookingTypes(TypeRegistry& types) { types.Add<CookingManager, DragCooking>(); }
+
+}  // namespace nuvi
