@@ -6,12 +6,14 @@
 #include "progress/tasks/main_task_manager.h"
 #include "progress/tasks/mini_game_check_task.h"
 #include "progress/tasks/task_currect.h"
+#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
 
 void RegisterProgressTypes(TypeRegistry& types) {
     types.Add<FlyElementsControl, Collect50k>();
+    types.Add<SpecialOutfitVideoManager>();
     types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();
     types.Add<SpinnerControl, SpinnerControl1>();
     types.Add<MainTaskManager, TaskCurrect, MiniGameCheckTask>();

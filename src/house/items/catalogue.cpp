@@ -2,6 +2,7 @@
 
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "platform/core/log.h"
 #include "services/saved.h"
 
 namespace nuvi {
@@ -35,6 +36,21 @@ void ClassOfRoom::SetRangePrice() {
 void ChangeItemsScriptable::SetIt() {
     for (ClassOfRoom& itemClass : Classes) itemClass.SetRangePrice();
 }
+
+bool ChangeItemsScriptable::ReloadFromOldProject(RoomId room) const {
+    bool found = false;
+    for (const ClassOfRoom& itemClass : Classes) {
+        for (int item = 0; item < std::ssize(itemClass.Items); ++item) {
+            if (Prefs().GetInt(key::OldOwnership(room, itemClass.NameOfClass, item)) != 1) continue;
+            Saves().SetInt(key::Ownership(room, itemClass.NameOfClass, item), 1);
+            log::Debug("--------- {}Asset{}", itemClass.NameOfClass, item);
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool ChangeItemsScriptable::WearsSpecial() { return Saves().GetInt(key::kIsSpecial) != 0; }
 
 ClassOfRoom& ChangeItemsScriptable::ClassOf(RoomId room, int what) {
     const auto& catalogue = house::Rooms().At(room).Assets;

@@ -15,6 +15,10 @@ std::string Ownership(RoomId room, std::string_view className, int item);
 std::string OldOwnership(RoomId room, std::string_view className, int item);
 /// 1 while a special outfit is the chosen one.
 inline constexpr auto kIsSpecial = "IsSpecial";
+/// In the preference store: a promo outfit is bought; so many are that the promo room needs no arrows; all are.
+inline std::string PromoSlot(int slot) { return "WhichPromoIsBuyed" + std::to_string(slot); }
+inline constexpr auto kPromoArrowOff = "PromoArrowOff";
+inline constexpr auto kAllPromosBought = "IsBuyedAllCasesFromPromo";
 }  // namespace key
 
 /// One wardrobe texture of an item. Its class decides the slot; `What` is only a label.
@@ -61,6 +65,8 @@ struct ChangeItemsScriptable {
 
     static void Describe(Schema<ChangeItemsScriptable>& schema) { NUVI_FIELDS(schema, Classes); }
     void SetIt();
+    /// Marks as owned what is so under `key::OldOwnership`, and tells whether anything was.
+    bool ReloadFromOldProject(RoomId room) const;
 
     static ClassOfRoom& ClassOf(RoomId room, int what);
     /// The lowest item from 1 up that is not owned, or -1.
@@ -75,6 +81,7 @@ struct ChangeItemsScriptable {
     static Asset<Sprite> WhatSprite(RoomId room, int what, int asset) {
         return ClassOf(room, what).Items.at(asset).SpriteOfItem;
     }
+    static bool WearsSpecial();
     /// Marks it owned; nothing is paid and nothing chosen.
     static void BuyIt(RoomId room, int what, int Which);
     static void Select(RoomId room, int what, int Which);

@@ -104,6 +104,7 @@ Sequence RoomManager::ArrangSelectionAsync(int Class) {
     ButtonStateSet();
     RefreshAll();
     if (InWardrobe()) {
+        PrepareTryOn(Class);
         if (Class != wardrobe::kEyes) ShowHueSlider(false);
         CreateAsset(Class, CurrectAsset, true);
     }
@@ -140,6 +141,7 @@ void RoomManager::LR(bool next) {
     CreateAsset(CurrectClass, CurrectAsset, true);
     ButtonStateSet();
     PlaySound(Sound::Arrow);
+    if (InWardrobe()) ReactToArrow();
 }
 
 void RoomManager::BuyVideo() { Ads::ShowVideo("AssetBuyOnVideo"); }
@@ -148,8 +150,11 @@ void RoomManager::BuyAsset(bool nopay) {
     const Item& item = Previewed();
     if (!nopay && !TryPayFor(item)) return;
     Catalogue::BuyIt(PrefsSave::LastRoom, CurrectClass, CurrectAsset);
+    const bool special = InWardrobe() && CurrectClass == wardrobe::kSpecial;
+    if (special && (nopay || !item.IsDiamond)) RecordPromoSlot(CurrectAsset);
     Select();
     PlaySound(Sound::Coins);
+    if (InWardrobe()) ReactToPurchase();
     Ads::Flurry2((nopay ? "WV Buy:" : "") + Current().Roomm->name, item.NameOfAsset);
 }
 
@@ -157,6 +162,7 @@ void RoomManager::Select() {
     Catalogue::Select(PrefsSave::LastRoom, CurrectClass, CurrectAsset);
     ButtonStateSet();
     if (!InWardrobe() || CurrectClass != wardrobe::kEyes) ShowHueSlider(false);
+    if (InWardrobe()) ApplyExclusions(CurrectClass);
     PlaySound(Sound::Select);
 }
 

@@ -2,14 +2,11 @@
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "services/prefs_save.h"
-#include "services/saved.h"
 
 namespace nuvi {
 namespace {
 
 using Catalogue = ChangeItemsScriptable;
-
-bool WearsSpecial() { return Saves().GetInt(key::kIsSpecial) != 0; }
 
 /// A single entry serves every create point; a missing one is empty.
 template <class T>
@@ -65,10 +62,10 @@ void RoomManager::CreateWardAsync(int Class, int Asset, bool IsFromCode) {
     const auto putOn = [&](const char* slot) { StartInScene(PutOnTextures(slot, item.Clothes)); };
     switch (Class) {
         case kClothes:
-            if (IsFromCode || !WearsSpecial()) putOn(CharacterControll::kWardrobeSlot);
+            if (IsFromCode || !Catalogue::WearsSpecial()) putOn(CharacterControll::kWardrobeSlot);
             break;
         case kSpecial:
-            if (!IsFromCode && !WearsSpecial()) break;
+            if (!IsFromCode && !Catalogue::WearsSpecial()) break;
             if (!isCloth) PutOnPieces(kCrown, {});
             putOn(CharacterControll::kWardrobeSlot);
             PutOnPieces(Class, item);
@@ -106,7 +103,7 @@ Sequence RoomManager::PutOnPiece(Ref<Object> point, OnDemand<Template> piece) {
 }
 
 void RoomManager::ResetWardrobe() {
-    if (!WearsSpecial()) return DestroySomething(wardrobe::kSpecial);
+    if (!Catalogue::WearsSpecial()) return DestroySomething(wardrobe::kSpecial);
     DestroySomething(wardrobe::kGlasses);
     DestroySomething(wardrobe::kHats);
 }

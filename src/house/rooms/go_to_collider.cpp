@@ -41,7 +41,7 @@ void OpenGift() {
 void OpenWardrobe() {
     if (TutorialIsDone()) {
         house::Rooms().SetTutorialFinish(0);
-        house::Rooms().GoToRoom(RoomId::Wardrobe);
+        house::Rooms().EnterWard();
         PlaySound(Sound::Wardrobe, 0, kDoorVolume);
         Ads::Flurry2("RoomOpen", "Wardrobe");
         if (Prefs().GetInt(kWardrobeOpened) == 0) Ads::FirebaseMessage(kWardrobeOpened);

@@ -93,8 +93,8 @@ public:
     void DestroySomething(int Class) { CreateWardAsync(Class, 0, true); }
     /// Takes off clothes, special outfit, glasses and hat.
     void Undress();
-    /// A special outfit is being tried on over nothing, so the crown stays.
-    bool isCloth = false;
+    /// The clothes have been opened in this run; from then on a special outfit leaves the crown alone.
+    static inline PerRun<bool> isCloth{false};
 
     // Arrange mode: arrange.cpp. Entering and leaving take effect a moment after the press.
     void GoToArrang(bool enter) { GoToArr(enter, false); }
@@ -124,6 +124,27 @@ public:
     int CurrectClass = 0;
     static inline PerRun<int> CurrectAsset{0};
 
+    // The wardrobe: wardrobe.cpp.
+    /// Goes there and opens arrange mode.
+    void EnterWard();
+    /// Opens the special outfits at that one.
+    void ShowSpecialOutfit(int outfit);
+    /// To the show stage, or back to the sticker album if that sent her here.
+    Sequence ExitWard();
+    static inline PerRun<bool> WardFromSticker{false};
+    /// True brings the small figures out every other time, by chance.
+    Sequence MiniCharsGroupRandomED(bool shown);
+    void EDElementsforAnimMiniCharsWard(bool shown) { SetActive(ObjectsForEDMiniChars, shown); }
+    Ref<Object> MiniCharsGroup;
+    /// What stands in the figures' place while they are away.
+    std::vector<Ref<Object>> ObjectsForEDMiniChars;
+
+    // Items that are given: grants.cpp.
+    /// Any item of the class, even an owned one.
+    void CollectRoulleteReward(RoomId room, int Class);
+    void CollectChairOnRuoullete(int Class) { CollectRoulleteReward(RoomId::Living, Class); }
+    void CollectOutfitDeeplink() { Start(WaitCollectOutfitDeepLink()); }
+
     // On-demand loading: on_demand.cpp. What loads in arrange mode is held until `UnloadAllUnused`.
     Task<Asset<Template>> LoadPrefabAsync(OnDemand<Template> reference);
     Task<Asset<Sprite>> LoadTextureAsync(OnDemand<Sprite> reference);
@@ -152,11 +173,26 @@ private:
     void ShowHueSlider(bool shown);
     const Item& Previewed() const;
 
+    /// Takes off what is in the way of trying that class on.
+    void PrepareTryOn(int Class);
+    void ApplyExclusions(int Class);
+    void ReactToArrow();
+    void ReactToPurchase();
+
+    Sequence WaitCollectOutfitDeepLink();
+    void RecordPromoSlot(int outfit);
+    Sequence WaitCheckIsBuyedAll();
+    void HideSoldOutPromo();
+    /// Once, takes over what an earlier version's player owned.
+    Sequence OnlyForNuvi2();
+
     Sequence PutOnTextures(std::string slot, std::vector<Ward> textures);
     Sequence PutOnPiece(Ref<Object> point, OnDemand<Template> piece);
     void PutOnPieces(int Class, const Item& item);
 
     bool HudOnOf = false;
+    bool CheckArrow = false;
+    bool leavingWard_ = false;
     /// For each texture slot and create point, the number of the latest change asked for.
     std::map<std::string, int> latestChange_;
     /// The template that each room's create point shows, so that an unchanged room is not built again.

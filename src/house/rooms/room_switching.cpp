@@ -32,6 +32,8 @@ const std::map<RoomId, int> kStepOnEntering{
 void RoomManager::Describe(Schema<RoomManager>& schema) {
     NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, Collect50kPanel, CoinFly, Slid);
     NUVI_FIELDS(schema, ChangeItemUI, NameText, ButtonsState, ImgSetBuy, ImgBuy, PriceCount);
+    NUVI_FIELDS(schema, MiniCharsGroup, ObjectsForEDMiniChars);
+    NUVI_OPERATIONS(schema, ExitWard, MiniCharsGroupRandomED, CollectRoulleteReward, CollectChairOnRuoullete, CollectOutfitDeeplink);
     NUVI_OPERATIONS(schema, GoToArrang, ArrSelection, LR, Buy, BuyVideo, Select);
     NUVI_OPERATIONS(schema, GoToRoom, DisableRooms, LoadLastRoom, EDLights);
     NUVI_OPERATIONS(schema, GoToPlayGround, GoToPetSelect, EnterBirthday, GoToBirthday, GoToPainting, GoToMakeUp,
@@ -53,6 +55,7 @@ void RoomManager::OnStart() {
     } else {
         GoToRoom(PrefsSave::LastRoom == RoomId::Wardrobe ? RoomId::Bedroom : PrefsSave::LastRoom);
     }
+    Start(OnlyForNuvi2());
     Collect50KPanelED(true);
 }
 
@@ -131,6 +134,8 @@ void RoomManager::ShowExtras(RoomId room) {
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
     if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS")
         house::Ui().SetDeepLink(Ads::HowmuchDeeplink);
+    if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink != "COINS") CollectOutfitDeeplink();
+    if (room == RoomId::Living) HideSoldOutPromo();
 }
 
 void RoomManager::DisableRooms() {

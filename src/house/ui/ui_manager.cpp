@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
+#include "progress/offer/special_outfit_video_manager.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
 #include "services/panel.h"
@@ -45,6 +46,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
                 ListOfPromos);
     NUVI_OPERATIONS(schema, CreateFade, Exit, AppQuitAppQuit, EDToDoList, CallContentNotAllowED, EDRate, RateIt);
 
+    NUVI_FIELDS(schema, SpecialOutfitVideoMng);
     NUVI_FIELDS(schema, SleepPanel, MiniGamePanel, CaseWhatPotion, PrefabPotionEff, ButtonPromo, DeeplinkPanel);
     NUVI_OPERATIONS(schema, MiniGameED, SleepPanelED, SleepPanelMiniGameBuyPotion, AdSleepPotion);
 }

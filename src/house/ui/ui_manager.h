@@ -6,6 +6,7 @@
 namespace nuvi {
 
 class Collect50k;
+class SpecialOutfitVideoManager;
 class FlyElementsControl;
 class InputField;
 class Text;
@@ -107,6 +108,7 @@ public:
     std::array<Ref<Object>, 2> CaseWhatPotion;
     Template PrefabPotionEff;
     Ref<Object> ButtonPromo;
+    Ref<SpecialOutfitVideoManager> SpecialOutfitVideoMng;
     Ref<Collect50k> DeeplinkPanel;
 
     void MiniGameED(bool open) { Start(open ? OpenMiniGames() : CloseMiniGames()); }

@@ -1,5 +1,7 @@
 #include "platform/scene/template.h"
 
+#include <sstream>
+
 #include "platform/assets/content.h"
 #include "platform/scene/builder.h"
 
@@ -7,7 +9,19 @@ namespace nuvi {
 
 Template::Template(std::string name) { ReadFrom(Node{std::move(name)}, {}); }
 
-std::shared_ptr<Template> Template::Load(const std::string& name) { return std::make_shared<Template>(name); }
+std::shared_ptr<Template> Template::Load(const std::string& name) {
+    std::istringstream words(name);
+    std::string file;
+    words >> file;
+    std::vector<std::pair<std::string, Node>> arguments;
+    for (std::string key, value; std::getline(words >> std::ws, key, '=') && words >> value;) {
+        arguments.emplace_back(key, Node{value});
+    }
+    const Node use{file};
+    const auto loaded = std::make_shared<Template>();
+    loaded->ReadFrom(arguments.empty() ? use : use.WithEntries({{"use", use}, {"with", use.WithEntries(arguments)}}), {});
+    return loaded;
+}
 
 void Template::ReadFrom(const Node& node, const ReadContext&) {
     source_ = node.IsScalar() ? node.WithEntries({{"use", node}}) : node;

@@ -8,6 +8,7 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "minigames/frame/mini_game_control.h"
+#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
@@ -51,6 +52,7 @@ const RewardTable kRewards{
 };
 
 const RewardTable kHighRewards{
+    {"SpecialOutfitBuy", [] { return ControlScripts::instance && Grant(house::Ui().SpecialOutfitVideoMng, &SpecialOutfitVideoManager::Collect); }},
 };
 // clang-format on
 

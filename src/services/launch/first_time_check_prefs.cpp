@@ -26,15 +26,7 @@ void FirstTimeCheckPrefs::CheckOnStart() {
 bool FirstTimeCheckPrefs::CopyOwnedItems() const {
     bool found = false;
     for (int number = 0; number < std::ssize(AllItems); ++number) {
-        const auto room = static_cast<RoomId>(number);
-        for (const ClassOfRoom& itemClass : AllItems[number]->Classes) {
-            for (int item = 0; item < std::ssize(itemClass.Items); ++item) {
-                if (Prefs().GetInt(key::OldOwnership(room, itemClass.NameOfClass, item)) != 1) continue;
-                Saves().SetInt(key::Ownership(room, itemClass.NameOfClass, item), 1);
-                log::Debug("--------- {}Asset{}", itemClass.NameOfClass, item);
-                found = true;
-            }
-        }
+        found |= AllItems[number]->ReloadFromOldProject(static_cast<RoomId>(number));
     }
     return found;
 }

@@ -1,0 +1,99 @@
+#include "platform/render/material.h"
+#include "services/bridge/ads.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+using namespace wardrobe;
+using Catalogue = ChangeItemsScriptable;
+
+class WardrobeTest : public HouseTest {
+protected:
+    void Open() {
+        house::Rooms().EnterWard();
+        Play(0.5f);
+    }
+    void Leave() {
+        house::Rooms().Start(house::Rooms().ExitWard());
+        Play(1);
+    }
+    static void Preview(int Class, int item) {
+        house::Rooms().ArrSelection(Class);
+        while (RoomManager::CurrectAsset != item) house::Rooms().LR(true);
+    }
+    static auto Garment() { return house::Heroine().Mats.front()->GetTexture(CharacterControll::kWardrobeSlot); }
+};
+
+TEST_F(WardrobeTest, AChoiceTakesOffWhatDoesNotGoWithIt) {
+    EnterHouse();
+    Open();
+    const std::pair<int, std::string> kLeft[]{{kClothes, "1011111"}, {kSpecial, "0100110"}, {kGlasses, "1010111"},
+                                              {kHats, "1001110"},    {kEyes, "1111111"},    {kFur, "1111111"},
+                                              {kCrown, "1010111"}};
+    for (const auto& [chosen, expected] : kLeft) {
+        for (int Class = kClothes; Class <= kCrown; ++Class) Catalogue::Select(RoomId::Wardrobe, Class, 1);
+        Saves().SetInt(key::kIsSpecial, 1);
+        Preview(chosen, 1);
+        house::Rooms().Select();
+        std::string left;
+        for (int Class = kClothes; Class <= kCrown; ++Class) {
+            left += std::to_string(Catalogue::WhatsSelected(RoomId::Wardrobe, Class));
+        }
+        EXPECT_EQ(left, expected) << chosen;
+        EXPECT_EQ(Catalogue::WearsSpecial(), expected[kSpecial] == '1') << chosen;
+    }
+}
+
+TEST_F(WardrobeTest, OutfitsBoughtWithCoinsFillThePromoSlots) {
+    Prefs().SetInt("Coins", 99999);
+    EnterHouse();
+    Open();
+    const auto slotsAfterBuying = [&](std::initializer_list<int> outfits) {
+        for (const int outfit : outfits) {
+            Preview(kSpecial, outfit);
+            house::Rooms().Buy();
+            EXPECT_TRUE(Catalogue::IsBuyed(RoomId::Wardrobe, kSpecial, outfit));
+        }
+        Play(0.5f);
+        std::string slots;
+        for (int slot = 0; slot < 14; ++slot) slots += std::to_string(Prefs().GetInt(key::PromoSlot(slot)));
+        return slots;
+    };
+    EXPECT_EQ(slotsAfterBuying({5, 10, 11}), "00000000000000") << "5 costs diamonds";
+    EXPECT_EQ(slotsAfterBuying({1, 2, 3, 4, 6, 7, 8, 9, 12, 15}), "01111011111001");
+    EXPECT_EQ(Prefs().GetInt(key::kPromoArrowOff), 0);
+    slotsAfterBuying({13});
+    EXPECT_EQ(Prefs().GetInt(key::kPromoArrowOff), 1);
+    EXPECT_EQ(Prefs().GetInt(key::kAllPromosBought), 0);
+    Prefs().SetInt(key::PromoSlot(5), 1);
+    slotsAfterBuying({14});
+    EXPECT_EQ(Prefs().GetInt(key::kAllPromosBought), 1);
+}
+
+TEST_F(WardrobeTest, PagingThroughEverythingLeavesNoTextureBehind) {
+    Saves().SetInt(key::Selection(RoomId::Wardrobe, "Clothes"), 2);
+    EnterHouse();
+    Open();
+    Preview(kClothes, 2);
+    Leave();
+    const int before = Assets::LoadedCount();
+    const auto worn = Garment();
+    ASSERT_TRUE(worn);
+
+    Open();
+    for (int Class = kClothes; Class <= kCrown; ++Class) {
+        house::Rooms().ArrSelection(Class);
+        for (size_t item = 1; item < Catalogue::ClassOf(RoomId::Wardrobe, Class).Items.size(); ++item) {
+            house::Rooms().LR(true);
+            Play(0.1f);
+        }
+    }
+    EXPECT_GT(Assets::LoadedCount(), before);
+    Leave();
+    EXPECT_LE(Assets::LoadedCount(), before);
+    EXPECT_EQ(Garment(), worn);
+}
+
+}  // namespace
+}  // namespace nuvi
