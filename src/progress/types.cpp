@@ -3,10 +3,10 @@
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "progress/level/map_level_manager.h"
+#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/tasks/main_task_manager.h"
 #include "progress/tasks/mini_game_check_task.h"
 #include "progress/tasks/task_currect.h"
-#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/wheels/spinner_control.h"
 
 namespace nuvi {

@@ -33,7 +33,8 @@ void RoomManager::Describe(Schema<RoomManager>& schema) {
     NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, Collect50kPanel, CoinFly, Slid);
     NUVI_FIELDS(schema, ChangeItemUI, NameText, ButtonsState, ImgSetBuy, ImgBuy, PriceCount);
     NUVI_FIELDS(schema, MiniCharsGroup, ObjectsForEDMiniChars);
-    NUVI_OPERATIONS(schema, ExitWard, MiniCharsGroupRandomED, CollectRoulleteReward, CollectChairOnRuoullete, CollectOutfitDeeplink);
+    NUVI_OPERATIONS(schema, ExitWard, MiniCharsGroupRandomED, CollectRoulleteReward, CollectChairOnRuoullete,
+                    CollectOutfitDeeplink);
     NUVI_OPERATIONS(schema, GoToArrang, ArrSelection, LR, Buy, BuyVideo, Select);
     NUVI_OPERATIONS(schema, GoToRoom, DisableRooms, LoadLastRoom, EDLights);
     NUVI_OPERATIONS(schema, GoToPlayGround, GoToPetSelect, EnterBirthday, GoToBirthday, GoToPainting, GoToMakeUp,

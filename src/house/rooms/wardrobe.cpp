@@ -17,8 +17,8 @@ constexpr float kFiguresSeconds = 12;
 
 /// The classes that cannot be worn with a class. Eyes and fur go with everything.
 const std::map<int, std::vector<int>> kExcluded{
-    {kClothes, {kSpecial}},         {kSpecial, {kClothes, kGlasses, kHats, kCrown}},
-    {kGlasses, {kSpecial, kHats}},  {kHats, {kSpecial, kGlasses, kCrown}},
+    {kClothes, {kSpecial}},        {kSpecial, {kClothes, kGlasses, kHats, kCrown}},
+    {kGlasses, {kSpecial, kHats}}, {kHats, {kSpecial, kGlasses, kCrown}},
     {kCrown, {kSpecial, kHats}},
 };
 

@@ -19,7 +19,8 @@ std::shared_ptr<Template> Template::Load(const std::string& name) {
     }
     const Node use{file};
     const auto loaded = std::make_shared<Template>();
-    loaded->ReadFrom(arguments.empty() ? use : use.WithEntries({{"use", use}, {"with", use.WithEntries(arguments)}}), {});
+    loaded->ReadFrom(arguments.empty() ? use : use.WithEntries({{"use", use}, {"with", use.WithEntries(arguments)}}),
+                     {});
     return loaded;
 }
 

@@ -46,7 +46,8 @@ Sequence SpecialOutfitVideoManager::CheckList() {
 void SpecialOutfitVideoManager::Offer() {
     std::vector<int> lacking;
     for (int i = 0; i < std::ssize(Specials); ++i) {
-        if (!ChangeItemsScriptable::IsBuyed(RoomId::Wardrobe, wardrobe::kSpecial, ListOfBuy.at(i))) lacking.push_back(i);
+        if (!ChangeItemsScriptable::IsBuyed(RoomId::Wardrobe, wardrobe::kSpecial, ListOfBuy.at(i)))
+            lacking.push_back(i);
     }
     if (lacking.empty()) return;
     Choice = Random::Pick(lacking);
