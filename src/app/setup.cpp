@@ -7,6 +7,7 @@
 namespace nuvi {
 
 // Each in the types.cpp of its folder.
+void RegisterColouringTypes(TypeRegistry& types);
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterHouseTypes(TypeRegistry& types);
 void RegisterCareTypes(TypeRegistry& types);
@@ -26,6 +27,7 @@ const TypeRegistry& AllTypes() {
         TypeRegistry types;
         RegisterPlatformTypes(types);
         RegisterServiceTypes(types);
+        RegisterColouringTypes(types);
         RegisterMiniGameTypes(types);
         RegisterHouseTypes(types);
         RegisterCareTypes(types);

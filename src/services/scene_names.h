@@ -8,6 +8,7 @@ inline constexpr auto kMain = "Main";
 inline constexpr auto kBathroom = "Bathroom";
 inline constexpr auto kBirthday = "Birthday";
 inline constexpr auto kCooking = "Cooking";
+inline constexpr auto kDrawPage = "DrawPage";
 inline constexpr auto kIntro = "Intro";
 inline constexpr auto kMakeUp = "MakeUp";
 inline constexpr auto kMap = "Map";

@@ -10,7 +10,7 @@ constexpr float kSecondsBetweenUploads = 0.04f;
 constexpr double kSecondsBetweenFills = 0.25;
 constexpr int kLeastSeedAlpha = 251;
 
-std::optional<RaycastHit> HitAt(Vec2 screenPos, Ref<Camera> camera) {
+std::optional<RayHit> HitAt(Vec2 screenPos, Ref<Camera> camera) {
     return Physics::Raycast((camera ? camera : Camera::Main())->ScreenToRay(screenPos));
 }
 

@@ -38,6 +38,14 @@ struct SpriteIndex : System {
 
 bool Sprite::Exists(const std::string& name) { return Use<SpriteIndex>().lines.contains(name); }
 
+std::vector<std::string> Sprite::NamesUnder(const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& [other, line] : Use<SpriteIndex>().lines) {
+        if (other == name || other.starts_with(name + '/')) names.push_back(other);
+    }
+    return names;
+}
+
 std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
     if (!Exists(name)) throw std::runtime_error("there is no picture '" + name + "'");
     SpriteIndex& index = Use<SpriteIndex>();

@@ -14,6 +14,8 @@ struct Sprite {
     /// A baked picture, such as "house/sofa" or "prop/teddy-bear". Throws if there is none.
     static std::shared_ptr<Sprite> Load(const std::string& name);
     static bool Exists(const std::string& name);
+    /// That picture, and all whose names go on from it after a "/".
+    static std::vector<std::string> NamesUnder(const std::string& name);
     /// A whole texture, or an area of it, a layout pixel for each of its pixels. `pivot` is a fraction of the size.
     static std::shared_ptr<Sprite> Make(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
     static std::shared_ptr<Sprite> Make(std::shared_ptr<Texture> texture, PixelRect area, Vec2 pivot = {0.5f, 0.5f});

@@ -4,6 +4,7 @@
 #include "activities/cooking/cooking.h"
 #include "activities/kitchen/food_manager.h"
 #include "activities/playground/garden.h"
+#include "colouring/map/picker.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
@@ -41,6 +42,7 @@ const RewardTable kRewards{
     {"Cooking", [] { return Grant(CookingManager::instance, &CookingManager::ContinueIt); }},
     {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
+    {"DrawPaintingUnlock", [] { return Grant(LevelClassesControlManager::instance, &LevelClassesControlManager::RewardAd); }},
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},
     {"DoubleCoins", [] { return Grant(MiniGameControl::instance, &MiniGameControl::RewardDoubleCoins); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},

@@ -6,6 +6,7 @@ namespace nuvi::bake {
 extern const char* const kPictureVersion;
 extern const char* const kSoundVersion;
 extern const char* const kVideoVersion;
+extern const char* const kColouringVersion;
 
 /// A hash of the lock file, and where its packages (the props and the font) are installed.
 extern const char* const kPackagesVersion;

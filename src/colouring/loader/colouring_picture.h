@@ -1,0 +1,42 @@
+#pragma once
+
+#include "colouring/loader/res_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/render/material.h"
+
+namespace nuvi {
+
+/// One picture of the book, and its three files. Both numbers count from 1.
+struct ColouringPicture {
+    int level = 1;
+    int number = 1;
+
+    std::string LinePath() const { return Stem() + ".png"; }
+    std::string ColorPath() const { return Stem() + "c.png"; }
+    std::string PaintingPath() const { return fmt::format("{}_{}.png", level, number); }
+    std::filesystem::path PaintingFile() const;
+
+    /// For `LoadGroup`; the child's painting only if there is one.
+    ResManager::Group Requests(bool toPaintOn = false) const;
+    // Once the group has loaded; empty for a file that did not.
+    Asset<Texture> LineArt() const;
+    Asset<Texture> ColorPicture() const;
+    Asset<Texture> Painting() const;
+    /// Fills the slots of a `colouring-picture` material.
+    void ShowOn(Material& material) const;
+
+private:
+    std::string Stem() const { return fmt::format("Lv{0}/Draw_Scene{0:02}_Article0{1}", level, number); }
+};
+
+/// Carries the chosen picture into the colouring page.
+class GlobalManager : public Lasting<GlobalManager> {
+public:
+    int currentLevel = 1;
+    int currentItemIndex = 1;
+
+    ColouringPicture Picture() const { return {currentLevel, currentItemIndex}; }
+    void OnCreate() override { Claim("[GlobalManager]"); }
+};
+
+}  // namespace nuvi

@@ -1,0 +1,143 @@
+// How the loader fetches and decodes.
+#include "colouring/loader/res_manager.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/xml.h"
+#include "platform/core/log.h"
+#include "platform/storage/file_request.h"
+
+namespace nuvi {
+namespace {
+
+constexpr std::string_view kAtlasEnding = ".xml";
+
+Folder FolderOf(ResManager::AssetPath path) {
+    if (path == ResManager::AssetPath::PersistentData) return Folder::Data;
+    return path == ResManager::AssetPath::TemporaryCache ? Folder::Cache : Folder::Packaged;
+}
+
+}  // namespace
+
+std::string& ResManager::ReverseBytes(std::string& bytes) {
+    std::ranges::reverse(bytes);
+    return bytes;
+}
+
+Task<bool> ResManager::FetchResource(Record asset) {
+    if (asset->type == AssetType::Text || asset->type == AssetType::Bytes) {
+        const std::optional<std::string> bytes = co_await RequestFile(Folder::Packaged, asset->url);
+        (asset->type == AssetType::Text ? asset->text : asset->bytes) = bytes.value_or("");
+        co_return bytes.has_value();
+    }
+    if (asset->type == AssetType::Sprites) {
+        for (const std::string& name : Sprite::NamesUnder(asset->url)) {
+            asset->sprites[name.substr(name.rfind('/') + 1)] = nuvi::LoadAsset<Sprite>(name);
+        }
+        co_return !asset->sprites.empty();
+    }
+    if (asset->type == AssetType::AudioClip) {
+        const OnDemand<AudioClip> clip(asset->url);
+        asset->audioClip = co_await clip.Load();
+        co_return asset->audioClip != nullptr;
+    }
+    const OnDemand<Sprite> picture(asset->url);
+    const std::shared_ptr<Sprite> sprite = co_await picture.Load();
+    if (sprite) asset->texture = sprite->texture;
+    if (asset->type == AssetType::Sprite) asset->sprite = sprite;
+    co_return sprite != nullptr;
+}
+
+Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath path, std::string url,
+                                                                    bool reversedFirst) {
+    if (path != AssetPath::TemporaryCache) url = searchPath + url;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool reversed = reversedFirst == (attempt == 0);
+        const std::string name = reversed ? url + ".txt" : url;
+        std::optional<std::string> bytes = co_await RequestFile(FolderOf(path), name);
+        if (bytes) co_return File{std::move(*bytes), reversed};
+    }
+    co_return std::nullopt;
+}
+
+Task<std::shared_ptr<Texture>> ResManager::RequestTexture(AssetPath path, std::string url) {
+    std::optional<File> file = co_await RequestEitherForm(path, url, priorityLoadEncrypted);
+    if (!file) co_return nullptr;
+    try {
+        auto texture =
+            std::make_shared<Texture>(Bitmap::DecodePng(file->reversed ? ReverseBytes(file->bytes) : file->bytes));
+        texture->mipmaps = true;
+        co_return texture;
+    } catch (const std::runtime_error& error) {
+        log::Warn("{} is no picture: {}", url, error.what());
+        co_return nullptr;
+    }
+}
+
+Task<bool> ResManager::FetchFile(Record asset) {
+    Trace("Start", *asset);
+    if (asset->type == AssetType::Sprite || asset->type == AssetType::Texture2D) {
+        asset->texture = co_await RequestTexture(asset->path, asset->url);
+        if (!asset->texture) co_return false;
+        asset->texture->repeat = asset->repeats && asset->type == AssetType::Texture2D;
+        if (asset->type == AssetType::Sprite) asset->sprite = asset->CreateSprite();
+    } else {
+        const bool isAtlas = asset->type == AssetType::Sprites;
+        std::optional<File> file = co_await RequestEitherForm(asset->path, asset->url, priorityLoadEncrypted && !isAtlas);
+        if (!file) co_return false;
+        if (isAtlas) {
+            if (!asset->url.ends_with(kAtlasEnding)) co_return false;
+            const std::string image = asset->url.substr(0, asset->url.size() - kAtlasEnding.size()) + ".png";
+            asset->texture = co_await RequestTexture(asset->path, image);
+            if (!asset->texture || !ReadSpritesByXML(file->bytes, *asset)) co_return false;
+        } else if (asset->type == AssetType::AudioClip) {
+            asset->audioClip = AudioClip::FromBytes(asset->url, std::move(file->bytes));
+            if (!asset->audioClip) co_return false;
+        } else {
+            (asset->type == AssetType::Text ? asset->text : asset->bytes) = std::move(file->bytes);
+        }
+    }
+    Trace("Success", *asset);
+    co_return true;
+}
+
+bool ResManager::ReadSpritesByXML(std::string_view config, Asset& asset) {
+    const std::optional<XmlElement> atlas = ParseXml(config);
+    if (!atlas || atlas->name != "TextureAtlas") return false;
+    asset.sprites.clear();
+    const Vec2 size = asset.texture->Size();
+    for (const XmlElement& entry : atlas->children) {
+        const auto number = [&](const char* name) { return entry.Number(name).value_or(-1); };
+        const float x = number("x"), y = number("y"), width = number("width"), height = number("height");
+        if (!(x >= 0 && y >= 0 && width >= 1 && height >= 1 && x + width <= size.x && y + height <= size.y)) return false;
+        std::string name = entry.Attribute("name");
+        std::ranges::replace(name, '/', '_');
+        const glm::ivec4 area(x, size.y - y - height, width, height);
+        asset.sprites[name] = Sprite::Make(asset.texture, PixelRect{area[0], area[1], area[2], area[3]});
+        asset.sprites[name]->name = name;
+    }
+    return true;
+}
+
+Sequence ResManager::LoadDirectly(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
+                                  Callback<std::string> onLoadFailed) {
+    const std::shared_ptr<Texture> texture = co_await RequestTexture(AssetPath::StreamingAssets, url);
+    if (texture && onLoaded) onLoaded(texture);
+    if (texture) co_return;
+    if (debug) log::Warn("ResManager>>>>> LoadTexture2DFromStreamingAsset Fail:{}{}", searchPath, url);
+    if (onLoadFailed) onLoadFailed(searchPath + url);
+}
+
+void ResManager::LoadTexture2DFromStreamingAsset(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
+                                                 Callback<std::string> onLoadFailed) {
+    Start(LoadDirectly(std::move(url), std::move(onLoaded), std::move(onLoadFailed)));
+    log::Debug("HER|EEEE");
+}
+
+void ResManager::LoadSpriteFromStreamingAsset(std::string url, Callback<std::shared_ptr<Sprite>> onLoaded, Vec2 pivot,
+                                              Callback<std::string> onLoadFailed) {
+    const auto wrap = [=](std::shared_ptr<Texture> texture) {
+        if (onLoaded) onLoaded(Sprite::Make(std::move(texture), pivot));
+    };
+    LoadTexture2DFromStreamingAsset(std::move(url), wrap, std::move(onLoadFailed));
+}
+
+}  // namespace nuvi
