@@ -1,0 +1,108 @@
+#include "colouring/map/draw_painting_click.h"
+#include "colouring/map/picker.h"
+#include "colouring/overlays/loading.h"
+#include "colouring/overlays/popups.h"
+#include "colouring/page/draw_manager.h"
+#include "platform/storage/files.h"
+#include "services/saved.h"
+#include "services/scene_names.h"
+#include "support/test_run.h"
+
+namespace nuvi {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+
+class ColouringPageTest : public RunTest {
+protected:
+    void OpenPage() {
+        Prefs().SetInt("ShowTutorial", 1);
+        LoadScene(scene::kDrawPage);
+        Play(4);
+    }
+    static Painter& Brush() { return *DrawManager::Instance->paintCanvas; }
+    static Vec2 OnPixel(float x, float y) {
+        return Camera::Main()->WorldToScreen(Brush().Owner().ToWorld({(x - 512) / 100, (y - 512) / 100, 0}));
+    }
+    static bool IsBlank() {
+        return std::ranges::none_of(Brush().paintBytes().pixels, [](Rgba pixel) { return pixel.a > 0; });
+    }
+};
+
+TEST_F(ColouringPageTest, EveryPictureHasFingerSizedRegionsWhoseBordersLieUnderItsLines) {
+    for (int number = 1; number <= 9; ++number) {
+        const ColouringPicture picture{1, number};
+        const Bitmap lines = Bitmap::ReadPng(Content::Require(picture.LinePath()));
+        const Bitmap colors = Bitmap::ReadPng(Content::Require(picture.ColorPath()));
+        std::set<uint32_t> regions;
+        int bare = 0;
+        for (int y = 1; y < colors.height; ++y) {
+            for (int x = 1; x < colors.width; ++x) {
+                const Rgba color = colors.At(x, y);
+                if (color == colors.At(x - 1, y) && color == colors.At(x, y - 1)) continue;
+                regions.insert(std::bit_cast<uint32_t>(color));
+                bare += lines.At(x, y).a < 255;
+            }
+        }
+        EXPECT_EQ(bare, 0) << number;
+        EXPECT_THAT(regions.size(), testing::AllOf(testing::Ge(15u), testing::Le(40u))) << number;
+    }
+}
+
+TEST_F(ColouringPageTest, AStrokeShowsWithinFourFramesAndQuittingKeepsIt) {
+    OpenPage();
+    Tap(OnPixel(300, 40));
+    EXPECT_TRUE(IsBlank()) << "a tap paints nothing";
+    Press(OnPixel(300, 40));
+    MoveTo(OnPixel(360, 40));
+    Frames(2);
+    EXPECT_EQ(Brush().paintTexture()->Pixels().At(320, 32), kRed);
+    MoveTo(OnPixel(700, 40));
+    Restart();
+    OpenPage();
+    EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed);
+}
+
+TEST_F(ColouringPageTest, APaintingThatCannotBeUsedIsSetAside) {
+    for (const std::string& bytes : {std::string("no picture"), Bitmap(8, 8, kRed).EncodePng()}) {
+        const std::filesystem::path file = ColouringPicture{}.PaintingFile();
+        ASSERT_TRUE(WriteFileSafely(file, bytes));
+        OpenPage();
+        EXPECT_TRUE(IsBlank());
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+TEST_F(ColouringPageTest, AMissingPictureLeadsBackToAnOpenMap) {
+    LoadScene(scene::kMap);
+    GlobalManager::Instance().currentLevel = 7;
+    Loading::ShowLoading(scene::kDrawPage);
+    Play(4);
+    EXPECT_TRUE(Scenes::IsLoaded(scene::kMap));
+    EXPECT_FALSE(Loading::current);
+}
+
+TEST_F(ColouringPageTest, TheWallFallsBackToTheFirstPicture) {
+    for (const auto& [stored, number] : std::map<std::string, int>{{"1_4", 5}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {
+        Prefs().SetString(kDrawPaintingSelected, stored);
+        EXPECT_EQ(DrawPaintingClick::Selected().number, number) << stored;
+    }
+}
+
+TEST_F(ColouringPageTest, ANativeAlertAnswersOnlyOnceItIsOpen) {
+    using Tervan::Framework::NativeAlert;
+    std::vector<int> answers;
+    const Ref<NativeAlert> alert = NativeAlert::Create("Hello", "", 1, [&](int flag) { answers.push_back(flag); });
+    Play(0.6f);
+    Tap(alert->btn2Text->Owner().Position());
+    Play(1);
+    EXPECT_EQ(NativeAlert::Count(), 1);
+    EXPECT_EQ(alert->btn2Text->text, "CLOSE");
+    Tap(alert->btn2Text->Owner().Position());
+    Play(1);
+    EXPECT_EQ(answers, std::vector{1});
+    EXPECT_EQ(NativeAlert::Count(), 0);
+}
+
+}  // namespace
+}  // namespace nuvi
