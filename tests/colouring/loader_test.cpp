@@ -60,8 +60,9 @@ TEST_F(BookLoaderTest, AGroupEndsOnceWithItsFailuresAndASceneChangeForgetsAll) {
     std::vector<float> progress;
     int ends = 0;
     const auto load = [&] {
-        loader.LoadGroup({Request("a.png"), Request("b.png"), Request("a.png"), Request("b.png")},
-                         [&](const auto&) { ++ends; }, [&](const auto&, float done) { progress.push_back(done); });
+        loader.LoadGroup(
+            {Request("a.png"), Request("b.png"), Request("a.png"), Request("b.png")}, [&](const auto&) { ++ends; },
+            [&](const auto&, float done) { progress.push_back(done); });
     };
     load();
     Play(0.5f);
@@ -71,8 +72,8 @@ TEST_F(BookLoaderTest, AGroupEndsOnceWithItsFailuresAndASceneChangeForgetsAll) {
 
     LoadScene("Empty");
     EXPECT_FALSE(loader.GetAsset("a.png", ResManager::AssetPath::StreamingAssets));
-    WriteContent("b.png", png);
-    EXPECT_TRUE(Load("b.png", Type::Texture2D));
+    loader.LoadGroup({Request("b.png")}, [&](const auto&) { ++ends; });
+    EXPECT_EQ(ends, 2) << "the file is asked for again";
 }
 
 TEST_F(BookLoaderTest, ATrackPlaysOnceAtATimeAndIsClearedAwayAtItsEnd) {

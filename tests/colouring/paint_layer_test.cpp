@@ -53,7 +53,9 @@ TEST(PaintLayerTest, TheWorkerFinishesEverythingInOrder) {
     PaintWorker worker(TwoRegions());
     for (uint8_t shade = 0; shade < 200; ++shade) {
         worker.Post([shade](PaintLayer& layer) { layer.Fill(0, 0, {shade, 0, 0, 255}, false); });
-        if (shade % 50 == 49) ASSERT_EQ(worker.Finished().Pixels().At(47, 63).r, shade);
+        if (shade % 50 == 49) {
+            ASSERT_EQ(worker.Finished().Pixels().At(47, 63).r, shade);
+        }
     }
 }
 

@@ -9,7 +9,8 @@
 namespace nuvi::bake {
 
 int Bake(const Project& project) {
-    constexpr Step kSteps[] = {AddArtJobs, AddPropJobs, AddFontJobs, AddRecipeJobs, AddScoreJobs, AddVideoJobs, AddColouringJobs};
+    constexpr Step kSteps[] = {AddArtJobs,   AddPropJobs,  AddFontJobs,     AddRecipeJobs,
+                               AddScoreJobs, AddVideoJobs, AddColouringJobs};
     std::vector<Job> jobs;
     for (const Step step : kSteps) step(project, jobs);
     return RunJobs(project, jobs);

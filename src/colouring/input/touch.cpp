@@ -79,7 +79,8 @@ void SpriteLayerInputManager::TouchDown() {
     m_touchTimeDelta = Time::RealElapsed();
     m_event.emplace();
     FollowPointer();
-    m_event = {.pressPosition = m_event->position, .position = m_event->position, .pressObject = m_event->pointerOnObject};
+    m_event = {
+        .pressPosition = m_event->position, .position = m_event->position, .pressObject = m_event->pointerOnObject};
     if (m_event->pressObject) Send(&Receiver::OnDown);
 }
 

@@ -9,8 +9,10 @@ namespace {
 using enum ResManager::AssetPath;
 
 ResManager::Record CreateAsset(std::string url, ResManager::AssetPath path, bool textureReadonly) {
-    return std::make_shared<ResManager::Asset>(ResManager::Asset{
-        .url = std::move(url), .type = ResManager::AssetType::Texture2D, .path = path, .textureReadonly = textureReadonly});
+    return std::make_shared<ResManager::Asset>(ResManager::Asset{.url = std::move(url),
+                                                                 .type = ResManager::AssetType::Texture2D,
+                                                                 .path = path,
+                                                                 .textureReadonly = textureReadonly});
 }
 
 Asset<Texture> Loaded(const std::string& url, ResManager::AssetPath path) {

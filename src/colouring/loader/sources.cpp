@@ -81,7 +81,8 @@ Task<bool> ResManager::FetchFile(Record asset) {
         if (asset->type == AssetType::Sprite) asset->sprite = asset->CreateSprite();
     } else {
         const bool isAtlas = asset->type == AssetType::Sprites;
-        std::optional<File> file = co_await RequestEitherForm(asset->path, asset->url, priorityLoadEncrypted && !isAtlas);
+        std::optional<File> file =
+            co_await RequestEitherForm(asset->path, asset->url, priorityLoadEncrypted && !isAtlas);
         if (!file) co_return false;
         if (isAtlas) {
             if (!asset->url.ends_with(kAtlasEnding)) co_return false;
@@ -107,7 +108,8 @@ bool ResManager::ReadSpritesByXML(std::string_view config, Asset& asset) {
     for (const XmlElement& entry : atlas->children) {
         const auto number = [&](const char* name) { return entry.Number(name).value_or(-1); };
         const float x = number("x"), y = number("y"), width = number("width"), height = number("height");
-        if (!(x >= 0 && y >= 0 && width >= 1 && height >= 1 && x + width <= size.x && y + height <= size.y)) return false;
+        if (!(x >= 0 && y >= 0 && width >= 1 && height >= 1 && x + width <= size.x && y + height <= size.y))
+            return false;
         std::string name = entry.Attribute("name");
         std::ranges::replace(name, '/', '_');
         const glm::ivec4 area(x, size.y - y - height, width, height);

@@ -153,7 +153,9 @@ void DrawUIController::ShowOnly(const Palette& chosen) {
         Tween::Kill(strip);
         strip->GetOrAdd<CanvasGroup>()->blocks = &palette == &chosen;
         if (&palette == &chosen) continue;
-        SlideStrip(strip, kHiddenY, chosen.secondsToHideOthers)->OnComplete([strip] { strip->SetActive(false); })->Play();
+        SlideStrip(strip, kHiddenY, chosen.secondsToHideOthers)
+            ->OnComplete([strip] { strip->SetActive(false); })
+            ->Play();
     }
     chosen.strip->SetActive(true);
     chosen.strip->SetSiblingIndex(chosen.strip->Parent()->ChildCount() - 2);  // The last is the front of the tray.

@@ -1,5 +1,8 @@
 #include "colouring/paint/paint_layer.h"
 
+#include <algorithm>
+#include <span>
+
 namespace nuvi {
 namespace {
 
@@ -8,7 +11,9 @@ constexpr int kLeastRegionAlpha = 6;
 
 bool SameHue(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-uint8_t Mix(int old, int paint, int alpha) { return static_cast<uint8_t>((255 - alpha) * old / 255 + paint * alpha / 255); }
+uint8_t Mix(int old, int paint, int alpha) {
+    return static_cast<uint8_t>((255 - alpha) * old / 255 + paint * alpha / 255);
+}
 
 }  // namespace
 
@@ -49,7 +54,8 @@ void PaintLayer::Stamp(int startX, int startY, const Bitmap& image, Write write)
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) {
             const size_t sample = image.width * (startY + image.height - y) + (startX + image.width - x);
-            if (sample < image.pixels.size() && image.pixels[sample].a > 0) write(pixels_.At(x, y), source_.At(x, y), image.pixels[sample]);
+            if (sample < image.pixels.size() && image.pixels[sample].a > 0)
+                write(pixels_.At(x, y), source_.At(x, y), image.pixels[sample]);
         }
     }
     Touch(area);
@@ -65,14 +71,16 @@ void PaintLayer::PaintByPen(int startX, int startY, const Bitmap& pen, bool blen
         } else if (ink.reveals) {
             pixel = {below.r, below.g, below.b, std::min(covered, below.a)};
         } else {
-            pixel = {Mix(pixel.r, ink.color.r, tip.a), Mix(pixel.g, ink.color.g, tip.a), Mix(pixel.b, ink.color.b, tip.a), covered};
+            pixel = {Mix(pixel.r, ink.color.r, tip.a), Mix(pixel.g, ink.color.g, tip.a),
+                     Mix(pixel.b, ink.color.b, tip.a), covered};
         }
     });
 }
 
 void PaintLayer::DrawTexture(int startX, int startY, const Bitmap& image, bool erases) {
     Stamp(startX, startY, image, [erases](Rgba& pixel, Rgba, Rgba stamp) {
-        pixel = erases ? Rgba{pixel.r, pixel.g, pixel.b, 0} : Rgba{stamp.r, stamp.g, stamp.b, std::max(pixel.a, stamp.a)};
+        pixel =
+            erases ? Rgba{pixel.r, pixel.g, pixel.b, 0} : Rgba{stamp.r, stamp.g, stamp.b, std::max(pixel.a, stamp.a)};
     });
 }
 
@@ -103,7 +111,8 @@ void PaintLayer::Fill(int x, int y, Rgba color, bool erases) {
         for (const int next : {row - 1, row + 1}) {
             bool inRun = false;
             for (int column = left; column < right && next >= 0 && next < source_.height; ++column) {
-                if (const bool open = isOpen(column, next); !std::exchange(inRun, open) && open) starts.emplace_back(column, next);
+                if (const bool open = isOpen(column, next); !std::exchange(inRun, open) && open)
+                    starts.emplace_back(column, next);
             }
         }
     }

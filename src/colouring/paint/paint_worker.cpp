@@ -2,7 +2,8 @@
 
 namespace nuvi {
 
-PaintWorker::PaintWorker(Bitmap source) : layer_(std::move(source)), thread_([this](std::stop_token stop) { Work(stop); }) {}
+PaintWorker::PaintWorker(Bitmap source)
+    : layer_(std::move(source)), thread_([this](std::stop_token stop) { Work(stop); }) {}
 
 void PaintWorker::Post(std::function<void(PaintLayer&)> work) {
     const std::scoped_lock lock(mutex_);

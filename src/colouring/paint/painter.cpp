@@ -17,8 +17,8 @@ std::optional<RayHit> HitAt(Vec2 screenPos, Ref<Camera> camera) {
 }  // namespace
 
 void Painter::Describe(Schema<Painter>& schema) {
-    NUVI_FIELDS(schema, paintType, brushType, source, pen, penAlphaEnable, lerpDamp, isEraser, paintColorful, colorChangeRate,
-                haveMaskColor, brushSize, isAutoInit, initShowPic);
+    NUVI_FIELDS(schema, paintType, brushType, source, pen, penAlphaEnable, lerpDamp, isEraser, paintColorful,
+                colorChangeRate, haveMaskColor, brushSize, isAutoInit, initShowPic);
 }
 
 void Painter::OnStart() {
@@ -100,11 +100,14 @@ void Painter::LerpDraw(Vec2 current, Vec2 prev) {
     for (float t = 0; t < length; t += lerpDamp) {
         CycleColor();
         const Vec2 place = glm::floor((prev + way * t / length) * SourceSize() - static_cast<float>(brushSize / 2));
-        stamps.emplace_back(place, Ink{paintColor, isEraser, paintType == PaintType::Scribble, haveMaskColor ? std::optional{_downColor} : std::nullopt});
+        stamps.emplace_back(place, Ink{paintColor, isEraser, paintType == PaintType::Scribble,
+                                       haveMaskColor ? std::optional{_downColor} : std::nullopt});
     }
-    worker_->Post([stamps = std::move(stamps), tip = _penColors, blends = penAlphaEnable, size = brushSize](PaintLayer& layer) {
-        for (const auto& [at, ink] : stamps) tip ? layer.PaintByPen(at.x, at.y, *tip, blends, ink) : layer.DrawCircle(at.x, at.y, size, ink);
-    });
+    worker_->Post(
+        [stamps = std::move(stamps), tip = _penColors, blends = penAlphaEnable, size = brushSize](PaintLayer& layer) {
+            for (const auto& [at, ink] : stamps)
+                tip ? layer.PaintByPen(at.x, at.y, *tip, blends, ink) : layer.DrawCircle(at.x, at.y, size, ink);
+        });
 }
 
 void Painter::CycleColor() {
@@ -127,7 +130,8 @@ void Painter::FillSpriteColor(Vec2 pos, Rgba fillColor, Ref<Camera> camera) {
     const glm::ivec2 seed = glm::clamp(*uv * SourceSize(), Vec2{0}, SourceSize() - 1.0f);
     _downColor = worker_->Source().At(seed.x, seed.y);
     if (_downColor.a < kLeastSeedAlpha) return;
-    worker_->Post([seed, fillColor, erases = isEraser](PaintLayer& layer) { layer.Fill(seed.x, seed.y, fillColor, erases); });
+    worker_->Post(
+        [seed, fillColor, erases = isEraser](PaintLayer& layer) { layer.Fill(seed.x, seed.y, fillColor, erases); });
     m_PixelsIsDirty = true;
 }
 
@@ -137,14 +141,17 @@ void Painter::DrawTexture(const Texture& img, float u, float v) {
     m_PixelsIsDirty = true;
 }
 
-void Painter::DrawSprite(const SpriteRenderer& spriteRenderer, float u, float v) { DrawTexture(*spriteRenderer.sprite->texture, u, v); }
+void Painter::DrawSprite(const SpriteRenderer& spriteRenderer, float u, float v) {
+    DrawTexture(*spriteRenderer.sprite->texture, u, v);
+}
 
 bool Painter::IsScribbleCompleted(int temp) const {
     const Bitmap& shown = _baseTexture->Pixels();
     if (isEraser) return std::ranges::count_if(shown.pixels, [](Rgba pixel) { return pixel.a > 0; }) <= temp;
     int left = 0;
     for (int y = 0; y < shown.height - 1; ++y) {
-        for (int x = 0; x < shown.width - 1; ++x) left += worker_->Source().At(x, y).a > 0 && worker_->Source().At(x, y) != shown.At(x, y);
+        for (int x = 0; x < shown.width - 1; ++x)
+            left += worker_->Source().At(x, y).a > 0 && worker_->Source().At(x, y) != shown.At(x, y);
     }
     return left <= temp;
 }

@@ -54,7 +54,8 @@ bool BaseTween::Update() {
     constexpr double kRounding = 1e-5;
     const double elapsed = Now() - *_startTime;
     const float progress = elapsed + kRounding >= _time ? 1 : static_cast<float>(elapsed / _time);
-    if (_value.set) _value.set(glm::mix(_isReversed ? _end : _start, _isReversed ? _start : _end, TweenEase::Of(_ease, progress)));
+    if (_value.set)
+        _value.set(glm::mix(_isReversed ? _end : _start, _isReversed ? _start : _end, TweenEase::Of(_ease, progress)));
     Fire(_OnUpdate);
     if (progress < 1) return true;
     if (!HasAnotherPass()) {

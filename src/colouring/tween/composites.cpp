@@ -23,7 +23,7 @@ TweenPtr TweenQueue::Play() {
 
 bool TweenQueue::Update() {
     if (!HasCurrent() || _isPause) return true;
-    if (!TweenPtr{_list[_index]}->Update()) {
+    if (!TweenPtr { _list[_index] } -> Update()) {
         Fire(_OnStepComplete);
         if (!Advance()) {
             Complete();

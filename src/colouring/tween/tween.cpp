@@ -11,7 +11,11 @@ TweenPtr Make(Ref<Entity> target, Property value, Vec4 end, float time) {
 
 template <class Get, class Set>
 TweenPtr MakeForObject(Ref<Object> target, Get get, Set set, Vec3 end, float time) {
-    const Property value{3, [=] { return Vec4{std::invoke(get, *target), 0}; }, [=](Vec4 v) { std::invoke(set, *target, Vec3{v}); }};
+    const Property value{3,
+                         [=] {
+                             return Vec4{std::invoke(get, *target), 0};
+                         },
+                         [=](Vec4 v) { std::invoke(set, *target, Vec3{v}); }};
     return Make(target, value, {end, 0}, time);
 }
 
@@ -116,12 +120,15 @@ TweenPtr Tween::DOLocalRotate(Ref<Object> target, Vec3 degrees, float time, bool
 }
 
 TweenPtr Tween::DORotate(Ref<Object> target, Vec3 degrees, float time, bool beyond360Degree) {
-    return MakeForObject(target, [](Object& object) { return EulerAngles(object.Rotation()); },
-                         [](Object& object, Vec3 angles) { object.SetRotation(Euler(angles)); }, Wrapped(degrees, beyond360Degree), time);
+    return MakeForObject(
+        target, [](Object& object) { return EulerAngles(object.Rotation()); },
+        [](Object& object, Vec3 angles) { object.SetRotation(Euler(angles)); }, Wrapped(degrees, beyond360Degree),
+        time);
 }
 
 TweenPtr Tween::DOScale(Ref<Object> target, Vec3 scale, float time) {
-    return MakeForObject(target, &Object::LocalScale, [](Object& object, Vec3 size) { object.SetLocalScale(size); }, scale, time);
+    return MakeForObject(
+        target, &Object::LocalScale, [](Object& object, Vec3 size) { object.SetLocalScale(size); }, scale, time);
 }
 
 }  // namespace nuvi::SimpleTween

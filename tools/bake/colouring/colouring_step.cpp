@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 #include <deque>
+#include <utility>
 
 #include "bake/core/build_info.h"
 #include "bake/core/files.h"
