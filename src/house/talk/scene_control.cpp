@@ -11,6 +11,7 @@ namespace nuvi {
 namespace {
 
 constexpr float kMusicWhileListening = 0.15f;
+constexpr float kMusicFadesPerSecond = 3;
 
 }  // namespace
 
@@ -54,7 +55,9 @@ void SceneControl::OnPlayingEnd(bool complete) {
 void SceneControl::OnFrame() {
     // The playground has music of its own.
     music->mute = Scenes::IsLoaded(scene::kPlayGround);
-    music->volume = MoveTowards(music->volume, isRec ? kMusicWhileListening : 1.0f, Time::RealDelta());
+    const bool givesWay = Audio::PlayingOn(Mixer::Music) > 1;  // To the tune of a side scene or a panel.
+    const float volume = givesWay ? 0 : isRec ? kMusicWhileListening : 1;
+    music->volume = MoveTowards(music->volume, volume, kMusicFadesPerSecond * Time::RealDelta());
 }
 
 }  // namespace nuvi

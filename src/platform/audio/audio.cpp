@@ -14,4 +14,10 @@ void Audio::SetMixerVolume(Mixer mixer, float decibels) {
     Use<Playbacks>().decibels.at(static_cast<size_t>(mixer)) = decibels;
 }
 
+int Audio::PlayingOn(Mixer mixer) {
+    return static_cast<int>(std::ranges::count_if(Use<Playbacks>().All(), [mixer](const Playback& playback) {
+        return !playback.paused && (playback.source ? playback.source->mixer : Mixer::Effects) == mixer;
+    }));
+}
+
 }  // namespace nuvi

@@ -1,5 +1,7 @@
 #include "services/time/time_manager.h"
 
+#include "house/character/character_controll.h"
+#include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/ui/ui_manager.h"
@@ -16,6 +18,13 @@ constexpr TimeStamp kNeedsStamp{"sysString"};
 constexpr float kFirstWait = 0.5f;
 constexpr float kTickPeriod = 30;
 
+/// She has chosen her idle by the needs that she had when the child left.
+void GreetHungry() {
+    if (!TutorialIsDone() || !house::IsFree() || ValueManager::IsSleeping) return;
+    house::Clouds().RemoveClouds();
+    house::Heroine().CheckIddleState(0);
+}
+
 }  // namespace
 
 void TimeManager::Check() {
@@ -27,8 +36,9 @@ Sequence TimeManager::WaitCheck(float wait) {
     for (; Scenes::ActiveName() == scene::kMain; wait = kTickPeriod) {
         co_await Seconds(wait);
         if (!ControlScripts::instance) break;
+        const bool wasFed = !house::Needs().IsLow(Need::Food);
         house::Needs().RemovePerSecAll(static_cast<float>(kNeedsStamp.Elapsed().value_or(0)));
-        caughtUp_ = true;
+        if (!std::exchange(caughtUp_, true) && wasFed && house::Needs().IsLow(Need::Food)) GreetHungry();
         SavePrefs();
     }
 }
