@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kPurse = 100;
 constexpr int kPrice = 20;
+/// What `playWell` must reach without losing.
+constexpr int kGoodScore = 20;
 
 class EveryGame : public GameTest, public testing::WithParamInterface<GamePlayer> {
 protected:
@@ -23,9 +25,9 @@ TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
     TapButton("Splash/Beat/Play");
     Play(0.5f);
     Tap(At(0.5f, 0.9f));  // Ends the hint.
-    const auto isDone = [] { return Points() >= GetParam().goodScore || !MiniGameControl::IsPlaying(); };
+    const auto isDone = [] { return Points() >= kGoodScore || !MiniGameControl::IsPlaying(); };
     PlayUntil(isDone, 180, [&] { GetParam().playWell(*this); });
-    ASSERT_GE(Points(), GetParam().goodScore) << "after " << Time::RealElapsed() << " s";
+    ASSERT_GE(Points(), kGoodScore) << "after " << Time::RealElapsed() << " s";
 
     TapButton("InRound/Pause");
     Play(0.6f);

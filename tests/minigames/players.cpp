@@ -141,7 +141,7 @@ const std::vector<GamePlayer>& GamePlayers() {
         {"Ring", "Vezozad Arud", ChaseBall, Idle},
         {"Cake", "Zodado Rodi", JumpCandles, TapOnce},
         {"River", "Vorero Diva", [](GameTest& game) { Steer(game, -10); }, [](GameTest& game) { Steer(game, 10); }},
-        {"Swing", "Vidiza Vevud", Swing, TapOnce, 8},
+        {"Swing", "Vidiza Vevud", Swing, TapOnce},
         {"Tower", "Ruzi di ruz Ude", JumpBlocks, Idle},
         {"Frog", "Rudur Ivivad", ShootFrog,
          [](GameTest& game) {

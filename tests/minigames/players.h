@@ -10,8 +10,6 @@ struct GamePlayer {
     std::string scene;
     void (*playWell)(GameTest&);
     void (*lose)(GameTest&);
-    /// What `playWell` must reach without losing.
-    int goodScore = 20;
 
     friend void PrintTo(const GamePlayer& player, std::ostream* out) { *out << player.name; }
 };
