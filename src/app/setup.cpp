@@ -13,6 +13,7 @@ void RegisterHouseTypes(TypeRegistry& types);
 void RegisterCareTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
 void RegisterBirthdayTypes(TypeRegistry& types);
+void RegisterMakeUpTypes(TypeRegistry& types);
 void RegisterCookingTypes(TypeRegistry& types);
 void RegisterPlayGroundTypes(TypeRegistry& types);
 
@@ -33,6 +34,7 @@ const TypeRegistry& AllTypes() {
         RegisterCareTypes(types);
         RegisterProgressTypes(types);
         RegisterBirthdayTypes(types);
+        RegisterMakeUpTypes(types);
         RegisterCookingTypes(types);
         RegisterPlayGroundTypes(types);
         return types;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "activities/make_up/paint_room.h"
+
+namespace nuvi {
+
+class Image;
+
+/// Blusher, eye shadow, lipstick and face paint, put on with a finger.
+class MakeUpManagerNew : public PaintRoom {
+public:
+    static inline Ref<MakeUpManagerNew> instance;
+    static void Describe(Schema<MakeUpManagerNew>& schema);
+
+    /// Follows the finger during a stroke.
+    Ref<Object> ObjectToMove;
+    /// A tool for each class, each with a Tip in the chosen colour, and then the eraser.
+    std::vector<Ref<Object>> ListOfMakeUpDrag;
+    /// Hidden while the nails room is open.
+    std::vector<Ref<Object>> EDList;
+
+    void SetColor(int position, Color color) override;
+    void GoToNails();
+    void EDAll(bool shown) { SetActive(EDList, shown); }
+    void Close();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void BeginStroke() override;
+    void EndStroke(bool coloured) override;
+};
+
+/// Her two paws, each painted in a close-up. It lies over the make-up room.
+class NailsManager : public PaintRoom {
+public:
+    static void Describe(Schema<NailsManager>& schema);
+
+    Ref<PaintableTexture> paws;
+    /// Grows and slides for a close-up.
+    Ref<Object> table;
+    Ref<Object> ClassHolder;
+    Ref<Object> ButtonBack;
+    Ref<Object> ButtonClose;
+    Ref<Object> zones;
+    std::vector<Ref<Object>> Tutorials;
+
+    /// Brings the paw at `x` to the middle.
+    Sequence GoToNails(float x);
+    Sequence GoBack();
+    void SetColor(int position, Color color) override;
+    void Close();
+
+    void OnStart() override;
+
+private:
+    void EDPanel(bool open);
+    void GoToTut(int step);
+    void EndStroke(bool coloured) override;
+
+    int tutorialcount = 0;
+};
+
+}  // namespace nuvi

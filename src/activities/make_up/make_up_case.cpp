@@ -1,0 +1,159 @@
+#include "activities/make_up/make_up_case.h"
+
+#include <fmt/format.h>
+
+#include "activities/make_up/salon.h"
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "platform/input/pointer.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/stores.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progress/tasks/task_currect.h"
+#include "services/instance.h"
+#include "services/prefs_save.h"
+#include "services/sound/sounds.h"
+#include "services/time/free_hour.h"
+
+namespace nuvi {
+namespace {
+
+constexpr auto kFreeTool = "TempMakeup";
+constexpr auto kFreeClass = "TempMakeupClass";
+constexpr TimeStamp kFreeSince{"sysStrinMakeup"};
+constexpr int kPerPage = 3;
+constexpr int kPages = 3;
+constexpr int kRoomHint = 1;
+/// Layout pixels a second.
+constexpr float kReturnSpeed = 2000;
+
+std::string OwnedKey(int Class, int tool) { return fmt::format("MakeUp{}Currect{}", Class, tool); }
+bool IsOwned(int Class, int tool) { return Saves().GetInt(OwnedKey(Class, tool)) == 1; }
+
+}  // namespace
+
+void MakeUpManager::Describe(Schema<MakeUpManager>& schema) {
+    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint);
+    NUVI_OPERATIONS(schema, GoToCase, LR, AdTimeMakeUp, OpenForAnHour, Close);
+}
+
+void MakeUpManager::OnCreate() { ClaimInstance(instance, *this); }
+
+void MakeUpManager::OnStart() {
+    house::Rooms().SetTutorialFinish(kRoomHint);
+    salon::Enter(Pose::OffStage);
+    for (int Class = 0; Class < std::ssize(Cases); ++Class) Saves().SetInt(OwnedKey(Class, 0), 1);
+    GoToCase(0);
+    Start(WaitCheck());
+}
+
+void MakeUpManager::GoToCase(int Class) {
+    for (int i = 0; i < std::ssize(Cases); ++i) {
+        Cases[i]->SetActive(i == Class);
+        ListOfButtons[i]->interactable = i != Class;
+    }
+    WhatSelect = Class;
+    CounterPage = 0;
+    CheckPrice();
+    PlaySound(Sound::Click);
+}
+
+void MakeUpManager::LR(bool next) {
+    CounterPage = (CounterPage + kPages + (next ? 1 : -1)) % kPages;
+    CheckPrice();
+    PlaySound(Sound::Open);
+}
+
+bool MakeUpManager::IsUsable(int tool) const {
+    return IsOwned(WhatSelect, tool) || PriceMakeUpp.at(WhatSelect).Prices.at(tool) == 0;
+}
+
+void MakeUpManager::CheckPrice() {
+    for (const Ref<Object>& tool : Cases.at(WhatSelect)->Children()) tool->SetActive(tool->SiblingIndex() / kPerPage == CounterPage);
+    for (int place = 0; place < kPerPage; ++place) {
+        const int tool = CounterPage * kPerPage + place;
+        const Ref<Object> price = PricesCase[place]->Child(0);
+        const Ref<Object> timer = PricesCase[place]->Child(1);
+        price->SetActive(!IsUsable(tool));
+        price->GetInTree<Text>()->text = std::to_string(PriceMakeUpp.at(WhatSelect).Prices.at(tool));
+        timer->SetActive(Saves().GetInt(kFreeTool, -1) == tool && Saves().GetInt(kFreeClass) == WhatSelect);
+        timer->GetInTree<Text>()->text = FreeHourLeft(kFreeSince).value_or("");
+    }
+}
+
+void MakeUpManager::Buy(int tool) {
+    if (!PrefsSave::TrySpendCoins(PriceMakeUpp.at(WhatSelect).Prices.at(tool))) return;
+    Saves().SetInt(OwnedKey(WhatSelect, tool), 1);
+    CheckPrice();
+    PlaySound(Sound::Coins);
+}
+
+void MakeUpManager::AdTimeMakeUp(int Class) {
+    int tool = 0;
+    while (IsOwned(Class, tool)) ++tool;
+    // Nothing is stored for a full case: its class would turn a running hour against a tool that was bought.
+    if (tool >= kPerPage * kPages) return;
+    Saves().SetInt(OwnedKey(Class, tool), 1);
+    Saves().SetInt(kFreeClass, Class);
+    Saves().SetInt(kFreeTool, tool);
+    kFreeSince.WriteNow();
+    CheckPrice();
+    PlaySound(Sound::Unlock);
+}
+
+Sequence MakeUpManager::WaitCheck() {
+    for (;;) {
+        co_await Seconds(0.2f);
+        if (Saves().Has(kFreeTool) && !FreeHourLeft(kFreeSince)) {
+            Saves().SetInt(OwnedKey(Saves().GetInt(kFreeClass), Saves().GetInt(kFreeTool)), 0);
+            Saves().Delete(kFreeTool);
+            kFreeSince.Delete();
+        }
+        CheckPrice();
+        co_await Seconds(60);
+    }
+}
+
+void MakeUpManager::Close() {
+    TexturePaint->SaveTexture();
+    Scenes::Unload(Owner().OwningScene().name);
+    salon::Leave(RoomId::Living);
+}
+
+void MakeUpDrag::Describe(Schema<MakeUpDrag>& schema) { NUVI_FIELDS(schema, IsCleaner, What, ColorSet, SizeOf); }
+
+void MakeUpDrag::OnStart() { StartPos = Owner().LocalPosition(); }
+
+void MakeUpDrag::SetColor(Color color) {
+    ColorSet = color;
+    Owner().Find("Tip")->Get<Image>()->color = color;
+}
+
+void MakeUpDrag::OnPointerDown() {
+    MakeUpManager& room = *MakeUpManager::instance;
+    if (!IsCleaner) {
+        if (!room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
+        room.ColorSel->SetColorCurrect(ColorSet);
+        room.ColorSel->picked = [this](Color color) { SetColor(color); };
+    }
+    Dragged = true;
+    house::Heroine().PlayAnim(std::to_string(What));
+}
+
+void MakeUpDrag::OnPointerUp() {
+    if (!std::exchange(Dragged, false)) return;
+    house::Heroine().PlayAnim(IsCleaner ? "MakeUp_Iddle" : "MakeUpRaction", 0.05f);
+    if (!IsCleaner && *MakeUpManager::IsPaintedForTask) TaskCurrect::Report("MakeUp", 1);
+}
+
+void MakeUpDrag::OnFrame() {
+    if (!Dragged) return Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), StartPos, kReturnSpeed * Time::Delta()));
+    Owner().SetPosition(Vec3{Pointer::Position(), 0});
+    if (MakeUpManager::instance->TexturePaint->Stamp({ColorSet, IsCleaner, SizeOf})) MakeUpManager::IsPaintedForTask = true;
+    if (What == 1 || What == 2) salon::TurnHeadToFinger();
+}
+
+}  // namespace nuvi

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "activities/make_up/texture_painter.h"
+
+namespace nuvi {
+
+class Button;
+class MakeUpDrag;
+
+struct PriceMakeUp {
+    std::vector<int> Prices;
+
+    static void Describe(Schema<PriceMakeUp>& schema) { NUVI_FIELDS(schema, Prices); }
+};
+
+/// The make-up case: tools that are bought once and dragged over her face.
+class MakeUpManager : public Component {
+public:
+    static inline Ref<MakeUpManager> instance;
+    /// A tool has reached her in this run.
+    static inline PerRun<bool> IsPaintedForTask{false};
+    static void Describe(Schema<MakeUpManager>& schema);
+
+    std::vector<Ref<Button>> ListOfButtons;
+    /// Each holds nine tools, of which three show.
+    std::vector<Ref<Object>> Cases;
+    /// For each place on a page, a price badge and a timer badge.
+    std::array<Ref<Object>, 3> PricesCase;
+    std::vector<PriceMakeUp> PriceMakeUpp;
+    Ref<ColorSelector> ColorSel;
+    Ref<TexturePainter> TexturePaint;
+
+    void GoToCase(int Class);
+    void LR(bool next);
+    /// Of the open case.
+    bool IsUsable(int tool) const;
+    void Buy(int tool);
+    /// Opens the next tool of a class for an hour.
+    void AdTimeMakeUp(int Class);
+    void OpenForAnHour() { AdTimeMakeUp(WhatSelect); }
+    void Close();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void CheckPrice();
+    Sequence WaitCheck();
+
+    int WhatSelect = 0;
+    int CounterPage = 0;
+};
+
+/// One tool, or the cleaner. The colour wheel recolours the tool that was last picked up.
+class MakeUpDrag : public Component {
+public:
+    static void Describe(Schema<MakeUpDrag>& schema);
+
+    bool IsCleaner = false;
+    /// Names the state in which she holds still.
+    int What = 0;
+    Color ColorSet = kWhite;
+    /// The brush's radius, as a share of the canvas.
+    float SizeOf = 0.03f;
+
+    void OnStart() override;
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnFrame() override;
+
+private:
+    void SetColor(Color color);
+
+    Vec3 StartPos{0};
+    bool Dragged = false;
+};
+
+}  // namespace nuvi

@@ -1,0 +1,46 @@
+#include "activities/make_up/salon.h"
+
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
+#include "house/rooms/room_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/input/pointer.h"
+#include "platform/render/skinned_mesh.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi::salon {
+
+void Enter(Pose pet) {
+    RoomManager& rooms = house::Rooms();
+    rooms.DisableRooms();
+    rooms.HUD->SetActive(false);
+    rooms.PlaceCharacters(Pose::MakeUp, pet);
+    rooms.Undress();
+    house::Heroine().SetAnimator(AnimSet::MakeUp);
+    house::Heroine().EDColl(false);
+    PlaySound(Sound::Click);
+}
+
+void Leave(RoomId room) {
+    house::Heroine().SetAnimator(AnimSet::House);
+    house::Heroine().EDColl(true);
+    house::Rooms().HUD->SetActive(true);
+    house::Rooms().GoToRoom(room);
+    house::Rooms().RefreshWard();
+}
+
+Ref<PaintableTexture> FaceLayer(const std::string& slot, Vec2 size) {
+    const Ref<PaintableTexture> layer = house::Heroine().Meshes.at(0)->Owner().GetOrAdd<PaintableTexture>();
+    layer->slot = slot;
+    layer->size = size;
+    layer->mask = {};
+    return layer;
+}
+
+void TurnHeadToFinger() {
+    Animator& animator = *house::Heroine().Anim;
+    const float side = Pointer::Position().x > Screen::Size().x / 2 ? 1 : 0;
+    animator.SetFloat("FloatX", std::lerp(animator.GetFloat("FloatX"), side, Clamp01(Time::Delta() * 9)));
+}
+
+}  // namespace nuvi::salon

@@ -1,0 +1,96 @@
+#include "activities/make_up/texture_painter.h"
+
+#include <future>
+
+#include "activities/make_up/salon.h"
+#include "platform/core/log.h"
+#include "platform/input/pointer.h"
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
+#include "platform/storage/files.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kSide = 2048;
+constexpr int MAX_BRUSH_COUNT = 1000;
+constexpr int kMostDabs = 10;
+constexpr float kDabSpacing = 12;
+constexpr float kWheelRadius = 90;
+
+/// Outlives the room, so that leaving need not wait for it.
+std::future<void> writing;
+
+std::filesystem::path CanvasFile() { return Run::Current().Setup().dataFolder / "CanvasTexture.png"; }
+
+void FinishWriting() {
+    if (writing.valid()) writing.get();
+}
+
+std::optional<Bitmap> ReadCanvas() {
+    std::error_code error;
+    if (!std::filesystem::exists(CanvasFile(), error)) return {};
+    try {
+        return Bitmap::ReadPng(CanvasFile());
+    } catch (const std::runtime_error& fault) {
+        log::Warn("the make-up canvas is set aside: {}", fault.what());
+        SetAside(CanvasFile());
+        return {};
+    }
+}
+
+}  // namespace
+
+void TexturePainter::OnStart() {
+    layer_ = salon::FaceLayer("_MakeUp", Vec2(kSide));
+    FinishWriting();
+    if (std::optional<Bitmap> canvas = ReadCanvas()) return layer_->GetTexture().SetPixels(std::move(*canvas));
+    layer_->Clear();
+    changed_ = true;
+    SaveTexture();
+}
+
+bool TexturePainter::Stamp(const Brush& brush) {
+    const Vec2 way = Pointer::Delta();
+    const int dabs = std::clamp(static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing), 1, kMostDabs);
+    bool landed = false;
+    for (int dab = 0; dab < dabs; ++dab) {
+        const Vec2 point = Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs));
+        landed |= layer_->Paint(Camera::Main()->ScreenToRay(point), brush);
+    }
+    changed_ |= landed;
+    if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
+    return landed;
+}
+
+void TexturePainter::SaveTexture() {
+    brushCounter = 0;
+    if (!std::exchange(changed_, false)) return;
+    writing = std::async(std::launch::async,
+                         [earlier = std::move(writing), canvas = layer_->GetTexture().Pixels(), file = CanvasFile()]() mutable {
+                             if (earlier.valid()) earlier.get();
+                             const Bitmap picture = std::move(canvas);
+                             picture.WritePng(file);
+                         });
+}
+
+void TexturePainter::OnQuit() {
+    SaveTexture();
+    FinishWriting();
+}
+
+void ColorSelector::SetColorCurrect(Color color) { preview->Get<Image>()->color = color; }
+
+void ColorSelector::OnPointerDrag() {
+    const Vec2 at = Canvas::ScreenToLocal(Owner(), Pointer::Position()).value_or(Vec2{0});
+    const float angle = std::atan2(at.y, at.x);
+    const float strength = Clamp01(glm::length(at) / kWheelRadius);
+    const auto channel = [&](float degrees) { return std::lerp(1.0f, Clamp01(0.6f + 0.7f * std::cos(angle - glm::radians(degrees))), strength); };
+    const Color color{channel(0), channel(120), channel(240), 1};
+    SetColorCurrect(color);
+    if (picked) picked(color);
+}
+
+}  // namespace nuvi
