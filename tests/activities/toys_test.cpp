@@ -87,15 +87,17 @@ TEST_F(Toys, AnUnreadableCanvasIsSetAsideAndANewOneOutlastsARestart) {
     Visit({"MakeUppp"});
     Press({160, 140});
     RecordProperty("longestFrameMs", std::to_string(RubFace()));
-    RecordProperty("saveMs", std::to_string(Milliseconds([] { MakeUpManager::instance->TexturePaint->SaveTexture(); })));
+    RecordProperty("saveMs",
+                   std::to_string(Milliseconds([] { MakeUpManager::instance->TexturePaint->SaveTexture(); })));
     ASSERT_GT(Painted("_MakeUp"), 0);
     const Bitmap painted = Face("_MakeUp");
 
     Restart();
     Visit({"MakeUppp"});
     EXPECT_TRUE(Face("_MakeUp") == painted);
-    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(setup.dataFolder),
-                                    [](const auto& file) { return file.path().filename().string().starts_with("CanvasTexture"); }),
+    EXPECT_EQ(std::ranges::count_if(
+                  std::filesystem::directory_iterator(setup.dataFolder),
+                  [](const auto& file) { return file.path().filename().string().starts_with("CanvasTexture"); }),
               2);
 }
 

@@ -50,7 +50,8 @@ void MakeUpManagerNew::SetColor(int position, Color color) {
 void MakeUpManagerNew::OnFrame() {
     PaintRoom::OnFrame();
     const float scale = ObjectToMove->LocalScale().x;
-    ObjectToMove->SetLocalScale(isPlayed ? MoveTowards(scale, 1.0f, 10 * Time::Delta()) : MoveTowards(scale, 0.0f, 15 * Time::Delta()));
+    ObjectToMove->SetLocalScale(isPlayed ? MoveTowards(scale, 1.0f, 10 * Time::Delta())
+                                         : MoveTowards(scale, 0.0f, 15 * Time::Delta()));
     if (!isPlayed) return;
     ObjectToMove->SetPosition(Vec3{Pointer::Position(), 0});
     if (ClickedClass == 1 || ClickedClass == 3) salon::TurnHeadToFinger();

@@ -72,7 +72,8 @@ bool MakeUpManager::IsUsable(int tool) const {
 }
 
 void MakeUpManager::CheckPrice() {
-    for (const Ref<Object>& tool : Cases.at(WhatSelect)->Children()) tool->SetActive(tool->SiblingIndex() / kPerPage == CounterPage);
+    for (const Ref<Object>& tool : Cases.at(WhatSelect)->Children())
+        tool->SetActive(tool->SiblingIndex() / kPerPage == CounterPage);
     for (int place = 0; place < kPerPage; ++place) {
         const int tool = CounterPage * kPerPage + place;
         const Ref<Object> price = PricesCase[place]->Child(0);
@@ -150,9 +151,11 @@ void MakeUpDrag::OnPointerUp() {
 }
 
 void MakeUpDrag::OnFrame() {
-    if (!Dragged) return Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), StartPos, kReturnSpeed * Time::Delta()));
+    if (!Dragged)
+        return Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), StartPos, kReturnSpeed * Time::Delta()));
     Owner().SetPosition(Vec3{Pointer::Position(), 0});
-    if (MakeUpManager::instance->TexturePaint->Stamp({ColorSet, IsCleaner, SizeOf})) MakeUpManager::IsPaintedForTask = true;
+    if (MakeUpManager::instance->TexturePaint->Stamp({ColorSet, IsCleaner, SizeOf}))
+        MakeUpManager::IsPaintedForTask = true;
     if (What == 1 || What == 2) salon::TurnHeadToFinger();
 }
 

@@ -68,12 +68,12 @@ bool TexturePainter::Stamp(const Brush& brush) {
 void TexturePainter::SaveTexture() {
     brushCounter = 0;
     if (!std::exchange(changed_, false)) return;
-    writing = std::async(std::launch::async,
-                         [earlier = std::move(writing), canvas = layer_->GetTexture().Pixels(), file = CanvasFile()]() mutable {
-                             if (earlier.valid()) earlier.get();
-                             const Bitmap picture = std::move(canvas);
-                             picture.WritePng(file);
-                         });
+    writing = std::async(std::launch::async, [earlier = std::move(writing), canvas = layer_->GetTexture().Pixels(),
+                                              file = CanvasFile()]() mutable {
+        if (earlier.valid()) earlier.get();
+        const Bitmap picture = std::move(canvas);
+        picture.WritePng(file);
+    });
 }
 
 void TexturePainter::OnQuit() {
@@ -87,7 +87,9 @@ void ColorSelector::OnPointerDrag() {
     const Vec2 at = Canvas::ScreenToLocal(Owner(), Pointer::Position()).value_or(Vec2{0});
     const float angle = std::atan2(at.y, at.x);
     const float strength = Clamp01(glm::length(at) / kWheelRadius);
-    const auto channel = [&](float degrees) { return std::lerp(1.0f, Clamp01(0.6f + 0.7f * std::cos(angle - glm::radians(degrees))), strength); };
+    const auto channel = [&](float degrees) {
+        return std::lerp(1.0f, Clamp01(0.6f + 0.7f * std::cos(angle - glm::radians(degrees))), strength);
+    };
     const Color color{channel(0), channel(120), channel(240), 1};
     SetColorCurrect(color);
     if (picked) picked(color);
