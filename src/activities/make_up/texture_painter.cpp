@@ -29,6 +29,15 @@ void FinishWriting() {
     if (writing.valid()) writing.get();
 }
 
+/// In the background, after any earlier write. Lets go of `canvas` when it is done.
+void WriteCanvas(std::shared_ptr<const Bitmap> canvas) {
+    writing = std::async(std::launch::async, [earlier = std::move(writing), canvas, file = CanvasFile()]() mutable {
+        if (earlier.valid()) earlier.get();
+        canvas->WritePng(file);
+        canvas.reset();
+    });
+}
+
 std::optional<Bitmap> ReadCanvas() {
     std::error_code error;
     if (!std::filesystem::exists(CanvasFile(), error)) return {};
@@ -45,11 +54,11 @@ std::optional<Bitmap> ReadCanvas() {
 
 void TexturePainter::OnStart() {
     layer_ = salon::FaceLayer("_MakeUp", Vec2(kSide));
+    snapshot_ = std::make_shared<Bitmap>(kSide, kSide);
     FinishWriting();
     if (std::optional<Bitmap> canvas = ReadCanvas()) return layer_->GetTexture().SetPixels(std::move(*canvas));
     layer_->Clear();
-    changed_ = true;
-    SaveTexture();
+    WriteCanvas(std::make_shared<Bitmap>(kSide, kSide));
 }
 
 bool TexturePainter::Stamp(const Brush& brush) {
@@ -68,12 +77,9 @@ bool TexturePainter::Stamp(const Brush& brush) {
 void TexturePainter::SaveTexture() {
     brushCounter = 0;
     if (!std::exchange(changed_, false)) return;
-    writing = std::async(std::launch::async, [earlier = std::move(writing), canvas = layer_->GetTexture().Pixels(),
-                                              file = CanvasFile()]() mutable {
-        if (earlier.valid()) earlier.get();
-        const Bitmap picture = std::move(canvas);
-        picture.WritePng(file);
-    });
+    if (snapshot_.use_count() > 1) snapshot_ = std::make_shared<Bitmap>();
+    *snapshot_ = layer_->GetTexture().Pixels();
+    WriteCanvas(snapshot_);
 }
 
 void TexturePainter::OnQuit() {

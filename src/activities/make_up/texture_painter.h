@@ -18,6 +18,8 @@ public:
 
 private:
     Ref<PaintableTexture> layer_;
+    /// What the writing thread reads. Made on entry, since filling fresh memory of this size would hold up a frame.
+    std::shared_ptr<Bitmap> snapshot_;
     int brushCounter = 0;
     bool changed_ = false;
 };
