@@ -4,6 +4,11 @@
 #include "progress/level/level_up_chest_manager.h"
 #include "progress/level/map_level_manager.h"
 #include "progress/offer/special_outfit_video_manager.h"
+#include "progress/daily/daily_bonus_control.h"
+#include "progress/promo/promo_manager.h"
+#include "progress/roulette/drag_ball.h"
+#include "progress/stickers/stick_drag.h"
+#include "progress/stickers/sticker_main_manager.h"
 #include "progress/tasks/main_task_manager.h"
 #include "progress/tasks/mini_game_check_task.h"
 #include "progress/tasks/task_currect.h"
@@ -17,6 +22,8 @@ void RegisterProgressTypes(TypeRegistry& types) {
     types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();
     types.Add<SpinnerControl, SpinnerControl1>();
     types.Add<MainTaskManager, TaskCurrect, MiniGameCheckTask>();
+    types.Add<DailyBonusControl, PromoManager, PromoButton, DragBall, Roulette>();
+    types.Add<StickerMainManager, StickPage, StickTrigger, StickDrag>();
 }
 
 }  // namespace nuvi

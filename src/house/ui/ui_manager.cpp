@@ -38,7 +38,8 @@ void CurrentPromo::CollectReward() const {
 void UIManager::Describe(Schema<UIManager>& schema) {
     NUVI_FIELDS(schema, SettingsPanel, Cases, InputName, Sound, Fxs, Notif, Mic, LanguagesBttns, CommunityBttns,
                 ListOfFlyCoins);
-    NUVI_FIELDS(schema, CaseForTask, CountTasksText);
+    NUVI_FIELDS(schema, CaseForTask, CountTasksText, DailyPanel, DailyList);
+    NUVI_OPERATIONS(schema, DailyReward, EDDaily, Claim);
     NUVI_OPERATIONS(schema, SettingsED, GoToCase, InfoED, SoundBool, FxBool, NotifBool, MicBool, SetMicc, ClickLanguage,
                     SetLanguageCurrect, ClickCommunity, GoToSite, Privacy, MoreGames);
 

@@ -21,6 +21,14 @@ struct CurrentPromo {
     void CollectReward() const;
 };
 
+/// What one day of the daily bonus gives.
+struct DailyCollection {
+    int Coins = 0;
+    int Diamonds = 0;
+
+    static void Describe(Schema<DailyCollection>& schema);
+};
+
 /// The house's HUD and panels. An operation with a flag opens (true) or closes (false) its panel.
 class UIManager : public Component {
 public:
@@ -124,6 +132,20 @@ public:
     /// A link that cannot be shown now stays pending.
     void EDDeeplinkPanel(bool open);
     void CollectWVDeepLink();
+
+    // The daily bonus: progress/daily/daily_reward.cpp.
+
+    Ref<Object> DailyPanel;
+    std::vector<DailyCollection> DailyList;
+    /// From 1.
+    int CountDayCollection = 0;
+
+    /// Opens the panel when a new day is due. A missed day begins the week anew.
+    Sequence DailyReward();
+    void EDDaily(bool open);
+    void CollectDoubleWVDaily();
+    /// Pays the day at once, and closes.
+    void Claim();
 
     void OnEnable() override;
     void OnFrame() override;

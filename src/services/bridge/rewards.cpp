@@ -10,6 +10,8 @@
 #include "house/ui/ui_manager.h"
 #include "minigames/frame/mini_game_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
+#include "progress/promo/promo_manager.h"
+#include "progress/stickers/sticker_main_manager.h"
 #include "progress/wheels/spinner_control.h"
 
 namespace nuvi {
@@ -46,6 +48,12 @@ const RewardTable kRewards{
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},
     {"DoubleCoins", [] { return Grant(MiniGameControl::instance, &MiniGameControl::RewardDoubleCoins); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
+    {"DailyDouble", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectDoubleWVDaily); }},
+    {"PromoFood", [] { PromoManager::CollectPromoFood(); return true; }},
+    {"PromoPotion", [] { PromoManager::CollectPromoPotion(PromoManager::PromoCodeReturn); return true; }},
+    {"PromoSoap", [] { PromoManager::CollectPromoSoap(PromoManager::PromoCodeReturn); return true; }},
+    {"WWSticker", [] { return Grant(StickerMainManager::instance, &StickerMainManager::CollectStickers, 0); }},
+    {"VideoBuyOneSticker", [] { return Grant(StickerMainManager::instance, &StickerMainManager::RewardVideoBuyOneSticker); }},
     {"Gift", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitSpin, true); }},
     {"SpinnerDouble", [] { return Grant(SpinnerControl::instance, &SpinnerControl::CollectCallIt, true); }},
     {"WatchVideoToPlayAgainRoullete", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitRewardWatchVideoToSpinAgain); }},

@@ -1,0 +1,68 @@
+#include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
+#include "house/ui/ui_manager.h"
+#include "progress/daily/daily_bonus_control.h"
+#include "services/bridge/ads.h"
+#include "services/panel.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+#include "services/time/time_stamp.h"
+
+namespace nuvi {
+namespace {
+
+constexpr TimeStamp kDayReached{"sysStringDaily"};
+constexpr auto kStarted = "IsDaily";
+constexpr auto kDay = "CountDayCollection";
+
+}  // namespace
+
+void DailyCollection::Describe(Schema<DailyCollection>& schema) { NUVI_FIELDS(schema, Coins, Diamonds); }
+
+Sequence UIManager::DailyReward() {
+    if (Ads::Deeplink) co_return;
+    co_await Seconds(0.3f);
+    // While she sleeps the panel cannot open, so the day waits for a later start.
+    if (!house::IsFree() || IsFirstLaunch() || !TutorialIsDone() || ValueManager::IsSleeping) co_return;
+
+    const bool first = Saves().GetInt(kStarted) == 0;
+    if (!kDayReached.Read()) kDayReached.WriteNow();
+    const int daysAway = kDayReached.WholeDays();
+    CountDayCollection = Saves().GetInt(kDay);
+    if (!first && daysAway < 1) co_return;
+
+    const bool streakGoesOn = !first && daysAway == 1 && CountDayCollection >= 0 && CountDayCollection < std::ssize(DailyList);
+    CountDayCollection = streakGoesOn ? CountDayCollection + 1 : 1;
+    kDayReached.WriteNow();
+    Saves().SetInt(kStarted, 1);
+    Saves().SetInt(kDay, CountDayCollection);
+    EDDaily(true);
+}
+
+void UIManager::EDDaily(bool open) {
+    if (!open) {
+        Start(CloseModal(DailyPanel, 0));
+    } else if (!ValueManager::IsSleeping) {
+        DailyBonusControl& panel = *DailyPanel->Get<DailyBonusControl>();
+        panel.Day = CountDayCollection - 1;
+        panel.HowMuchCollect = DailyList.at(panel.Day).Coins;
+        panel.diamonds = DailyList[panel.Day].Diamonds;
+        OpenModal(DailyPanel);
+    }
+}
+
+void UIManager::CollectDoubleWVDaily() {
+    DailyBonusControl& panel = *DailyPanel->Get<DailyBonusControl>();
+    panel.Start(panel.CollectIt(true));
+}
+
+void UIManager::Claim() {
+    DailyBonusControl& panel = *DailyPanel->Get<DailyBonusControl>();
+    if (!panel.TakeReward()) return;
+    PrefsSave::AdCoins(panel.HowMuchCollect);
+    EDDaily(false);
+    PlaySound(Sound::Coins);
+}
+
+}  // namespace nuvi

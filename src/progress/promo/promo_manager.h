@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/schema.h"
+#include "platform/scene/template.h"
+
+namespace nuvi {
+
+class Text;
+
+/// The promo room, with its two offer cards.
+class PromoManager : public Component {
+public:
+    static inline Ref<PromoManager> instance;
+    /// The potion or the soap that the video under way is for.
+    static inline PerRun<int> PromoCodeReturn{0};
+    /// A card was taken in this run: from then on the second card has no buttons.
+    static inline PerRun<bool> SecondCardUsed{false};
+    static void Describe(Schema<PromoManager>& schema);
+
+    Ref<Object> CaseFor;
+    /// The first and the second cards; the last of each is never drawn. A second card has its coin button at child 3
+    /// and its video button at child 4.
+    std::vector<Template> Class0, Class2;
+
+    /// With the cards drawn last (true), or with new ones.
+    void CreateNewList(bool stored);
+    void Close();
+
+    // The goods arrive also when the room has closed.
+    static void CollectPromoFood();
+    static void CollectPromoPotion(int id);
+    static void CollectPromoSoap(int soap);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    static void MarkTaken();
+    void ShowSecondButtons();
+
+    Ref<Object> Cl2;
+};
+
+/// The offer of a card.
+class PromoButton : public Component {
+public:
+    static void Describe(Schema<PromoButton>& schema);
+
+    /// "Food", "Potion" or "Soap".
+    std::string What;
+    /// The potion's food id, or the soap's number.
+    int WhichOne = 0;
+    int Price = 0;
+    Ref<Text> PriceText;
+    std::vector<Ref<Object>> Buttons;
+
+    void Click(bool watchvideo);
+    void DisableButtons();
+
+    void OnEnable() override;
+};
+
+}  // namespace nuvi

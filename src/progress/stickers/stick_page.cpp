@@ -1,0 +1,126 @@
+#include "progress/stickers/stick_page.h"
+
+#include "house/control_scripts.h"
+#include "house/items/catalogue.h"
+#include "house/rooms/room_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "progress/stickers/stick_drag.h"
+#include "progress/stickers/sticker_keys.h"
+#include "progress/stickers/sticker_main_manager.h"
+#include "services/bridge/ads.h"
+#include "services/enum_control.h"
+#include "services/prefs_save.h"
+#include "services/saved.h"
+#include "services/sound/sounds.h"
+
+namespace nuvi {
+namespace {
+
+constexpr int kCoinsForSticking = 1;
+
+/// For a class of the wardrobe, those that cannot be worn with it.
+const std::map<int, std::vector<int>> kClashes{
+    {wardrobe::kClothes, {wardrobe::kSpecial}},
+    {wardrobe::kSpecial, {wardrobe::kClothes, wardrobe::kGlasses, wardrobe::kHats, wardrobe::kCrown}},
+    {wardrobe::kGlasses, {wardrobe::kSpecial, wardrobe::kHats}},
+    {wardrobe::kCrown, {wardrobe::kSpecial, wardrobe::kHats}},
+    {wardrobe::kHats, {wardrobe::kSpecial, wardrobe::kGlasses, wardrobe::kCrown}},
+};
+
+}  // namespace
+
+void StickTrigger::Set(int whichCard, int countofcard) {
+    WhichCard = whichCard;
+    CountOnCard = countofcard;
+}
+
+Asset<Sprite> StickTrigger::Picture() const { return Get<Image>()->sprite; }
+
+void StickTrigger::EDPic(bool shown) { Get<Image>()->color = Color{1, 1, 1, shown ? 1.0f : 0.0f}; }
+
+void StickTrigger::OnFixedStep() {
+    const Ref<StickDrag> card = StickerMainManager::instance->TopCard();
+    if (!card || !card->WasJustLetGo() || card->Page != WhichCard || card->Card != CountOnCard) return;
+    if (glm::distance(card->Owner().Position(), Owner().Position()) < reach * Screen::LayoutScale()) CollectSticker(*card);
+}
+
+void StickTrigger::Stick() {
+    Prefs().SetInt(sticker_key::Stuck(WhichCard, CountOnCard), 1);
+    EDPic(true);
+    Owner().SetLocalScale(1.5f);
+    tween::Scale(Owner(), 1, 0.5f, Ease::OutBounce);
+}
+
+void StickTrigger::CollectSticker(StickDrag& Drag) {
+    if (std::exchange(Drag.Collected, true)) return;
+    StickerMainManager& album = *StickerMainManager::instance;
+    Drag.CollectedStick();
+    Stick();
+    album.RefreshCurrentPage();
+    PlaySound(Sound::StickerStuck);
+    // The house pays, so that the coin also comes when the album is closed meanwhile.
+    house::Rooms().After(RealSeconds(0.5f), [] {
+        PrefsSave::AdCoins(kCoinsForSticking);
+        StickerMainManager::CallCoinFly(kCoinsForSticking);
+    });
+}
+
+void StickPage::Describe(Schema<StickPage>& schema) {
+    NUVI_FIELDS(schema, NameOfSticker, Page, ListOfStickers, TryBttn, Room, Class, Counter, prizePictures, celebration);
+    NUVI_OPERATIONS(schema, TryAsset, BuyStickerDirectly);
+}
+
+void StickPage::SetAll(int page) {
+    Page = page;
+    for (int order = 0; order < kSlots; ++order) ListOfStickers[order]->Set(page, order);
+    for (const Ref<Image>& picture : prizePictures) picture->sprite = ChangeItemsScriptable::WhatSprite(Room, Class, Counter);
+    RefreshPage();
+}
+
+void StickPage::RefreshPage() {
+    int HowMuchHave = 0;
+    for (int order = 0; order < kSlots; ++order) {
+        const bool stuck = Prefs().GetInt(sticker_key::Stuck(Page, order)) == 1;
+        ListOfStickers[order]->EDPic(stuck);
+        HowMuchHave += stuck;
+    }
+    TryBttn->SetActive(HowMuchHave == kSlots);
+    if (HowMuchHave < kSlots || Prefs().GetInt(sticker_key::Completed(Page)) != 0) return;
+    StickerMainManager::Report("CollectPicture");
+    Prefs().SetInt(sticker_key::Completed(Page), 1);
+    PlaySound(Sound::PageRefresh);
+    celebration->SetActive(false);
+    celebration->SetActive(true);
+}
+
+void StickPage::Play(const std::string& state) { Get<Animator>()->Play(state); }
+
+void StickPage::TryAsset() {
+    StickerMainManager& album = *StickerMainManager::instance;
+    if (album.IsLeaving()) return;
+    RoomManager::WardFromSticker = true;
+    ChangeItemsScriptable::BuyIt(Room, Class, Counter);
+    ChangeItemsScriptable::Select(Room, Class, Counter);
+    if (const auto clashes = kClashes.find(Class); Room == RoomId::Wardrobe && clashes != kClashes.end()) {
+        for (const int other : clashes->second) ChangeItemsScriptable::Select(Room, other, 0);
+        Saves().SetInt(key::kIsSpecial, Class == wardrobe::kSpecial);
+    }
+    album.Exit();
+    RoomManager& rooms = house::Rooms();
+    rooms.GoToRoom(RoomId::Wardrobe);
+    rooms.ArrSelection(Class);
+    EnumControl::CurrectState = EnumControl::What::None;
+    rooms.GoToArrang(true);
+    StickerMainManager::Report(fmt::format("TryAsset{}", Page));
+    PlaySound(Sound::PageTry);
+}
+
+void StickPage::BuyStickerDirectly(int order) {
+    if (Prefs().GetInt(sticker_key::Stuck(Page, order)) != 0) return;
+    StickerMainManager::SetPageAndOrderInt(Page, order);
+    StickerMainManager::instance->StickerDirectlyBuyED(true);
+}
+
+}  // namespace nuvi

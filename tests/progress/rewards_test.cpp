@@ -1,0 +1,124 @@
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
+#include "progress/daily/daily_bonus_control.h"
+#include "progress/promo/promo_manager.h"
+#include "progress/roulette/drag_ball.h"
+#include "progress/stickers/stick_drag.h"
+#include "progress/stickers/sticker_keys.h"
+#include "progress/stickers/sticker_main_manager.h"
+#include "services/bridge/ads.h"
+#include "services/time/time_stamp.h"
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr TimeStamp kDayReached{"sysStringDaily"};
+
+class Rewards : public HouseTest {
+protected:
+    void ReturnForDayThree() {
+        Saves().SetInt("CountDayCollection", 2);
+        kDayReached.Write(Time::Now() - 25h);
+        EnterHouse();
+        Play(1.5f);
+    }
+    StickerMainManager& OpenAlbum() {
+        EnterHouse();
+        house::Rooms().GoToStickers(true);
+        Play(1);
+        return *StickerMainManager::instance;
+    }
+};
+
+TEST_F(Rewards, ADoubledDayPaysItsCoinsAndDiamondsOnce) {
+    ReturnForDayThree();
+    const int coins = PrefsSave::Coins(), diamonds = PrefsSave::Diamonds();
+    Ads::CompletedWatchVideo("DailyDouble");
+    Ads::CompletedWatchVideo("DailyDouble");
+    house::Ui().Claim();
+    Play(4);
+    EXPECT_EQ(PrefsSave::Coins(), coins + 100);
+    EXPECT_EQ(PrefsSave::Diamonds(), diamonds + 5);
+    EXPECT_TRUE(house::IsFree());
+}
+
+TEST_F(Rewards, ADayIsNotCountedWhileSheSleeps) {
+    EnterHouse();
+    Saves().SetInt("CountDayCollection", 2);
+    kDayReached.Write(Time::Now() - 25h);
+    ValueManager::IsSleeping = true;
+    Play(1);
+    EXPECT_EQ(Saves().GetInt("CountDayCollection"), 2);
+    EXPECT_EQ(kDayReached.WholeDays(), 1);
+}
+
+TEST_F(Rewards, AnUnreadableDailyStampIsReplaced) {
+    Prefs().SetString("sysStringDaily", "soon");
+    EnterHouse();
+    Play(1);
+    EXPECT_TRUE(kDayReached.Read());
+    EXPECT_TRUE(house::IsFree());
+}
+
+TEST_F(Rewards, APromoVideoPaysAfterTheRoomHasClosed) {
+    EnterHouse();
+    PromoManager::PromoCodeReturn = 4;
+    Ads::CompletedWatchVideo("PromoSoap");
+    EXPECT_EQ(Saves().GetInt("Soap4"), 1);
+}
+
+TEST_F(Rewards, ARoulettePaysOnceASpinAndNothingWithoutAPick) {
+    EnterHouse();
+    DragBall& ball = *Scenes::Find<DragBall>();
+    ball.islivingroullete = false;
+    for (const Ref<Roulette>& segment : Scenes::FindAll<Roulette>()) segment->value = 25;
+    const int coins = PrefsSave::Coins();
+    Touch("RouletteBall", 0.1f);
+    Play(10);
+    EXPECT_EQ(PrefsSave::Coins(), coins + 25);
+    ball.OnPointerDown();
+    ball.OnPointerUp();
+    Play(2);
+    EXPECT_EQ(PrefsSave::Coins(), coins + 25);
+}
+
+TEST_F(Rewards, TheAlbumTutorialEndsWithItsSecondCard) {
+    StickerMainManager& album = OpenAlbum();
+    ASSERT_EQ(album.CaseFor->ChildCount(), 2);
+    for (int used = 0; used < 2; ++used) {
+        EXPECT_EQ(Prefs().GetInt(sticker_key::kTutorialDone), 0);
+        const StickDrag& card = *album.TopCard();
+        const Object& slot = album.Pages[card.Page]->ListOfStickers[card.Card]->Owner();
+        Press(Canvas::LocalToScreen(card.Owner()));
+        Play(0.5f);
+        MoveTo(Canvas::LocalToScreen(slot));
+        Release();
+        Play(1);
+    }
+    Play(3);
+    EXPECT_EQ(Prefs().GetInt(sticker_key::kTutorialDone), 1);
+    Touch("NoCards");
+    EXPECT_TRUE(album.StickShopPanel->IsActive());
+}
+
+TEST_F(Rewards, ACardIsUsedAndPaidForOnce) {
+    Prefs().SetInt(sticker_key::kTutorialDone, 1);
+    Prefs().SetInt(sticker_key::Copies(0, 1), 3);
+    StickerMainManager& album = OpenAlbum();
+    album.CallOnStart();
+    album.CallOnStart();
+    Play(0.5f);
+    ASSERT_EQ(album.CaseFor->ChildCount(), 3);
+    const int coins = PrefsSave::Coins();
+    StickDrag& card = *album.TopCard();
+    for (int step = 0; step < 3; ++step) album.Pages[0]->ListOfStickers[1]->CollectSticker(card);
+    Play(0.8f);
+    EXPECT_EQ(Prefs().GetInt(sticker_key::Copies(0, 1)), 2);
+    EXPECT_EQ(PrefsSave::Coins(), coins + 1);
+}
+
+}  // namespace
+}  // namespace nuvi
