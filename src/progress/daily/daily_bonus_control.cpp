@@ -25,8 +25,8 @@ Sequence AskForVideo() {
 }  // namespace
 
 void DailyBonusControl::Describe(Schema<DailyBonusControl>& schema) {
-    NUVI_FIELDS(schema, PositionDay, List, WhatGet, HowMuchCollectText, TextDay, diamondsText, WatchVideoButton, NoWVBttn,
-                CollectBttn, ListOfDays, ListOfColors, CoinFly);
+    NUVI_FIELDS(schema, PositionDay, List, WhatGet, HowMuchCollectText, TextDay, diamondsText, WatchVideoButton,
+                NoWVBttn, CollectBttn, ListOfDays, ListOfColors, CoinFly);
     NUVI_OPERATIONS(schema, SetDay, MoveDay, WVDailyDouble, CollectIt);
 }
 

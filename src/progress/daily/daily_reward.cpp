@@ -32,7 +32,8 @@ Sequence UIManager::DailyReward() {
     CountDayCollection = Saves().GetInt(kDay);
     if (!first && daysAway < 1) co_return;
 
-    const bool streakGoesOn = !first && daysAway == 1 && CountDayCollection >= 0 && CountDayCollection < std::ssize(DailyList);
+    const bool streakGoesOn =
+        !first && daysAway == 1 && CountDayCollection >= 0 && CountDayCollection < std::ssize(DailyList);
     CountDayCollection = streakGoesOn ? CountDayCollection + 1 : 1;
     kDayReached.WriteNow();
     Saves().SetInt(kStarted, 1);

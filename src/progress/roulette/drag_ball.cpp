@@ -3,8 +3,8 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/pointer.h"
-#include "platform/ui/canvas.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
 #include "services/prefs_save.h"
 #include "services/sound/sounds.h"
 

@@ -26,7 +26,8 @@ void StickerMainManager::GoToPage(int page) {
 }
 
 void StickerMainManager::GoToPageDirect(int page) {
-    for (int other = 0; other < std::ssize(Pages); ++other) Pages[other]->Play(other < page ? "OneKeyStart" : "OneKeyEnd");
+    for (int other = 0; other < std::ssize(Pages); ++other)
+        Pages[other]->Play(other < page ? "OneKeyStart" : "OneKeyEnd");
     PageCurrent = page;
     TempCounter = page;
     Pages.at(page)->Play("Enter");
@@ -64,7 +65,8 @@ void StickerMainManager::OnLateFrame() {
     GoToNewAlbumFromLastPage->SetActive(atEndOfFirstAlbum && FirstAlbumIsComplete());
     newAlbumLock->SetActive(atEndOfFirstAlbum && !FirstAlbumIsComplete());
     // Pages that lie deep under the open one are not drawn.
-    for (int page = 0; page < std::ssize(Pages); ++page) Pages[page]->Get<CanvasGroup>()->alpha = page >= PageCurrent - 1;
+    for (int page = 0; page < std::ssize(Pages); ++page)
+        Pages[page]->Get<CanvasGroup>()->alpha = page >= PageCurrent - 1;
 }
 
 void StickerMainManager::OpenAtFirstPage() {

@@ -43,7 +43,8 @@ void StickTrigger::EDPic(bool shown) { Get<Image>()->color = Color{1, 1, 1, show
 void StickTrigger::OnFixedStep() {
     const Ref<StickDrag> card = StickerMainManager::instance->TopCard();
     if (!card || !card->WasJustLetGo() || card->Page != WhichCard || card->Card != CountOnCard) return;
-    if (glm::distance(card->Owner().Position(), Owner().Position()) < reach * Screen::LayoutScale()) CollectSticker(*card);
+    if (glm::distance(card->Owner().Position(), Owner().Position()) < reach * Screen::LayoutScale())
+        CollectSticker(*card);
 }
 
 void StickTrigger::Stick() {
@@ -75,7 +76,8 @@ void StickPage::Describe(Schema<StickPage>& schema) {
 void StickPage::SetAll(int page) {
     Page = page;
     for (int order = 0; order < kSlots; ++order) ListOfStickers[order]->Set(page, order);
-    for (const Ref<Image>& picture : prizePictures) picture->sprite = ChangeItemsScriptable::WhatSprite(Room, Class, Counter);
+    for (const Ref<Image>& picture : prizePictures)
+        picture->sprite = ChangeItemsScriptable::WhatSprite(Room, Class, Counter);
     RefreshPage();
 }
 

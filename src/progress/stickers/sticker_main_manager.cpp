@@ -33,8 +33,10 @@ void StickerMainManager::Describe(Schema<StickerMainManager>& schema) {
     NUVI_FIELDS(schema, StickShopPanel, ShopValuess, BuyStickerDirectlyPanel, ButtonsBuyOneStickerPanel, ImgToSet,
                 BuyOneStickerPrices, HowMuchDiamondsToBuy);
     NUVI_OPERATIONS(schema, CallOnStart, CreateCard, RefreshCardsInSlot, Exit, EDAll, PagesLR);
-    NUVI_OPERATIONS(schema, CheckOnStartSticker, CallToCloseAlbum, ArrowSticker, OpenNewAlbum, CloseNewAlbum, MoveToOldAlbum);
-    NUVI_OPERATIONS(schema, StickerShopED, BuySticker, WWSticker, StickerDirectlyBuyED, BuyOneSticker, WatchVideoBuyOneSticker);
+    NUVI_OPERATIONS(schema, CheckOnStartSticker, CallToCloseAlbum, ArrowSticker, OpenNewAlbum, CloseNewAlbum,
+                    MoveToOldAlbum);
+    NUVI_OPERATIONS(schema, StickerShopED, BuySticker, WWSticker, StickerDirectlyBuyED, BuyOneSticker,
+                    WatchVideoBuyOneSticker);
 }
 
 void StickerMainManager::Report(const std::string& what) { Ads::Flurry2("STICKERS", what); }
@@ -132,7 +134,8 @@ void StickerMainManager::RefreshCardsInSlot() {
     TextCount->text = top ? std::to_string(CaseFor->ChildCount()) : "+";
     for (const Ref<StickDrag>& card : CaseFor->GetAllInTree<StickDrag>()) card->onTop = card == top;
     if (!top) {
-        if (CaseFor->Children().empty()) PrefabNoCards.Make(CaseFor)->Get<Button>()->click.Add(this, [this] { StickerShopED(true); });
+        if (CaseFor->Children().empty())
+            PrefabNoCards.Make(CaseFor)->Get<Button>()->click.Add(this, [this] { StickerShopED(true); });
         IsTutorialSticker = false;
         EDAllFingers(false);
     } else if (top->Duplicated) {
