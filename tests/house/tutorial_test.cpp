@@ -1,0 +1,43 @@
+#include "house/tutorial/tutorial_manager.h"
+
+#include "support/house_test.h"
+
+namespace nuvi {
+namespace {
+
+using Tutorial = HouseTest;
+
+TEST_F(Tutorial, SkippingInsideAnActivityLeadsToAUsableLivingRoom) {
+    struct Activity {
+        int step;
+        RoomId room;
+        std::string door;
+        std::string tool;
+    };
+    for (const Activity& activity : {Activity{step::kOpenBath, RoomId::Bathroom, "Bath", "Soap"},
+                                     Activity{step::kOpenTeeth, RoomId::Bathroom, "Sink", "Vacuum"},
+                                     Activity{step::kOpenBed, RoomId::Bedroom, "Bed", "LightSwitch"}}) {
+        SCOPED_TRACE(activity.door);
+        Prefs().SetInt(key::kIsTutorial, 0);
+        Restart();
+        EnterHouse();
+        Play(15);
+        TutorialManager::GoTo(activity.step);
+        house::Rooms().GoToRoom(activity.room);
+        Play(1.5f);
+        Touch(activity.door);
+        Play(2);
+        ASSERT_TRUE(Scenes::Find(activity.tool));
+
+        Touch("SkipTutorial");
+        Play(0.5f);
+        EXPECT_TRUE(TutorialIsDone());
+        EXPECT_FALSE(Scenes::Find(activity.tool));
+        EXPECT_EQ(Scenes::Count(), 1);
+        EXPECT_EQ(*PrefsSave::LastRoom, RoomId::Living);
+        EXPECT_TRUE(house::Rooms().HUD->IsActive());
+    }
+}
+
+}  // namespace
+}  // namespace nuvi
