@@ -18,13 +18,15 @@ TEST_F(Tutorial, SkippingInsideAnActivityLeadsToAUsableLivingRoom) {
                                      Activity{step::kOpenTeeth, RoomId::Bathroom, "Sink", "Vacuum"},
                                      Activity{step::kOpenBed, RoomId::Bedroom, "Bed", "LightSwitch"}}) {
         SCOPED_TRACE(activity.door);
-        Prefs().SetInt(key::kIsTutorial, 0);
         Restart();
+        Prefs().Clear();
+        Saves().Clear();
         EnterHouse();
         Play(15);
-        TutorialManager::GoTo(activity.step);
         house::Rooms().GoToRoom(activity.room);
-        Play(1.5f);
+        Play(1);
+        TutorialManager::GoTo(activity.step);
+        Play(0.5f);
         Touch(activity.door);
         Play(2);
         ASSERT_TRUE(Scenes::Find(activity.tool));
