@@ -4,6 +4,7 @@
 #include "house/clouds/clouds_manager.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/camera_control.h"
+#include "house/pets/pet_platform.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "progress/level/level_manager.h"
@@ -12,7 +13,7 @@
 namespace nuvi {
 
 void ControlScripts::Describe(Schema<ControlScripts>& schema) {
-    NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng);
+    NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng, PlatformCharacterControl);
 }
 
 void ControlScripts::OnCreate() {
@@ -29,6 +30,7 @@ UIManager& Ui() { return *ControlScripts::instance->UIManager; }
 LevelManager& Level() { return *ControlScripts::instance->LevelManager; }
 RoomManager& Rooms() { return *ControlScripts::instance->RoomManager; }
 CloudsManager& Clouds() { return *ControlScripts::instance->CloudsMng; }
+PlatformCharacterControl& PetPlatform() { return *ControlScripts::instance->PlatformCharacterControl; }
 CharacterControll& Heroine() { return *Rooms().Main; }
 Ref<CharacterControll> Pet() { return Rooms().MiniChar; }
 

@@ -8,6 +8,7 @@ class CameraControl;
 class CharacterControll;
 class CloudsManager;
 class LevelManager;
+class PlatformCharacterControl;
 class RoomManager;
 class UIManager;
 class ValueManager;
@@ -25,6 +26,7 @@ public:
     Ref<nuvi::RoomManager> RoomManager;
     Ref<nuvi::CameraControl> CameraControl;
     Ref<CloudsManager> CloudsMng;
+    Ref<nuvi::PlatformCharacterControl> PlatformCharacterControl;
 
     void OnCreate() override;
 };
@@ -36,6 +38,7 @@ UIManager& Ui();
 LevelManager& Level();
 RoomManager& Rooms();
 CloudsManager& Clouds();
+PlatformCharacterControl& PetPlatform();
 CharacterControll& Heroine();
 /// Empty while no pet is with her.
 Ref<CharacterControll> Pet();

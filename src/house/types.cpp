@@ -7,6 +7,8 @@
 #include "house/needs/value_manager.h"
 #include "house/rooms/camera_control.h"
 #include "house/rooms/go_to_collider.h"
+#include "house/pets/pet_platform.h"
+#include "house/pets/pet_select_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/tap_action.h"
 #include "house/seasons/seasons.h"
@@ -20,6 +22,7 @@ namespace nuvi {
 void RegisterHouseTypes(TypeRegistry& types) {
     types.Add<ControlScripts, UIManager>();
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
+    types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
     types.Add<CloudsManager, CloudPanel>();
     types.Add<ValueManager, ParticleAutoStop>();
     types.Add<RoomManager, CameraControl, GoToCollider, TapAction>();

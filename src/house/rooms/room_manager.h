@@ -27,6 +27,7 @@ public:
     Ref<CharacterControll> Main;
     /// The pet; empty while none is with her.
     Ref<CharacterControll> MiniChar;
+    Ref<Object> ChairForPetInKitchen;
     /// The offers shown while she sleeps, under one parent: without a video, and with one.
     std::vector<Ref<Object>> SleepBtn;
     std::vector<Ref<Object>> GiftsAdsTut;

@@ -3,6 +3,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/pets/pet_character.h"
 #include "house/rooms/room_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
@@ -31,6 +32,7 @@ const std::map<RoomId, int> kStepOnEntering{
 
 void RoomManager::Describe(Schema<RoomManager>& schema) {
     NUVI_FIELDS(schema, HUD, CaseUp, Hud, Rooms, Main, MiniChar, SleepBtn, GiftsAdsTut, Collect50kPanel, CoinFly, Slid);
+    NUVI_FIELDS(schema, ChairForPetInKitchen);
     NUVI_FIELDS(schema, ChangeItemUI, NameText, ButtonsState, ImgSetBuy, ImgBuy, PriceCount);
     NUVI_FIELDS(schema, MiniCharsGroup, ObjectsForEDMiniChars);
     NUVI_OPERATIONS(schema, ExitWard, MiniCharsGroupRandomED, CollectRoulleteReward, CollectChairOnRuoullete,
@@ -131,7 +133,10 @@ void RoomManager::PlaceCharacters(Pose heroine, Pose pet) {
 }
 
 void RoomManager::ShowExtras(RoomId room) {
-    if (room == RoomId::Kitchen) FoodManager::instance->CheckFood();
+    if (room == RoomId::Kitchen) {
+        FoodManager::instance->CheckFood();
+        ChairForPetInKitchen->SetActive(PetCharacter::WalksInHouse());
+    }
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
     if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS")
         house::Ui().SetDeepLink(Ads::HowmuchDeeplink);

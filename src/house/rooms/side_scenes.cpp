@@ -1,6 +1,8 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/pets/pet_platform.h"
+#include "house/pets/pet_select_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
@@ -55,6 +57,8 @@ void RoomManager::GoToPlayGround(bool enter) {
 Sequence RoomManager::WaitGoToPetSelect(bool enter) {
     if (!enter) {
         GiveStageBack(scene::kPetSelect);
+        if (PetSelectManager::CalledNewCharacter) Main->PlayAnim("PetBuyReaction");
+        house::PetPlatform().CheckIsBuyedAnyCharacter();
         co_return;
     }
     co_await NextFrame();

@@ -6,6 +6,7 @@
 #include "activities/playground/garden.h"
 #include "colouring/map/picker.h"
 #include "house/control_scripts.h"
+#include "house/pets/pet_select_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "minigames/frame/mini_game_control.h"
@@ -45,6 +46,7 @@ const RewardTable kRewards{
     {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
     {"DrawPaintingUnlock", [] { return Grant(LevelClassesControlManager::instance, &LevelClassesControlManager::RewardAd); }},
+    {"PetSelectTryIt", [] { return Grant(PetSelectManager::instance, &PetSelectManager::TryIt); }},
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},
     {"DoubleCoins", [] { return Grant(MiniGameControl::instance, &MiniGameControl::RewardDoubleCoins); }},
     {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
