@@ -9,6 +9,7 @@
 #include "house/rooms/go_to_collider.h"
 #include "house/pets/pet_platform.h"
 #include "house/pets/pet_select_manager.h"
+#include "activities/contest/contest_room_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/tap_action.h"
 #include "house/seasons/seasons.h"
@@ -23,6 +24,7 @@ void RegisterHouseTypes(TypeRegistry& types) {
     types.Add<ControlScripts, UIManager>();
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
     types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
+    types.Add<ContestRoomManager>();
     types.Add<CloudsManager, CloudPanel>();
     types.Add<ValueManager, ParticleAutoStop>();
     types.Add<RoomManager, CameraControl, GoToCollider, TapAction>();

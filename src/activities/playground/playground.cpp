@@ -2,6 +2,8 @@
 
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/pets/pet_character.h"
+#include "house/pets/pet_platform.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/anim/animator.h"
@@ -45,6 +47,8 @@ void PlayGroundManager::EDElements(bool shown) {
 void PlayGroundManager::Close() {
     if (std::exchange(Called, true)) return;
     house::Rooms().GoToPlayGround(false);
+    PetCharacter::instance->CreateCharacter();
+    house::PetPlatform().CheckIsBuyedAnyCharacter();
 }
 
 void PlayGroundManager::OnFrame() {

@@ -36,7 +36,7 @@ void PetSelectManager::OnStart() {
     PetCharacter::instance->TimeText2 = TimerText;
 }
 
-void PetSelectManager::OnFrame() {
+void PetSelectManager::OnLateFrame() {
     if (Keys::Back()) Close();
 }
 

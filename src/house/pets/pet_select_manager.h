@@ -34,7 +34,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
+    /// Late, so that the house does not answer the same press of the back key.
+    void OnLateFrame() override;
 
 private:
     void Welcome();

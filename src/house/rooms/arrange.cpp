@@ -1,6 +1,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/camera_control.h"
+#include "activities/contest/contest_room_manager.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween.h"
@@ -159,6 +160,7 @@ void RoomManager::BuyAsset(bool nopay) {
 }
 
 void RoomManager::Select() {
+    ContestRoomManager::isChangeWardrobe = true;
     Catalogue::Select(PrefsSave::LastRoom, CurrectClass, CurrectAsset);
     ButtonStateSet();
     if (!InWardrobe() || CurrectClass != wardrobe::kEyes) ShowHueSlider(false);
