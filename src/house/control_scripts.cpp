@@ -3,8 +3,8 @@
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/needs/value_manager.h"
-#include "house/rooms/camera_control.h"
 #include "house/pets/pet_platform.h"
+#include "house/rooms/camera_control.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "progress/level/level_manager.h"
@@ -13,7 +13,8 @@
 namespace nuvi {
 
 void ControlScripts::Describe(Schema<ControlScripts>& schema) {
-    NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng, PlatformCharacterControl);
+    NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng,
+                PlatformCharacterControl);
 }
 
 void ControlScripts::OnCreate() {

@@ -41,9 +41,12 @@ std::string HerName() {
 }  // namespace
 
 void ContestRoomManager::Describe(Schema<ContestRoomManager>& schema) {
-    NUVI_FIELDS(schema, ContestRoom, ContestOponentCharachter, WardrobeForOponent, OponentAnimator, ScriptableForOponent, OponentNames, ContestPanels, ContestBgs, CanvasWard);
-    NUVI_FIELDS(schema, GoButton, Curtain, CurtainAnim, PlayerName, OponentName, TimerHolder, TimerText, Clock1, InstaPointTemplate);
-    NUVI_FIELDS(schema, PosInstaJudgingPoints, PosToGoJudgingPoints, ParticlesCollectPoint, LikePics, WinLoseTiePanel, ScoreWinPanel, WinFlyCoin, ContestAS, WinloseClips);
+    NUVI_FIELDS(schema, ContestRoom, ContestOponentCharachter, WardrobeForOponent, OponentAnimator,
+                ScriptableForOponent, OponentNames, ContestPanels, ContestBgs, CanvasWard);
+    NUVI_FIELDS(schema, GoButton, Curtain, CurtainAnim, PlayerName, OponentName, TimerHolder, TimerText, Clock1,
+                InstaPointTemplate);
+    NUVI_FIELDS(schema, PosInstaJudgingPoints, PosToGoJudgingPoints, ParticlesCollectPoint, LikePics, WinLoseTiePanel,
+                ScoreWinPanel, WinFlyCoin, ContestAS, WinloseClips);
     NUVI_OPERATIONS(schema, EDContest, StartContest, GoContest, CollectAfterContest, PlayParticleContest, CallClock);
 }
 
@@ -241,7 +244,8 @@ void ContestRoomManager::ResetAllValues() {
     for (const int side : {kNuvi, kOpponent}) SetActive({ParticlesCollectPoint[side], WinLoseTiePanel[side]}, false);
     SetActive({ContestOponentCharachter, Curtain, TimerHolder, ContestRoom}, false);
     // Her textures go with the wardrobe's when it is left.
-    for (const char* slot : {CharacterControll::kWardrobeSlot, CharacterControll::kFurSlot}) WardrobeForOponent->SetTex(slot, {});
+    for (const char* slot : {CharacterControll::kWardrobeSlot, CharacterControll::kFurSlot})
+        WardrobeForOponent->SetTex(slot, {});
     ControlScripts::instance->CameraControl->SetCullingMask(false);
 }
 

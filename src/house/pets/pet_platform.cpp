@@ -33,7 +33,8 @@ void PlatformCharacterControl::SetCharacterPosition(const std::vector<Ref<Object
 
 void PlatformCharacterControl::OnPointerClick() {
     if (UIManager::InUI || !TutorialIsDone()) return;
-    if (clicked || !house::IsFree()) return log::Debug("The pet platform is busy: clicked {}, free {}", clicked, house::IsFree());
+    if (clicked || !house::IsFree())
+        return log::Debug("The pet platform is busy: clicked {}, free {}", clicked, house::IsFree());
     Start(Open());
 }
 

@@ -1,7 +1,7 @@
+#include "activities/contest/contest_room_manager.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/camera_control.h"
-#include "activities/contest/contest_room_manager.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween.h"
