@@ -58,7 +58,7 @@ void RoomManager::GoToArr(bool enter, bool silent) {
 
 void RoomManager::EnterArrang() {
     EDLights(false);
-    if (EnumControl::CurrectState != EnumControl::What::None) {
+    if (EnumControl::CurrectState != EnumControl::What::None || !Current().Assets) {
         return log::Debug("No arranging in state {}", IndexOf<EnumControl::What>(EnumControl::CurrectState));
     }
     ShowArrangControls(true);

@@ -68,6 +68,10 @@ void RoomManager::OnFrame() {
 
 void RoomManager::GoToRoom(RoomId room) {
     if (BedroomControl::instance) BedroomControl::instance->Leave();
+    // Its controls belong to this room, and would go on acting on the next one.
+    if (room != PrefsSave::LastRoom && !Current().ArrangCanvas.empty() && Current().ArrangCanvas[0]->IsActive()) {
+        LeaveArrang();
+    }
     PrefsSave::LastRoom = room;
     Saves().SetInt(kLastRoomKey, IndexOf(room));
     if (room <= RoomId::Bedroom) SavedLastRoom = room;
