@@ -21,6 +21,16 @@ TEST_F(FurnitureTest, EveryItemCanBePlacedAndOnlyTheFirstIsFree) {
     }
 }
 
+TEST_F(FurnitureTest, ARoomSwitchClosesArrangeMode) {
+    EnterHouse();
+    Touch("LivingControls/Arrange");
+    Play(1);
+    Touch("LivingClasses/RugClass");
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    EXPECT_FALSE(house::Rooms().ChangeItemUI->IsActive());
+    EXPECT_TRUE(house::Rooms().HUD->IsActive());
+}
+
 TEST_F(FurnitureTest, EveryLivingRoomFloorHasTheHole) {
     for (const Item& floor : LoadAsset<ChangeItemsScriptable>("items/living")->Classes.at(0).Items) {
         const Ref<Object> hole = floor.AssetPrefab.at(0).Make()->Child(4);
