@@ -1,6 +1,6 @@
 #include "house/items/catalogue.h"
 #include "platform/anim/animator.h"
-#include "support/test_run.h"
+#include "support/house_test.h"
 
 namespace nuvi {
 namespace {
@@ -21,7 +21,7 @@ TEST_F(FurnitureTest, EveryItemCanBePlacedAndOnlyTheFirstIsFree) {
     }
 }
 
-TEST_F(FurnitureTest, ARoomSwitchClosesArrangeMode) {
+TEST_F(HouseTest, ARoomSwitchClosesArrangeMode) {
     EnterHouse();
     Touch("LivingControls/Arrange");
     Play(1);
