@@ -69,7 +69,7 @@ void RoomManager::OnFrame() {
 void RoomManager::GoToRoom(RoomId room) {
     if (BedroomControl::instance) BedroomControl::instance->Leave();
     // Its controls belong to this room, and would go on acting on the next one.
-    if (room != PrefsSave::LastRoom && !Current().ArrangCanvas.empty() && Current().ArrangCanvas[0]->ActiveSelf()) {
+    if (!Current().ArrangCanvas.empty() && Current().ArrangCanvas[0]->ActiveSelf()) {
         LeaveArrang();
     }
     PrefsSave::LastRoom = room;
