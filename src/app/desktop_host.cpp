@@ -2,6 +2,7 @@
 
 #include "platform/assets/content.h"
 #include "platform/core/log.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/template.h"
 #include "platform/storage/files.h"
@@ -58,7 +59,9 @@ Sequence DesktopHost::PlayVideo(std::string answer, std::string rewardKey) {
     nextVideoAt_ = Time::RealElapsed() + kVideoSeconds + Content::Config().Required("secondsBetweenVideos").Float();
     const Ref<Object> card = Template{"host/video-card"}.Make();
     card->KeepAcrossScenes();
+    Use<Input>().keysHeld = true;
     co_await RealSeconds(kVideoSeconds);
+    Use<Input>().keysHeld = false;
     card->Destroy();
     Answer(answer, rewardKey);
 }

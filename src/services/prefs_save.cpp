@@ -78,6 +78,7 @@ void PrefsSave::DestroyMe() {
 
 void PrefsSave::GoToMapLevel() {
     if (UIManager::InUI || !TutorialIsDone() || Scenes::IsLoaded(scene::kMapLevel)) return;
+    if (EnumControl::CurrectState == EnumControl::What::Arrang) return;
     if (Scenes::IsLoaded(scene::kMain) && (LastRoom == RoomId::Wardrobe || Scenes::Count() > 1)) return;
     PlaySound(Sound::Click);
     Start(WaitMapMap());

@@ -82,6 +82,9 @@ TEST_F(WardrobeTest, PagingThroughEverythingLeavesNoTextureBehind) {
     ASSERT_TRUE(worn);
 
     Open();
+    Preview(kEyes, 1);
+    Play(0.5f);
+    EXPECT_EQ(Garment(), worn) << "trying on eyes leaves her dress on";
     for (int Class = kClothes; Class <= kCrown; ++Class) {
         house::Rooms().ArrSelection(Class);
         for (size_t item = 1; item < Catalogue::ClassOf(RoomId::Wardrobe, Class).Items.size(); ++item) {

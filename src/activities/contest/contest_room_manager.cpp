@@ -63,10 +63,11 @@ Sequence ContestRoomManager::Open() {
     isChangeWardrobe = false;
     RoomManager& rooms = house::Rooms();
     rooms.RefreshAll();
+    CanvasWard->SetActive(false);  // At once, so that its exit cannot be pressed as well.
     co_await Seconds(0.1f);
     ContestRoom->SetActive(true);
     rooms.ResetStateButtons(true);
-    SetActive({rooms.ChangeItemUI, rooms.HUD, CanvasWard}, false);
+    SetActive({rooms.ChangeItemUI, rooms.HUD}, false);
     ShowPanel(kOpening);
 }
 

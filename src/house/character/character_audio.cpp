@@ -1,5 +1,7 @@
 #include "house/character/character_audio.h"
 
+#include "house/talk/audio_recorder.h"
+#include "house/talk/scene_control.h"
 #include "house/ui/ui_manager.h"
 #include "platform/core/log.h"
 #include "services/prefs_save.h"
@@ -14,7 +16,12 @@ void CharacterAudio::Describe(Schema<CharacterAudio>& schema) {
                     Say, StopAll);
 }
 
-bool CharacterAudio::MaySpeak() const { return !UIManager::InUI && PrefsSave::IsSound() && !SoundScaleZero(); }
+bool CharacterAudio::MaySpeak() const {
+    // Her own voice would get into the recording.
+    const Ref<SceneControl> talk = SceneControl::instance;
+    if (talk && talk->recorder->State() == AudioRecorder::RecordingState::Record) return false;
+    return !UIManager::InUI && PrefsSave::IsSound() && !SoundScaleZero();
+}
 
 void CharacterAudio::Play(const Asset<AudioScriptable>& set, int index, const char* missLog) {
     if (!MaySpeak()) return;

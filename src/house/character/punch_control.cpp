@@ -4,6 +4,7 @@
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/talk/scene_control.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
 #include "services/saved.h"
@@ -50,6 +51,7 @@ void PunchControl::OnPointerUp() {
                 default: ReactToLeg();
             }
         }
+        if (reachable) SceneControl::StopMiming();
         if (ValueManager::IsFreezed) house::Heroine().UnfreezeWithoutSound();
         house::Heroine().DisableAllPart();
     }

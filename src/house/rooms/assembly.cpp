@@ -65,7 +65,7 @@ void RoomManager::CreateWardAsync(int Class, int Asset, bool IsFromCode) {
             if (IsFromCode || !Catalogue::WearsSpecial()) putOn(CharacterControll::kWardrobeSlot);
             break;
         case kSpecial:
-            if (!IsFromCode && !Catalogue::WearsSpecial()) break;
+            if (!IsFromCode && !Catalogue::WearsSpecial()) return PutOnPieces(Class, {});
             if (!isCloth) PutOnPieces(kCrown, {});
             putOn(CharacterControll::kWardrobeSlot);
             PutOnPieces(Class, item);
@@ -103,7 +103,7 @@ Sequence RoomManager::PutOnPiece(Ref<Object> point, OnDemand<Template> piece) {
 }
 
 void RoomManager::ResetWardrobe() {
-    if (!Catalogue::WearsSpecial()) return DestroySomething(wardrobe::kSpecial);
+    if (!Catalogue::WearsSpecial()) return PutOnPieces(wardrobe::kSpecial, {});
     DestroySomething(wardrobe::kGlasses);
     DestroySomething(wardrobe::kHats);
 }

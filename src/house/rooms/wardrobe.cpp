@@ -62,7 +62,7 @@ void RoomManager::PrepareTryOn(int Class) {
             DestroySomething(kHats);
             break;
         default:
-            if (!special) DestroySomething(kSpecial);
+            if (!special) PutOnPieces(kSpecial, {});
     }
 }
 
@@ -89,6 +89,7 @@ Sequence RoomManager::ExitWard() {
     const bool toAlbum = WardFromSticker;
     GoToArr(false, true);
     ResetWardrobe();
+    Current().RoomCaseCanvas->SetActive(false);  // So that no contest opens on the way out.
     co_await Seconds(0.2f);
     leavingWard_ = false;
     if (MiniChar) MiniChar->SetAnimator(AnimSet::House);

@@ -45,10 +45,7 @@ void AudioRecorder::OnFrame() {
     if (!SceneControl::MayListen()) {
         if (!SceneControl::isRec) return;
         SceneControl::instance->ClickButtonStop();
-        Animator& anim = *house::Heroine().Anim;
-        const std::string state = anim.CurrentState();
-        // Only out of listening or talking: falling asleep, or a side scene, has an animation of its own.
-        if (state.find("Listen") != state.npos || state.find("Talk") != state.npos) anim.Play("CheckIddle");
+        SceneControl::StopMiming();
         log::Debug("ovde");
     } else if (_state == RecordingState::Prepare) {
         AwaitFirstSample();

@@ -1,5 +1,7 @@
 #include "house/talk/scene_control.h"
 
+#include "house/character/character_controll.h"
+#include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
@@ -28,6 +30,12 @@ void SceneControl::OnCreate() {
 
 bool SceneControl::MayListen() {
     return !UIManager::InUI && TutorialIsDone() && Scenes::Count() == 1 && !ValueManager::IsSleeping;
+}
+
+void SceneControl::StopMiming() {
+    Animator& anim = *house::Heroine().Anim;
+    const std::string state = anim.CurrentState();
+    if (state.find("Listen") != state.npos || state.find("Talk") != state.npos) anim.Play("CheckIddle");
 }
 
 void SceneControl::ClickButtonStart() {

@@ -22,6 +22,8 @@ public:
 
     /// In the plain house, after the tutorial, while she is awake.
     static bool MayListen();
+    /// Back to her idle, if she is still listening or talking and nothing else has taken over.
+    static void StopMiming();
     void ClickButtonStart();
     void ClickButtonStop();
 

@@ -48,7 +48,7 @@ void Input::TakeEvents() {
             case Event::Kind::Down:
             case Event::Kind::Move:
             case Event::Kind::Up: TakeFinger(event); break;
-            case Event::Kind::Back: back_ = true; break;
+            case Event::Kind::Back: back_ = !keysHeld; break;
             default: typed_.push_back(event);
         }
     }

@@ -45,6 +45,8 @@ public:
     /// The surface must be a system of this run.
     void AddSurface(PointerSurface& surface);
     const std::vector<PointerSurface*>& Surfaces() const { return surfaces_; }
+    /// While set, the back key does nothing.
+    bool keysHeld = false;
     /// What a press at this point would go to, on any surface.
     Ref<Object> Pick(Vec2 point) const { return FindHit(point).object; }
 

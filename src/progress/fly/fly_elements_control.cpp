@@ -42,7 +42,9 @@ Sequence FlyElementsControl::FlyAll() {
         co_await until(DelayBetweenObj * static_cast<float>(launched));
     }
     co_await until(DelayBetweenObj * static_cast<float>(count) + TimeToMoveOne);
-    Credit(SaturatingSum(HowMuchPrefabs, 1 - count));
+    // An icon that was due by now counts as arrived, even when it falls into this same frame.
+    const int arrived = DelayBetweenObj > kStartDelay ? credited_ : count;
+    Credit(SaturatingSum(HowMuchPrefabs, 1 - arrived));
     Owner().SetActive(false);
 }
 

@@ -17,6 +17,11 @@ constexpr float kDraggedScale = 1.54f;
 
 StickerMainManager& Album() { return *StickerMainManager::instance; }
 
+void UseCopy(int page, int card) {
+    const std::string copies = sticker_key::Copies(page, card);
+    Prefs().SetInt(copies, std::max(Prefs().GetInt(copies), 1) - 1);
+}
+
 /// The album's canvas is an overlay: its world is the screen.
 Vec3 Finger() { return {Pointer::Position(), 0}; }
 
@@ -77,8 +82,7 @@ void StickDrag::OnFrame() {
 void StickDrag::CollectedStick() {
     Owner().SetLocalScale(0);
     Album().Pages.at(Page)->RefreshPage();
-    const std::string copies = sticker_key::Copies(Page, Card);
-    Prefs().SetInt(copies, std::max(Prefs().GetInt(copies), 1) - 1);
+    if (!Duplicated) UseCopy(Page, Card);  // A duplicate is used up as it pays.
     Album().CallOnStart();
     Owner().Destroy();
     Album().TutorialSticker();
@@ -87,7 +91,7 @@ void StickDrag::CollectedStick() {
 void StickDrag::DuplicateStick(Ref<Object> Where) {
     if (!Duplicated || std::exchange(flying_, true)) return;
     GotoPage();
-    tween::Move(Owner(), Where->Position(), 0.5f).Delay(0.3f).Then([this] { Start(CallOnEndMove()); });
+    tween::Move(Owner(), Where->Position(), 0.5f).Delay(0.3f).Then([this] { StartInScene(CallOnEndMove()); });
     tween::Rotate(Owner(), Vec3{0}, 0.5f).Delay(0.3f);
     tween::Scale(Owner(), 2, 0.9f).Delay(0.3f);
     PlaySound(Sound::StickerDuplicate);
@@ -100,6 +104,7 @@ Sequence StickDrag::CallOnEndMove() {
     StickerMainManager::CallCoinFly(kCoinsForDuplicate);
     co_await RealSeconds(0.5f);
     PrefsSave::AdCoins(kCoinsForDuplicate);
+    UseCopy(Page, Card);
     Owner().Child(1)->SetActive(true);
     co_await Seconds(1.5f);
     Owner().Child(1)->SetActive(false);
