@@ -107,8 +107,8 @@ void Pull(GameTest& game, Vec2 pull) {
 }
 
 void ShootFrog(GameTest& game) {
-    if (Velocity("Frog").y > 0) return game.Frames();
-    Pull(game, {Place("Frog").x * 20 + Velocity("Frog").x * 26, -300});
+    if (Velocity("Dragon").y > 0) return game.Frames();
+    Pull(game, {Place("Dragon").x * 20 + Velocity("Dragon").x * 26, -300});
 }
 
 /// The cars keep a steady pace, so two looks tell where they will be.
