@@ -69,7 +69,7 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     const Vec3 tip = neck->ToWorld({0, 2.2f, 0});
     const Vec3 foot = Scenes::Find("Worm")->ToWorld({0, 0.8f, 0});
     const Rgba bare = Seen(foot);
-    for (const Vec3 point : {tip, foot}) {
+    for (const Vec3& point : {tip, foot}) {
         Press(Camera::Main()->WorldToScreen(point));
         Frames(10);
         Release();
