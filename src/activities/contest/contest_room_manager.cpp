@@ -66,8 +66,8 @@ Sequence ContestRoomManager::Open() {
     CanvasWard->SetActive(false);  // At once, so that its exit cannot be pressed as well.
     co_await Seconds(0.1f);
     ContestRoom->SetActive(true);
-    rooms.ResetStateButtons(true);
-    SetActive({rooms.ChangeItemUI, rooms.HUD}, false);
+    rooms.CloseClass();
+    rooms.HUD->SetActive(false);
     ShowPanel(kOpening);
 }
 
@@ -229,6 +229,7 @@ Sequence ContestRoomManager::CollectAfterContest() {
 void ContestRoomManager::ResetAllValues() {
     StopSequences();
     tween::CancelAll();
+    house::Rooms().CloseClass();  // Again: the tweens of its buttons were cut short.
     ContestAS->Stop();
     stage_ = Stage::Closed;
     CalledCollect = false;

@@ -70,9 +70,7 @@ void RoomManager::EnterArrang() {
 
 void RoomManager::LeaveArrang() {
     ShowArrangControls(false);
-    ChangeItemUI->SetActive(false);
-    ShowHueSlider(false);
-    MarkOpenClass(Current(), kNoClass);
+    CloseClass();
     RefreshAll();
     PlaceCharacters(InWardrobe() ? Pose::Wardrobe : static_cast<Pose>(IndexOf<RoomId>(PrefsSave::LastRoom)));
     ControlScripts::instance->CameraControl->MoveZoom();
@@ -86,6 +84,12 @@ void RoomManager::ShowArrangControls(bool arranging) {
     HUD->SetActive(!arranging);
     SetActive(Current().CanvasRoom, !arranging);
     if (!Current().ArrangCanvas.empty()) Current().ArrangCanvas[0]->SetActive(arranging);
+}
+
+void RoomManager::CloseClass() {
+    ChangeItemUI->SetActive(false);
+    ShowHueSlider(false);
+    MarkOpenClass(Current(), kNoClass);
 }
 
 void RoomManager::ShowHueSlider(bool shown) {

@@ -9,10 +9,6 @@ void Room::Describe(Schema<Room>& schema) {
                 GiftObj, Lights, Tutorials);
 }
 
-void Room::ResetButtons(bool interactable) const {
-    for (const Ref<Button>& button : Buttons) button->interactable = interactable;
-}
-
 void Room::Show(bool shown) const { SetActive({Roomm, RoomCaseCanvas}, shown); }
 
 }  // namespace nuvi

@@ -40,7 +40,6 @@ struct Room {
     std::vector<Tutoriall> Tutorials;
 
     static void Describe(Schema<Room>& schema);
-    void ResetButtons(bool interactable) const;
     /// The room and its canvas.
     void Show(bool shown) const;
 };
