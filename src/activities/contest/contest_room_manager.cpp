@@ -233,7 +233,7 @@ Sequence ContestRoomManager::CollectAfterContest() {
 void ContestRoomManager::ResetAllValues() {
     StopSequences();
     tween::CancelAll();
-    house::Rooms().CloseClass();  // Again: the tweens of its buttons were cut short.
+    house::Rooms().ResetStateButtons(true);  // Again: the tweens of its buttons were cut short.
     ContestAS->Stop();
     stage_ = Stage::Closed;
     CalledCollect = false;

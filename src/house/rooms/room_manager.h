@@ -111,6 +111,7 @@ public:
     /// Owns and chooses the previewed item; nothing happens when it is too dear.
     void BuyAsset(bool nopay);
     void Select();
+    void ResetStateButtons(bool interactable) { Current().ResetButtons(interactable); }
     /// Puts the open class away: its items, the hue slider and the mark on its button.
     void CloseClass();
     /// The item panel, shown once a class is open.
