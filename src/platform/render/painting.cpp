@@ -32,6 +32,11 @@ bool PaintableTexture::Paint(const Ray& ray, const Brush& brush) {
     return hit && Dab(GetTexture(), hit->uv, brush, mask.get());
 }
 
+bool PaintableTexture::Print(const Ray& ray, const Sprite& picture, float width) {
+    const std::optional<SurfaceHit> hit = Get<Surface>()->Raycast(ray);
+    return hit && nuvi::Print(GetTexture(), hit->uv, picture, width, mask.get());
+}
+
 void PaintableTexture::Clear() { std::ranges::fill(GetTexture().Edit().pixels, Rgba{}); }
 
 void PaintSphere::Describe(Schema<PaintSphere>& schema) { NUVI_FIELDS(schema, color, erase, radius, targets); }

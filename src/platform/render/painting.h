@@ -19,6 +19,8 @@ public:
     Texture& GetTexture();
     /// Paints where a ray meets the surface. Gives whether any paint landed.
     bool Paint(const Ray& ray, const Brush& brush);
+    /// Prints a picture where a ray meets the surface, `width` wide as a share of the texture.
+    bool Print(const Ray& ray, const Sprite& picture, float width);
     void Clear();
 };
 
