@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int MAX_BRUSH_COUNT = 1000;
-constexpr int kMostDabs = 10;
-constexpr float kDabSpacing = 12;
 constexpr float kWheelRadius = 90;
 /// Decals are printed this far apart, in layout pixels, and this wide for a brush of radius 1.
 constexpr float kDecalSpacing = 70;
@@ -72,13 +70,7 @@ bool TexturePainter::Stamp(const Brush& brush) {
     if (mode == Painter_BrushMode::DECAL) {
         landed = PrintDecal(brush.radius * kDecalWidthPerRadius);
     } else {
-        const Vec2 way = Pointer::Delta();
-        const int dabs =
-            std::clamp(static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing), 1, kMostDabs);
-        for (int dab = 0; dab < dabs; ++dab) {
-            const Vec2 point = Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs));
-            landed |= layer_->Paint(Camera::Main()->ScreenToRay(point), brush);
-        }
+        landed = layer_->PaintAlongFinger(*Camera::Main(), brush);
     }
     changed_ |= landed;
     if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
