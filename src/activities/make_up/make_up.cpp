@@ -24,7 +24,7 @@ constexpr int kRewardedMakeUpClass = 1;
 constexpr int kRewardedNailsClass = 2;
 constexpr auto kNailsTutorialDone = "NailsTutorial";
 const Vec2 kHeadSheet{900, 700};
-constexpr float kCloseUp = 1.7f;
+constexpr float kCloseUp = 1.5f;
 constexpr float kZoomSeconds = 0.5f;
 enum : int { kHintPaw, kHintColour, kHintPaint, kHintsOver };
 
