@@ -73,7 +73,6 @@ bool TexturePainter::Stamp(const Brush& brush) {
         landed = layer_->PaintAlongFinger(*Camera::Main(), brush);
     }
     changed_ |= landed;
-    if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
     return landed;
 }
 
@@ -92,6 +91,11 @@ void TexturePainter::SaveTexture() {
     if (snapshot_.use_count() > 1) snapshot_ = std::make_shared<Bitmap>();
     *snapshot_ = layer_->GetTexture().Pixels();
     WriteCanvas(snapshot_);
+}
+
+void TexturePainter::OnFrame() {
+    // Every frame with a finger down counts, on her or not, so that the canvas is kept often during long play.
+    if (Pointer::Held() && ++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
 }
 
 void TexturePainter::OnQuit() {

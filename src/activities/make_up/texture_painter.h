@@ -23,6 +23,7 @@ public:
     void SaveTexture();
 
     void OnStart() override;
+    void OnFrame() override;
     void OnQuit() override;
 
 private:
