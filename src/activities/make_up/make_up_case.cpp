@@ -135,10 +135,11 @@ void MakeUpDrag::SetColor(Color color) {
 
 void MakeUpDrag::OnPointerDown() {
     MakeUpManager& room = *MakeUpManager::instance;
+    if (!IsCleaner && !room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
+    // The wheel recolours only a tool that paints.
+    room.ColorSel->picked = {};
     if (IsCleaner) {
         room.Gui->SetBrushMode(2);
-    } else if (!room.IsUsable(Owner().SiblingIndex())) {
-        return room.Buy(Owner().SiblingIndex());
     } else if (decal) {
         room.Gui->SetBrushMode(0);
         room.TexturePaint->decal = decal;
