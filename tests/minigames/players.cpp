@@ -92,9 +92,11 @@ void Swing(GameTest& game) {
     game.Frames();
 }
 
+/// Jumps when a block is less than a second away, however fast the blocks go.
 void JumpBlocks(GameTest& game) {
     const bool near = std::ranges::any_of(Scenes::FindAll<ObstacleMoveJump>(), [](Ref<ObstacleMoveJump> block) {
-        return block->SideSpeed != 0 && std::abs(block->Owner().Position().x) < 3.2f;
+        const float speed = std::abs(block->SideSpeed) * block->Owner().WorldScale().x;
+        return speed > 0 && std::abs(block->Owner().Position().x) < speed * 0.92f;
     });
     near ? TapAnywhere(game) : game.Frames();
 }
