@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
+#include "services/panel.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/scene_utilities/delays.h"
@@ -139,7 +140,17 @@ Sequence TaskCurrect::WaitCall() {
     co_await Seconds(0.5f);
     house::Heroine().EnableParticle(2);
     co_await Seconds(0.5f);
-    house::Ui().EDToDoList(true);
+    UIManager& ui = house::Ui();
+    ui.EDToDoList(true);
+    if (!IsOpen(ui.MiniGamePanel)) co_return;
+    // Back from a game, the list takes the place of the game buttons while it is open, and gives it back.
+    ui.MiniGamePanel->SetActive(false);
+    while (!IsOpen(ui.TaskToDo)) co_await NextFrame();
+    while (IsOpen(ui.TaskToDo)) co_await NextFrame();
+    if (clicked) co_return;  // A row has taken the child elsewhere.
+    while (ui.TaskToDo->ActiveSelf()) co_await NextFrame();
+    co_await Seconds(0.2f);
+    if (house::IsFree()) ui.MiniGameED(true);
 }
 
 void TaskCurrect::AdListener(const std::string& WhatCollect) { Start(WaitSec(WhatCollect)); }
