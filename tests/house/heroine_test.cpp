@@ -119,5 +119,15 @@ TEST_F(House, AClosingPanelDoesNotChargeAgain) {
     EXPECT_EQ(PrefsSave::Coins(), 850);
 }
 
+// A finger on the top bar while the album opens over it.
+TEST_F(House, OpensNoPromoRoomOverTheAlbum) {
+    EnterHouse();
+    house::Rooms().GoToStickers(true);
+    house::Rooms().GoToPromo(true);
+    Play(1);
+    EXPECT_TRUE(Scenes::IsLoaded("Stickers"));
+    EXPECT_FALSE(Scenes::IsLoaded("Promo"));
+}
+
 }  // namespace
 }  // namespace nuvi

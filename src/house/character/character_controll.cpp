@@ -130,7 +130,7 @@ void CharacterControll::PlayAnim(const std::string& name, float fade, int layer,
     if (Anim->HasState(name, layer)) {
         Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
     } else {
-        log::Debug("{} has no state {} on layer {}", Owner().Path(), name, layer);
+        log::Debug("{} has no state {} on layer {} of set {}", Owner().Path(), name, layer, IndexOf(CurrentAnimator));
     }
 }
 
