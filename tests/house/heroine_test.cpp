@@ -1,5 +1,6 @@
 #include "house/character/punch_control.h"
 #include "platform/tween/tween.h"
+#include "services/enum_control.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -127,6 +128,16 @@ TEST_F(House, OpensNoPromoRoomOverTheAlbum) {
     Play(1);
     EXPECT_TRUE(Scenes::IsLoaded("Stickers"));
     EXPECT_FALSE(Scenes::IsLoaded("Promo"));
+}
+
+// Back from a mini-game, the child is out of the door before the panel that reopens for her can show.
+TEST_F(House, ReopensNoMiniGamePanelOverAPlaygroundOpenedMeanwhile) {
+    Saves().SetInt("MiniGame", 1);
+    EnterHouse();
+    house::Rooms().GoToPlayGround(true);
+    Play(1);
+    EXPECT_FALSE(house::Ui().MiniGamePanel->ActiveSelf());
+    EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
 }
 
 }  // namespace
