@@ -1,6 +1,7 @@
 #include "house/character/punch_control.h"
 #include "platform/tween/tween.h"
 #include "services/enum_control.h"
+#include "services/prefs_save.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -118,6 +119,15 @@ TEST_F(House, AClosingPanelDoesNotChargeAgain) {
     house::Ui().SleepPanelED(true);
     for (int tap = 0; tap < 2; ++tap) house::Ui().SleepPanelMiniGameBuyPotion(150);
     EXPECT_EQ(PrefsSave::Coins(), 850);
+}
+
+TEST_F(House, SellsNoPotionWhileTheLevelMapOpens) {
+    PrefsSave::AdCoins(1000);
+    EnterHouse();
+    Play(1);
+    PrefsSave::instance->GoToMapLevel();
+    house::Ui().AdSleepPotion(true);
+    EXPECT_EQ(PrefsSave::Coins(), 1000);
 }
 
 // A finger on the top bar while the album opens over it.

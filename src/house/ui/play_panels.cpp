@@ -61,6 +61,8 @@ void UIManager::CheckPotionButton() {
 }
 
 void UIManager::AdSleepPotion(bool withCoins) {
+    // The top bar still shows for a moment while a scene opens over it.
+    if (InUI) return;
     if (!withCoins) return Ads::ShowVideo("SleepPotionAd");
     if (PrefsSave::TrySpendCoins(kPotionPrice)) CollectPotion();
 }
