@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "activities/cooking/cooking.h"
 #include "activities/make_up/make_up.h"
 #include "activities/make_up/make_up_case.h"
 #include "activities/playground/catch_room.h"
@@ -7,6 +8,7 @@
 #include "platform/storage/stores.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
+#include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "support/house_test.h"
 
@@ -54,6 +56,40 @@ protected:
         return std::ranges::count_if(Face(slot).pixels, [](Rgba pixel) { return pixel.a > 0; });
     }
 };
+
+TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPaid) {
+    Visit({"Cooking"});
+    Prefs().SetInt("Coins", 100);
+    CookingManager& room = *CookingManager::instance;
+    constexpr int kVideoRecipe = 4;
+    constexpr int kCoinRecipe = 1;
+
+    // With no video ready the card shows a price, but a tap still asks for the video.
+    Ads::IHaveWW = false;
+    room.SelectCurrect(kVideoRecipe);
+    EXPECT_EQ(PrefsSave::Coins(), 100);
+    EXPECT_EQ(Saves().GetInt("Cooking4"), 0);
+    EXPECT_TRUE(std::ranges::any_of(
+        host.Calls(), [](const std::string& call) { return call.find("ShowVideo") != std::string::npos; }));
+    EXPECT_EQ(GrantReward("Cooking"), RewardOutcome::Granted);
+    EXPECT_EQ(Saves().GetInt("Cooking4"), 1);
+
+    room.SelectCurrect(kCoinRecipe);
+    EXPECT_EQ(PrefsSave::Coins(), 90);
+    for (int pour = 0; pour < 2; ++pour) room.CanGoBack();
+    Play(1);
+    // The mixer runs; closing the shop sweeps the table before the cake comes.
+    room.Start(room.EDShop(false));
+    Play(4);
+    EXPECT_EQ(Saves().GetInt("Cooking1"), 1);
+    EXPECT_EQ(Saves().GetInt("Cake1"), 0);
+    room.SelectCurrect(kCoinRecipe);
+    EXPECT_EQ(PrefsSave::Coins(), 90);
+    for (int pour = 0; pour < 2; ++pour) room.CanGoBack();
+    Play(5);
+    EXPECT_EQ(Saves().GetInt("Cooking1"), 0);
+    EXPECT_EQ(Saves().GetInt("Cake1"), 1);
+}
 
 TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     Visit({"PlayGround", "CatchRoom"});

@@ -103,8 +103,8 @@ void CookingManager::SelectCurrect(int recipe) {
     const Cook& cook = CookingList->ListCooking.at(recipe);
     Currect = recipe;
     if (!IsPaid(recipe)) {
-        // With no video to offer, the card shows a price, and that is what it costs.
-        if (cook.IsWW && *Ads::IHaveWW) return Ads::ShowVideo("Cooking");
+        // A video recipe is always paid with a video; the host answers even when none was ready.
+        if (cook.IsWW) return Ads::ShowVideo("Cooking");
         if (!PrefsSave::TrySpendCoins(cook.Price)) return;
     }
     ContinueIt();
