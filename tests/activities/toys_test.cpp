@@ -4,6 +4,7 @@
 #include "activities/make_up/make_up.h"
 #include "activities/make_up/make_up_case.h"
 #include "activities/playground/catch_room.h"
+#include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/text.h"
@@ -109,6 +110,42 @@ TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
         EXPECT_EQ(Saves().GetInt("PetCount" + pet), 4);
         EXPECT_EQ(Saves().GetInt("PetBuyed" + pet), 1);
     }
+}
+
+TEST_F(Toys, TheLeverSteersOnlyWithATokenAndTheClawComesBackFromTheEndOfItsRail) {
+    Visit({"PlayGround", "CatchRoom"});
+    const Ref<Object> lever = Scenes::Find("Lever");
+    const Ref<Object> claw = Scenes::Find("Trolley");
+    const float middle = claw->Position().x;
+    const auto pull = [&](float dx, float seconds) {
+        const Vec2 at = Camera::Main()->WorldToScreen(lever->Position());
+        Press(at);
+        MoveTo(at + Vec2{dx, 0});
+        Play(seconds);
+    };
+
+    pull(200, 1);
+    EXPECT_EQ(lever->LocalEuler().z, 0);
+    EXPECT_EQ(claw->Position().x, middle);
+    Release();
+
+    Saves().SetInt("BuyedTokenBall", 1);
+    pull(200, 0.3f);
+    EXPECT_NEAR(lever->LocalEuler().z, 30, 1);
+    EXPECT_NEAR(claw->LocalPosition().x, -0.015f, 0.002f);
+    // Seen from the front, a pull to the right tilts the lever's top and takes the claw to the right.
+    EXPECT_GT(claw->Position().x, middle);
+    EXPECT_GT(Camera::Main()->WorldToScreen(lever->ToWorld({0, 1, 0})).x,
+              Camera::Main()->WorldToScreen(lever->Position()).x);
+    Play(1);
+    EXPECT_FLOAT_EQ(claw->LocalPosition().x, -0.03f);
+    Release();
+    Play(0.5f);
+    EXPECT_NEAR(lever->LocalEuler().z, 0, 0.1f);
+
+    lever->Get<CatchMove>()->IstEnd();
+    Play(0.7f);
+    EXPECT_EQ(claw->LocalPosition(), (Vec3{0, 0.12f, 0}));
 }
 
 TEST_F(Toys, LipstickKeepsToHerLipsAndTheEraserTakesItOff) {
