@@ -4,9 +4,14 @@
 #include "activities/make_up/make_up.h"
 #include "activities/make_up/make_up_case.h"
 #include "activities/playground/catch_room.h"
+#include "house/character/punch_control.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
@@ -41,6 +46,17 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         work();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    /// A point on the screen where a finger would touch that object.
+    static Vec2 PointOn(const std::string& path) {
+        const Ref<Object> object = Scenes::Find(path);
+        for (PointerSurface* surface : Use<Input>().Surfaces()) {
+            for (const Vec2& point : surface->TouchPoints(*object)) {
+                if (const Ref<Object> hit = Use<Input>().Pick(point); hit && hit->IsWithin(*object)) return point;
+            }
+        }
+        throw std::runtime_error(path + " cannot be touched");
     }
 
     static PaintColourButton& Button(const char* path) {
@@ -177,21 +193,82 @@ TEST_F(Toys, ASecondPressKeepsPutsAwayOrGoesBackToTheColourBefore) {
     eraser.GoTo();
     EXPECT_TRUE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(eraser));
-    EXPECT_EQ(room.WhatSelected(), 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
     eraser.GoTo();
     EXPECT_FALSE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(red));
-    EXPECT_EQ(room.WhatSelected(), 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
 
     red.toggle = PaintColourButton::ToggleType::ToggleSelection;
     red.GoTo();
-    EXPECT_EQ(room.WhatSelected(), -1);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, -1);
     EXPECT_FALSE(room.OnTheBrush());
     Press({270, 400});
     RubFace();
     EXPECT_EQ(Painted("_Paint"), 0);
     red.GoTo();
-    EXPECT_EQ(room.WhatSelected(), 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
+}
+
+TEST_F(Toys, TheNailsChoiceIsSharedWithTheMakeUpRoomBeneathAndHerTapTargetsGiveWayToIt) {
+    Visit({"MakeUp", "Nails"});
+    MakeUpManagerNew& makeUp = *MakeUpManagerNew::instance;
+    const auto headMask = [&] { return makeUp.sphere->targets.at(0)->mask; };
+    const Ref<Object> tap = Object::Create("Tap");
+    tap->Add<CircleCollider2D>();
+    tap->Add<PunchOther>()->MakeUp = true;
+
+    PaintColourButton& eraser = Button("NailsCanvas/Palette/Classes/Class0/Colour0");
+    eraser.toggle = PaintColourButton::ToggleType::KeepSelected;
+    eraser.GoTo();
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
+    EXPECT_EQ(headMask(), makeUp.Textures.back());
+    PaintColourButton& pink = Button("NailsCanvas/Palette/Classes/Class0/Colour3");
+    pink.GoTo();
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 3);
+    EXPECT_EQ(headMask(), makeUp.Textures.at(0));
+    EXPECT_EQ(makeUp.ListOfMakeUpDrag.at(0)->Find("Tip")->Get<Image>()->color, pink.color);
+    Frames(1);
+    EXPECT_FALSE(tap->Get<Collider>()->Enabled());
+
+    pink.toggle = PaintColourButton::ToggleType::ToggleSelection;
+    pink.GoTo();
+    EXPECT_EQ(*PaintColourButton::WhatSelected, -1);
+    EXPECT_FALSE(PaintColourButton::WhatColorSelected->has_value());
+    Frames(1);
+    EXPECT_TRUE(tap->Get<Collider>()->Enabled());
+}
+
+TEST_F(Toys, TheCaseToolKeepsItsGripAndShowsACursorInThePaletteColourWhereItMeetsHer) {
+    Visit({"MakeUppp"});
+    MakeUpManager& room = *MakeUpManager::instance;
+    const Ref<Object> cursor = room.TexturePaint->brushCursor;
+    const Ref<Object> tool = Scenes::Find("Case0/Tool0");
+    const Vec2 grip = PointOn("Case0/Tool0") + Vec2{0, 20};
+    Tap(grip);
+    Tap(PointOn("PaletteColour4"));
+    const Color green = room.ColorSel->ListOfColors.at(4);
+    EXPECT_EQ(ColorSelector::GetColor(), green);
+
+    const Vec3 before = tool->Position();
+    Press(grip);
+    const Vec2 face = Camera::Main()->WorldToScreen(Scenes::Find("Nose")->Position());
+    MoveTo(face);
+    Frames(2);
+    EXPECT_NEAR(glm::distance(Vec2(tool->Position()), Vec2(before) + face - grip), 0, 1);
+    EXPECT_TRUE(cursor->IsActive());
+    EXPECT_NEAR(glm::distance(Vec2(Camera::Main()->WorldToScreen(cursor->Position())), face), 0, 2);
+    EXPECT_EQ(cursor->Get<SpriteRenderer>()->color, green);
+    EXPECT_GT(cursor->LocalScale().x, 0.05f);
+    EXPECT_FALSE(room.EyeColls.at(0)->IsActive());
+    Release();
+    Frames(2);
+    EXPECT_FALSE(cursor->IsActive());
+    EXPECT_TRUE(room.EyeColls.at(0)->IsActive());
+
+    Touch("EyeTapL");
+    Play(0.1f);
+    EXPECT_EQ(HerState(), "EyeTap");
 }
 
 TEST_F(Toys, TheTasksColourIsGivenWithTheRoomClosedAndAVideoForItGivesNothing) {

@@ -137,6 +137,8 @@ void NailsManager::EDPanel(bool open) {
 
 void NailsManager::SetColor(int position, Color color) {
     PaintRoom::SetColor(position, color);
+    // The make-up room lies beneath and takes the same choice: its mask and its held tool follow it.
+    if (MakeUpManagerNew::instance) MakeUpManagerNew::instance->SetColor(position, color);
     if (tutorialcount == kHintColour) GoToTut(kHintPaint);
 }
 
