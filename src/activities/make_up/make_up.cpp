@@ -72,7 +72,7 @@ void MakeUpManagerNew::OnFrame() {
     if (ClickedClass == 1 || ClickedClass == 3) salon::TurnHeadToFinger();
 }
 
-void MakeUpManagerNew::BeginStroke() { house::Heroine().PlayAnim(std::to_string(ClickedClass), 0.05f); }
+void MakeUpManagerNew::BeginStroke() { house::Heroine().PlayAnim(std::to_string(ClickedClass), 0); }
 
 void MakeUpManagerNew::EndStroke(bool coloured) {
     house::Heroine().PlayAnim("MakeUpRaction", 0.1f);

@@ -6,6 +6,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "platform/anim/animator.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
@@ -156,17 +157,23 @@ void MakeUpDrag::OnPointerDown() {
         room.ColorSel->picked = [this](Color color) { SetColor(color); };
     }
     IsSelected = Dragged = true;
+    Owner().Get<Animator>()->Play("Enter");
     offset = Owner().Position() - Vec3{Pointer::Position(), 0};
     room.TexturePaint->SetSizeBrush(SizeOf);
     room.EDEyes(false);
-    house::Heroine().PlayAnim(std::to_string(What));
+    house::Heroine().PlayAnim(std::to_string(What), 0.01f);
 }
 
 void MakeUpDrag::OnPointerUp() {
     if (!std::exchange(Dragged, false)) return;
     IsSelected = false;
+    Owner().Get<Animator>()->CrossFadeSeconds("Normal", 0.15f);
     MakeUpManager::instance->EDEyes(true);
-    house::Heroine().PlayAnim(IsCleaner ? "MakeUp_Iddle" : "MakeUpRaction", 0.05f);
+    if (IsCleaner) {
+        house::Heroine().PlayAnim("MakeUp_Iddle", 0.05f);
+    } else {
+        house::Heroine().PlayAnim("MakeUpRaction", 0.01f);
+    }
     if (!IsCleaner && *MakeUpManager::IsPaintedForTask) TaskCurrect::Report("MakeUp", 1);
 }
 
