@@ -173,8 +173,13 @@ Sequence TaskCurrect::LaunchPlayGround(std::string room) {
     if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
     co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToPlayGround(true);
-    co_await RealSeconds(0.3f);
-    if (PlayGroundManager::instance) PlayGroundManager::instance->GoTo(room);
+    while (!PlayGroundManager::instance) {
+        // A playground that is neither coming nor there has been left already: the rows must not stay dead.
+        if (!Scenes::IsLoading(scene::kPlayGround) && !Scenes::IsLoaded(scene::kPlayGround)) co_return;
+        log::Debug("PlayGroundManager");
+        co_await NextFrame();
+    }
+    PlayGroundManager::instance->GoTo(room);
 }
 
 Sequence TaskCurrect::LaunchMakeUp() {
