@@ -141,11 +141,13 @@ Sequence TaskCurrect::WaitCall() {
     house::Heroine().EnableParticle(2);
     co_await Seconds(0.5f);
     UIManager& ui = house::Ui();
+    const bool overGames = IsOpen(ui.MiniGamePanel);
     ui.EDToDoList(true);
-    if (!IsOpen(ui.MiniGamePanel)) co_return;
+    if (!overGames) co_return;
     // Back from a game, the list takes the place of the game buttons while it is open, and gives it back.
-    ui.MiniGamePanel->SetActive(false);
     while (!IsOpen(ui.TaskToDo)) co_await NextFrame();
+    if (!IsOpen(ui.MiniGamePanel)) co_return;
+    ui.MiniGamePanel->SetActive(false);
     while (IsOpen(ui.TaskToDo)) co_await NextFrame();
     if (clicked) co_return;  // A row has taken the child elsewhere.
     while (ui.TaskToDo->ActiveSelf()) co_await NextFrame();
