@@ -131,7 +131,8 @@ int Tour(bool quick, int changes, const std::string& only, Timer::time_point sta
 
     fmt::print("Times in ms; a frame is drawn at 540 x 960 by {}.\n", tour.renderer);
     fmt::print(
-        "game: step and draw list; frame: that and drawing it; switch: the longest frame of the opening "
+        "game: step and draw list, in the game thread's processor time; frame: that and drawing it, in real time; "
+        "switch: the longest frame of the opening "
         "(its game part).\n\n");
     int missed = PrintScenes(tour);
     fmt::print("\n");

@@ -20,7 +20,8 @@ constexpr auto kStage =
     "set save ValueWc 80.0";
 /// Until the house stands and its first hints have passed; not drawn, save for the last second.
 constexpr float kSettling = 7;
-constexpr int kLayerFrames = 30;
+/// A sample of the four layers after this many frames of play.
+constexpr int kLayerEvery = 4;
 constexpr auto kLayerPicture = "rooms/living/floors/whole/oak";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -32,6 +33,41 @@ std::vector<std::string> Lines(const std::string& text) {
 
 double SecondsSince(Timer::time_point start) { return std::chrono::duration<double>(Timer::now() - start).count(); }
 
+/// Four stretched pictures over the whole screen, each blended over the last: what a frame is judged against.
+/// A sample is drawn between the frames of a scene, so that both meet the same load of the machine.
+class Layers {
+public:
+    explicit Layers(Display& display) : display_(display), picture_(Sprite::Load(kLayerPicture)) {
+        const Vec2 size = display.ViewportSize();
+        const Rgba seeThrough{255, 255, 255, 160};
+        const Rect uv = picture_->uv;
+        corners_ = {Vertex{{0, 0, 0}, uv.min, seeThrough, {0, 0}},
+                    Vertex{{size.x, 0, 0}, {uv.max.x, uv.min.y}, seeThrough, {1, 0}},
+                    Vertex{{size.x, size.y, 0}, uv.max, seeThrough, {1, 1}},
+                    Vertex{{0, size.y, 0}, {uv.min.x, uv.max.y}, seeThrough, {0, 1}}};
+        view_ = {glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size};
+        view_.clear = Color{0, 0, 0, 1};
+        Draw();  // The first sends the picture to GL.
+    }
+
+    double Draw() {
+        list_.Clear();
+        list_.BeginPass(view_);
+        for (int layer = 0; layer < 4; ++layer) list_.AddQuads({.texture = picture_->texture.get()}, corners_);
+        const auto start = Timer::now();
+        display_.Draw(list_);
+        display_.Finish();
+        return SecondsSince(start);
+    }
+
+private:
+    Display& display_;
+    std::shared_ptr<Sprite> picture_;
+    std::array<Vertex, 4> corners_;
+    View view_;
+    DrawList list_;
+};
+
 /// The phases of a visit, and what each frame of them adds to its figures.
 class Meter {
 public:
@@ -40,6 +76,7 @@ public:
     explicit Meter(SceneFigures& figures) : figures_(figures) {}
 
     Phase phase = Phase::Settle;
+    Layers* layers = nullptr;
 
     void operator()(const drive::FrameCost& cost) {
         const double whole = cost.gameSeconds + cost.drawSeconds;
@@ -49,9 +86,10 @@ public:
         }
         if (phase == Phase::Leave) figures_.longestLeave = std::max(figures_.longestLeave, whole);
         if (phase == Phase::Play) {
-            figures_.game.Add(cost.gameSeconds);
+            figures_.game.Add(cost.gameCpuSeconds);
             figures_.whole.Add(whole);
             figures_.mostDrawCalls = std::max(figures_.mostDrawCalls, cost.drawCalls);
+            if (layers && figures_.whole.Count() % kLayerEvery == 0) figures_.layers.Add(layers->Draw());
         }
         if (phase == Phase::Leave) WatchTheHouse(cost);
     }
@@ -71,32 +109,6 @@ private:
     SceneFigures& figures_;
     std::optional<Timer::time_point> asked_;
 };
-
-/// Four stretched pictures over the whole screen, each blended over the last: what any frame is judged against.
-void DrawLayers(Display& display, Samples& samples) {
-    const std::shared_ptr<Sprite> picture = Sprite::Load(kLayerPicture);
-    const Vec2 size = display.ViewportSize();
-    const View view{glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size};
-    const Rgba seeThrough{255, 255, 255, 160};
-    const std::array<Vertex, 4> corners{
-        Vertex{{0, 0, 0}, picture->uv.min, seeThrough, {0, 0}},
-        Vertex{{size.x, 0, 0}, {picture->uv.max.x, picture->uv.min.y}, seeThrough, {1, 0}},
-        Vertex{{size.x, size.y, 0}, picture->uv.max, seeThrough, {1, 1}},
-        Vertex{{0, size.y, 0}, {picture->uv.min.x, picture->uv.max.y}, seeThrough, {0, 1}},
-    };
-    DrawList list;
-    for (int frame = 0; frame < kLayerFrames; ++frame) {
-        list.Clear();
-        View cleared = view;
-        cleared.clear = Color{0, 0, 0, 1};
-        list.BeginPass(cleared);
-        for (int layer = 0; layer < 4; ++layer) list.AddQuads({.texture = picture->texture.get()}, corners);
-        const auto start = Timer::now();
-        display.Draw(list);
-        display.Finish();
-        if (frame > 0) samples.Add(SecondsSince(start));  // The first uploads the picture.
-    }
-}
 
 void Play(drive::Player& player, const std::string& lines) {
     for (const std::string& line : Lines(lines)) player.Execute(line);
@@ -121,6 +133,8 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         session.EnsureLaunched();
         session.Wait(kSettling);
         if (renderer) *renderer = session.Output().RendererName();
+        Layers layers(session.Output());
+        meter.layers = &layers;
         session.MeasureFrames(measure);
         session.Wait(1);
         Play(player, visit.setup);
@@ -128,7 +142,6 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         Play(player, visit.enter);
         meter.phase = Meter::Phase::Play;
         Play(player, visit.play);
-        DrawLayers(session.Output(), figures.layers);
         meter.phase = Meter::Phase::Leave;
         Play(player, visit.leave);
         session.MeasureFrames(nullptr);

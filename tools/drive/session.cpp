@@ -19,6 +19,13 @@ constexpr int kTapFrames = 4;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
 
+/// The processor time of the calling thread: what others on the machine do does not count.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 Moment ParseMoment(const std::string& text) {
     std::tm parts{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
@@ -98,13 +105,15 @@ void Session::Step() {
     if (!measure_) return run_->Step(1.0f / kFrameRate);
     using Timer = std::chrono::steady_clock;
     const auto start = Timer::now();
+    const double startCpu = ThreadSeconds();
     run_->Step(1.0f / kFrameRate);
     const DrawList& list = Use<Graphics>().BuildDrawList();
+    const double gameCpu = ThreadSeconds() - startCpu;
     const auto built = Timer::now();
     display_.Draw(list);
     display_.Finish();
     const std::chrono::duration<double> game = built - start, draw = Timer::now() - built;
-    measure_({game.count(), draw.count(), Use<Graphics>().Stats().drawCalls});
+    measure_({game.count(), gameCpu, draw.count(), Use<Graphics>().Stats().drawCalls});
 }
 
 void Session::Wait(float seconds) { Frames(FramesIn(seconds)); }

@@ -21,8 +21,9 @@ struct Options {
 
 /// What one frame cost in real time, for a bench.
 struct FrameCost {
-    double gameSeconds = 0;  ///< The run's step and building its draw list.
-    double drawSeconds = 0;  ///< Drawing that list, until the renderer has finished.
+    double gameSeconds = 0;     ///< The run's step and building its draw list.
+    double gameCpuSeconds = 0;  ///< The same, counted in the processor time of this thread alone.
+    double drawSeconds = 0;     ///< Drawing that list, until the renderer has finished.
     int drawCalls = 0;
 };
 

@@ -1,8 +1,11 @@
 // The part of Device that moves pixels and meshes to GL and back.
 #include "platform/render/gl/device.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <bit>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -99,25 +102,33 @@ void Device::ReadAhead(const DrawList& list) {
     }
     if (unread.size() < 2) return;
 
-    // A picture that cannot be read is left to `Upload`, which reports it.
-    std::vector<std::optional<Prepared>> prepared(unread.size());
+    // Each is sent to GL as soon as it is ready, which keeps few decoded pictures in memory at once.
+    // One that cannot be read is left to the draw, whose upload reports it.
+    std::vector<std::promise<std::optional<Prepared>>> promises(unread.size());
+    std::vector<std::future<std::optional<Prepared>>> results;
+    for (auto& promise : promises) results.push_back(promise.get_future());
     std::atomic<size_t> next = 0;
     const auto read = [&] {
         for (size_t i; (i = next++) < unread.size();) {
             try {
-                prepared[i] = Prepare(Bitmap::ReadPng(unread[i]->file_), HalvingsFor(*unread[i], unread[i]->edited_));
+                promises[i].set_value(
+                    Prepare(Bitmap::ReadPng(unread[i]->file_), HalvingsFor(*unread[i], unread[i]->edited_)));
             } catch (const std::exception&) {
+                promises[i].set_value(std::nullopt);
             }
         }
     };
-    {
-        std::vector<std::jthread> readers;
-        for (size_t i = 1; i < std::min(unread.size(), kReaders); ++i) readers.emplace_back(read);
-        read();
-    }
+    std::vector<std::jthread> readers;
+    for (size_t i = 0; i < std::min(unread.size(), kReaders); ++i) readers.emplace_back(read);
     for (size_t i = 0; i < unread.size(); ++i) {
-        if (prepared[i]) readAhead_.emplace(unread[i], std::move(*prepared[i]));
+        std::optional<Prepared> ready = results[i].get();
+        if (!ready) continue;
+        readAhead_.emplace(unread[i], std::move(*ready));
+        Upload(*unread[i]);
     }
+    readers.clear();
+    // The readers' share of the allocator still holds the pixels that were freed; give them back.
+    malloc_trim(0);
 }
 
 TextureObject& Device::Upload(const Texture& texture) {
