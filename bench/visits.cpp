@@ -31,7 +31,8 @@ std::vector<Visit> AllVisits() {
         {.name = "kitchen",
          .kind = Kind::Room,
          .enter = kToKitchen,
-         .play = "tap Supermarket\nwait 1.2\ntap AisleLeft\nwait 0.6\ntap Food0\nwait 2"},
+         .play = "tap Supermarket\nwait 1.2\ntap AisleLeft\nwait 0.6\ntap Sign\nwait 0.5\ntap ToAisle6\nwait 0.6\n"
+                 "tap AisleLeft\nwait 0.6\ntap Food0\nwait 1"},
         {.name = "bathroom", .kind = Kind::Room, .enter = kToBathroom, .play = "wait 4"},
         {.name = "bedroom", .kind = Kind::Room, .enter = kToBedroom, .play = "wait 4"},
         {.name = "wardrobe",
