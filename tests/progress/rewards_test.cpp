@@ -1,6 +1,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "progress/daily/daily_bonus_control.h"
+#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/promo/promo_manager.h"
 #include "progress/roulette/drag_ball.h"
 #include "progress/stickers/stick_drag.h"
@@ -68,6 +69,15 @@ TEST_F(Rewards, APromoVideoPaysAfterTheRoomHasClosed) {
     PromoManager::PromoCodeReturn = 4;
     Ads::CompletedWatchVideo("PromoSoap");
     EXPECT_EQ(Saves().GetInt("Soap4"), 1);
+}
+
+TEST_F(Rewards, NoOutfitOfferOpensOverTheMakeUpRoom) {
+    EnterHouse();
+    Answer("HighSetVideoTrue", "");
+    house::Rooms().GoToMakeUp();
+    Play(100);
+    EXPECT_TRUE(Scenes::IsLoaded("MakeUp"));
+    EXPECT_FALSE(house::Ui().SpecialOutfitVideoMng->Panel->ActiveSelf());
 }
 
 TEST_F(Rewards, ARoulettePaysOnceASpinAndNothingWithoutAPick) {

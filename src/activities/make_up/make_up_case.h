@@ -29,6 +29,9 @@ public:
     std::vector<PriceMakeUp> PriceMakeUpp;
     Ref<ColorSelector> ColorSel;
     Ref<TexturePainter> TexturePaint;
+    Ref<GUIManager> Gui;
+    /// Taps on her eyes, which give way while a tool is dragged. They keep to her eyes, left and right.
+    std::vector<Ref<Object>> EyeColls;
 
     void GoToCase(int Class);
     void LR(bool next);
@@ -38,10 +41,12 @@ public:
     /// Opens the next tool of a class for an hour.
     void AdTimeMakeUp(int Class);
     void OpenForAnHour() { AdTimeMakeUp(WhatSelect); }
+    void EDEyes(bool shown) { SetActive(EyeColls, shown); }
     void Close();
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     void CheckPrice();
@@ -49,11 +54,14 @@ private:
 
     int WhatSelect = 0;
     int CounterPage = 0;
+    std::vector<Ref<Object>> eyes_;
 };
 
 /// One tool, or the cleaner. The colour wheel recolours the tool that was last picked up.
 class MakeUpDrag : public Component {
 public:
+    /// A tool is being dragged.
+    static inline PerRun<bool> IsSelected{false};
     static void Describe(Schema<MakeUpDrag>& schema);
 
     bool IsCleaner = false;
@@ -62,6 +70,8 @@ public:
     Color ColorSet = kWhite;
     /// The brush's radius, as a share of the canvas.
     float SizeOf = 0.03f;
+    /// For a stamp: the picture that it prints, untinted.
+    Asset<Sprite> decal;
 
     void OnStart() override;
     void OnPointerDown() override;
@@ -72,6 +82,8 @@ private:
     void SetColor(Color color);
 
     Vec3 StartPos{0};
+    /// From the finger to the tool, kept through a drag.
+    Vec3 offset{0};
     bool Dragged = false;
 };
 

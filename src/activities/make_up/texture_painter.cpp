@@ -1,11 +1,16 @@
 #include "activities/make_up/texture_painter.h"
 
+#include <fmt/format.h>
+
 #include <future>
 
 #include "activities/make_up/salon.h"
 #include "platform/core/log.h"
+#include "platform/core/names.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
+#include "platform/render/skinned_mesh.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "platform/ui/canvas.h"
@@ -16,9 +21,10 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int MAX_BRUSH_COUNT = 1000;
-constexpr int kMostDabs = 10;
-constexpr float kDabSpacing = 12;
 constexpr float kWheelRadius = 90;
+/// Decals are printed this far apart, in layout pixels, and this wide for a brush of radius 1.
+constexpr float kDecalSpacing = 70;
+constexpr float kDecalWidthPerRadius = 2.6f;
 
 /// Outlives the room, so that leaving need not wait for it.
 std::future<void> writing;
@@ -61,17 +67,44 @@ void TexturePainter::OnStart() {
     WriteCanvas(std::make_shared<Bitmap>(kSide, kSide));
 }
 
+void TexturePainter::SetBrushMode(Painter_BrushMode newMode) {
+    mode = newMode;
+    brushCursor->Get<SpriteRenderer>()->sprite = mode == Painter_BrushMode::DECAL ? cursorDecal : cursorPaint;
+}
+
+void TexturePainter::SetSizeBrush(float radius) {
+    // The canvas spans the whole picture of her head.
+    const SkinnedMesh& head = *layer_->Owner().Get<SkinnedMesh>();
+    const float canvasWidth = head.sprite->size.x / head.sprite->pixelsPerUnit * head.Owner().WorldScale().x;
+    const Sprite& look = *brushCursor->Get<SpriteRenderer>()->sprite;
+    brushCursor->SetLocalScale(2 * radius * canvasWidth / (look.size.x / look.pixelsPerUnit));
+}
+
 bool TexturePainter::Stamp(const Brush& brush) {
-    const Vec2 way = Pointer::Delta();
-    const int dabs = std::clamp(static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing), 1, kMostDabs);
+    const Ray ray = Camera::Main()->ScreenToRay(Pointer::Position());
+    const std::optional<SurfaceHit> hit = layer_->Owner().Get<Surface>()->Raycast(ray);
     bool landed = false;
-    for (int dab = 0; dab < dabs; ++dab) {
-        const Vec2 point = Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs));
-        landed |= layer_->Paint(Camera::Main()->ScreenToRay(point), brush);
+    if (mode == Painter_BrushMode::DECAL) {
+        landed = PrintDecal(brush.radius * kDecalWidthPerRadius);
+    } else {
+        landed = layer_->PaintAlongFinger(*Camera::Main(), brush);
     }
     changed_ |= landed;
-    if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
-    return landed;
+    stamped_ = hit.has_value();
+    if (hit) {
+        brushCursor->SetPosition(Vec3{Vec2(hit->point), brushCursor->Position().z});
+        brushCursor->Get<SpriteRenderer>()->color = mode == Painter_BrushMode::PAINT ? brush.color : kWhite;
+    }
+    return hit.has_value();
+}
+
+bool TexturePainter::PrintDecal(float width) {
+    const Vec2 at = Pointer::Position() / Screen::LayoutScale();
+    if (Pointer::Down()) lastDecal_.reset();
+    if (!decal || (lastDecal_ && glm::distance(*lastDecal_, at) < kDecalSpacing)) return false;
+    if (!layer_->Print(Camera::Main()->ScreenToRay(Pointer::Position()), *decal, width)) return false;
+    lastDecal_ = at;
+    return true;
 }
 
 void TexturePainter::SaveTexture() {
@@ -82,12 +115,45 @@ void TexturePainter::SaveTexture() {
     WriteCanvas(snapshot_);
 }
 
+void TexturePainter::OnFrame() {
+    brushCursor->SetActive(std::exchange(stamped_, false));
+    // Every frame with a finger down counts, on her or not, so that the canvas is kept often during long play.
+    if (Pointer::Held() && ++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
+}
+
 void TexturePainter::OnQuit() {
     SaveTexture();
     FinishWriting();
 }
 
-void ColorSelector::SetColorCurrect(Color color) { preview->Get<Image>()->color = color; }
+void GUIManager::SetBrushMode(int newMode) {
+    brushMode = newMode == 2   ? Painter_BrushMode::CLEANER
+                : newMode == 0 ? Painter_BrushMode::DECAL
+                               : Painter_BrushMode::PAINT;
+    const char* colour = brushMode == Painter_BrushMode::PAINT ? "orange" : "purple";
+    guiTextMode = fmt::format("<b>Mode:</b><color={}>{}</color>", colour,
+                              kEnumNames<Painter_BrushMode>[static_cast<size_t>(brushMode)]);
+    log::Debug("{}", guiTextMode);
+    for (size_t mark = 0; mark < marks.size(); ++mark) marks[mark]->SetActive(mark == static_cast<size_t>(brushMode));
+    painter->SetBrushMode(brushMode);
+}
+
+void ColorSelector::Describe(Schema<ColorSelector>& schema) {
+    NUVI_FIELDS(schema, preview, ListOfColors);
+    NUVI_OPERATIONS(schema, SetColor);
+}
+
+void ColorSelector::SetColorCurrect(Color color) {
+    finalColor = color;
+    preview->Get<Image>()->color = color;
+}
+
+void ColorSelector::SetColor(int i) { Pick(ListOfColors.at(i)); }
+
+void ColorSelector::Pick(Color color) {
+    SetColorCurrect(color);
+    if (picked) picked(color);
+}
 
 void ColorSelector::OnPointerDrag() {
     const Vec2 at = Canvas::ScreenToLocal(Owner(), Pointer::Position()).value_or(Vec2{0});
@@ -96,9 +162,7 @@ void ColorSelector::OnPointerDrag() {
     const auto channel = [&](float degrees) {
         return std::lerp(1.0f, Clamp01(0.6f + 0.7f * std::cos(angle - glm::radians(degrees))), strength);
     };
-    const Color color{channel(0), channel(120), channel(240), 1};
-    SetColorCurrect(color);
-    if (picked) picked(color);
+    Pick({channel(0), channel(120), channel(240), 1});
 }
 
 }  // namespace nuvi
