@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <ctime>
+#include <thread>
 
 #include "app/desktop_host.h"
 #include "app/launch.h"
@@ -110,9 +111,11 @@ void Session::Step() {
     const DrawList& list = Use<Graphics>().BuildDrawList();
     const double gameCpu = ThreadSeconds() - startCpu;
     const auto built = Timer::now();
-    display_.Draw(list);
+    display_.Draw(list, UnreadPages::HoldFrame);
     display_.Finish();
     const std::chrono::duration<double> game = built - start, draw = Timer::now() - built;
+    // The readers of a held frame go on in real time, as they do while the game waits for the monitor.
+    if (display_.FrameHeld()) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / kFrameRate));
     measure_({game.count(), gameCpu, draw.count(), Use<Graphics>().Stats().drawCalls});
 }
 

@@ -103,7 +103,7 @@ int Play(const Options& options) {
         ForwardEvents(display, *run);
         run->Step(std::min(passed.count(), kLongestFrame));
         if (Scenes::Count() == 0) return 1;  // The first scene did not load; its error is on the terminal.
-        Guarded([] { Use<Graphics>().DrawFrame(); });
+        Guarded([] { Use<Graphics>().DrawFrame(UnreadPages::HoldFrame); });
         display.Present();
         // A little short of a frame, so that a display which waits for the monitor sets the pace.
         std::this_thread::sleep_until(now + std::chrono::microseconds{980'000 / Time::TargetFrameRate()});

@@ -164,7 +164,9 @@ std::vector<DisplayEvent> Display::PollEvents() {
     return events;
 }
 
-void Display::Draw(const DrawList& list) { backend_->device.Draw(list); }
+void Display::Draw(const DrawList& list, UnreadPages pages) { backend_->device.Draw(list, pages); }
+
+bool Display::FrameHeld() const { return backend_->device.FrameHeld(); }
 
 void Display::Finish() { glFinish(); }
 

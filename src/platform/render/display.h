@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/texture.h"
 
 namespace nuvi {
 
@@ -54,7 +55,9 @@ public:
     std::vector<DisplayEvent> PollEvents();
 
     /// Draws the list's passes, into their targets or into the frame.
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait);
+    /// Whether the last draw left the frame as it stood, for pages still being read.
+    bool FrameHeld() const;
     /// Waits until GL has carried out all that it was asked: for timing a frame.
     void Finish();
     /// Shows the frame last drawn, in step with the monitor where the driver can.

@@ -90,8 +90,8 @@ void Graphics::DrawGroup(const Renderer* group) {
     }
 }
 
-void Graphics::DrawFrame() {
-    if (Display* display = Run::Current().Setup().display) display->Draw(BuildDrawList());
+void Graphics::DrawFrame(UnreadPages pages) {
+    if (Display* display = Run::Current().Setup().display) display->Draw(BuildDrawList(), pages);
 }
 
 Bitmap Graphics::Screenshot() {

@@ -20,7 +20,7 @@ public:
     /// The frame as it stands, without GL. Good until the next call.
     const DrawList& BuildDrawList();
     /// Does nothing without a display.
-    void DrawFrame();
+    void DrawFrame(UnreadPages pages = UnreadPages::Wait);
     /// Blank without a display.
     Bitmap Screenshot();
     /// Of the frame last built.

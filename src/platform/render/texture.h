@@ -12,6 +12,12 @@ class Device;
 struct TextureObject;
 }  // namespace gl
 
+/// What a frame does with the baked pages that it is the first to show.
+enum class UnreadPages {
+    Wait,       ///< Reads them before drawing.
+    HoldFrame,  ///< Reads them on other threads; until they are ready, for a few frames at most, the last frame stands.
+};
+
 /// Pixels to draw with. They reach GL when they are first drawn, so a texture also works with no display.
 class Texture {
 public:

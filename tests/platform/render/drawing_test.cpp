@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
@@ -49,6 +51,24 @@ TEST_F(Drawing, EveryScreenShowsTheWholeLayout) {
             EXPECT_LT(glm::distance(Vec2{camera->WorldToScreen({corner, 0})}, screen), 0.5f);
         }
     }
+}
+
+TEST_F(Drawing, AGameFrameStandsWhileANewPageIsReadAside) {
+    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+    Graphics& graphics = Use<Graphics>();
+    const auto centre = [this] { return display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, 0, 0})); };
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    EXPECT_FALSE(display.FrameHeld()) << "the first frame has none before it to stand";
+    Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    EXPECT_TRUE(display.FrameHeld());
+    EXPECT_EQ(centre(), (Rgba{0, 0, 0, 255}));
+    for (int frame = 0; display.FrameHeld() && frame < 200; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+    }
+    EXPECT_FALSE(display.FrameHeld());
+    EXPECT_EQ(centre(), (Rgba{0, 255, 0, 255}));
 }
 
 TEST_F(Drawing, ACameraWithATargetCanBeReadBack) {

@@ -40,8 +40,8 @@ Device::Device() {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Device::Draw(const DrawList& list) {
-    ReadAhead(list);
+void Device::Draw(const DrawList& list, UnreadPages pages) {
+    if (!ReadAhead(list, pages)) return;
     indices_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());

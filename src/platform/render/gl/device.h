@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/draw_list.h"
@@ -15,7 +18,9 @@ public:
     /// The context must be current, and stay so.
     Device();
 
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait);
+    /// Whether the last draw left the frame as it stood, for pages still being read.
+    bool FrameHeld() const { return holdingSince_.has_value(); }
     void CopyFrameToWindow(PixelRect viewport);
     Bitmap ReadFrame();
     Bitmap ReadTarget(const Texture& target);
@@ -28,7 +33,8 @@ public:
     };
 
 private:
-    void ReadAhead(const DrawList& list);
+    /// Gives false when the frame is to stand as it is, for pages that are not yet read.
+    bool ReadAhead(const DrawList& list, UnreadPages pages);
     TextureObject& Upload(const Texture& texture);
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
@@ -46,6 +52,14 @@ private:
     MeshObject stream_;
     std::vector<uint32_t> indices_;
     std::unordered_map<const Texture*, Prepared> readAhead_;
+    /// A page being read on another thread, until it is sent to GL.
+    struct Reading {
+        std::filesystem::path file;
+        int halvings = 0;
+        std::future<std::optional<Prepared>> pixels;
+    };
+    std::unordered_map<const Texture*, Reading> reading_;
+    std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     std::shared_ptr<const Shader> plainShader_;
     std::map<std::string, std::map<Features, Program>> programs_;
 };

@@ -3,10 +3,9 @@
 
 #include <malloc.h>
 
-#include <atomic>
 #include <bit>
 #include <future>
-#include <thread>
+#include <semaphore>
 #include <utility>
 
 #include "platform/scene/run.h"
@@ -16,8 +15,20 @@ namespace {
 
 /// Smaller levels would mix the neighbours of an atlas.
 constexpr int kMipLevels = 4;
-/// Threads that read the pictures of a frame side by side.
-constexpr size_t kReaders = 4;
+/// Threads that read pictures side by side.
+constexpr int kReaders = 4;
+/// A page that takes longer is waited for.
+constexpr std::chrono::milliseconds kLongestHold{250};
+
+std::counting_semaphore<kReaders> g_readers(kReaders);
+
+/// A reader's turn among the others.
+struct ReaderTurn {
+    ReaderTurn() { g_readers.acquire(); }
+    ~ReaderTurn() { g_readers.release(); }
+    ReaderTurn(const ReaderTurn&) = delete;
+    ReaderTurn& operator=(const ReaderTurn&) = delete;
+};
 
 /// Gives whether all were opaque.
 bool Premultiply(std::vector<Rgba>& pixels) {
@@ -87,9 +98,22 @@ std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::share
     return object;
 }
 
+/// The file's pixels, read on another thread. One that cannot be read gives none and is left to the draw, whose
+/// upload reports it.
+std::future<std::optional<Device::Prepared>> ReadAside(std::filesystem::path file, int halvings) {
+    return std::async(std::launch::async, [file = std::move(file), halvings] {
+        const ReaderTurn turn;
+        try {
+            return std::optional{Prepare(Bitmap::ReadPng(file), halvings)};
+        } catch (const std::exception&) {
+            return std::optional<Device::Prepared>{};
+        }
+    });
+}
+
 }  // namespace
 
-void Device::ReadAhead(const DrawList& list) {
+bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     std::vector<const Texture*> unread;
     const auto consider = [&](const Texture* texture) {
         if (!texture || texture->file_.empty() || !texture->bitmap_.pixels.empty()) return;
@@ -100,35 +124,46 @@ void Device::ReadAhead(const DrawList& list) {
         consider(batch.state.style.texture);
         if (batch.meshPicture) consider(batch.meshPicture->texture.get());
     }
-    if (unread.size() < 2) return;
-
-    // Each is sent to GL as soon as it is ready, which keeps few decoded pictures in memory at once.
-    // One that cannot be read is left to the draw, whose upload reports it.
-    std::vector<std::promise<std::optional<Prepared>>> promises(unread.size());
-    std::vector<std::future<std::optional<Prepared>>> results;
-    for (auto& promise : promises) results.push_back(promise.get_future());
-    std::atomic<size_t> next = 0;
-    const auto read = [&] {
-        for (size_t i; (i = next++) < unread.size();) {
-            try {
-                promises[i].set_value(
-                    Prepare(Bitmap::ReadPng(unread[i]->file_), HalvingsFor(*unread[i], unread[i]->edited_)));
-            } catch (const std::exception&) {
-                promises[i].set_value(std::nullopt);
-            }
-        }
+    const auto ready = [](const Reading& reading) {
+        return reading.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    std::vector<std::jthread> readers;
-    for (size_t i = 0; i < std::min(unread.size(), kReaders); ++i) readers.emplace_back(read);
-    for (size_t i = 0; i < unread.size(); ++i) {
-        std::optional<Prepared> ready = results[i].get();
-        if (!ready) continue;
-        readAhead_.emplace(unread[i], std::move(*ready));
-        Upload(*unread[i]);
+    // What a frame no longer shows is dropped once its reader is done; another texture may since stand at its
+    // address, which then reads its own file.
+    std::erase_if(reading_, [&](const auto& pair) {
+        return ready(pair.second) && std::ranges::find(unread, pair.first) == unread.end();
+    });
+    for (const Texture* texture : unread) {
+        const int halvings = HalvingsFor(*texture, texture->edited_);
+        auto found = reading_.find(texture);
+        if (found != reading_.end() && (found->second.file != texture->file_ || found->second.halvings != halvings)) {
+            found->second.pixels.wait();
+            reading_.erase(found);
+            found = reading_.end();
+        }
+        if (found != reading_.end()) continue;
+        reading_.emplace(texture, Reading{texture->file_, halvings, ReadAside(texture->file_, halvings)});
     }
-    readers.clear();
+
+    // A frame drawn into a texture may be read back at once, and the first frame has none before it to stand.
+    const auto now = std::chrono::steady_clock::now();
+    const bool mayHold =
+        pages == UnreadPages::HoldFrame && frame_ && now - holdingSince_.value_or(now) < kLongestHold &&
+        std::ranges::none_of(list.Passes(), [](const DrawList::Pass& pass) { return pass.view.target; });
+    if (mayHold && !std::ranges::all_of(unread, [&](const Texture* texture) { return ready(reading_.at(texture)); })) {
+        if (!holdingSince_) holdingSince_ = now;
+        return false;
+    }
+    holdingSince_.reset();
+    for (const Texture* texture : unread) {
+        std::optional<Prepared> pixels = reading_.at(texture).pixels.get();
+        reading_.erase(texture);
+        if (!pixels) continue;
+        readAhead_.emplace(texture, std::move(*pixels));
+        Upload(*texture);
+    }
     // The readers' share of the allocator still holds the pixels that were freed; give them back.
-    malloc_trim(0);
+    if (!unread.empty()) malloc_trim(0);
+    return true;
 }
 
 TextureObject& Device::Upload(const Texture& texture) {
