@@ -46,6 +46,19 @@ TEST_F(BakeTest, EvensOutLoudnessAndCutsLoopsToTheirBars) {
     EXPECT_NEAR(Heard("tunes/march").Seconds(), 4, 0.001);
 }
 
+TEST_F(BakeTest, PropsNamedInOneFileShareAPage) {
+    Write("data/shop.yaml", "{a: prop/banana, b: prop/candy}");
+    Write("data/other.yaml", "{c: prop/cupcake}");
+    Bake(project);
+    const std::string index = ReadFile(project.baked / "sprites.tsv");
+    const auto page = [&](const std::string& name) {
+        const size_t line = index.find(name + '\t');
+        return index.substr(line + name.size() + 1, index.find('\t', line + name.size() + 1) - line - name.size() - 1);
+    };
+    EXPECT_EQ(page("prop/banana"), page("prop/candy"));
+    EXPECT_NE(page("prop/banana"), page("prop/cupcake"));
+}
+
 TEST_F(BakeTest, WrongSourcesNameTheirFileAndLine) {
     const std::vector<std::array<std::string, 3>> cases{
         {"art/bad.svg", "<svg>\n<circle 0 0 40 pinkish/></svg>", "pinkish"},

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kPropPrefix = "prop/";
 /// The side of a prop's box, in layout pixels.
 constexpr int kPropSize = 256;
+/// About a megapixel: a scene that shows one of them loads no more than that for it.
+constexpr size_t kPropsAPage = 16;
 
 bool IsInclude(const fs::path& file) { return file.filename().string().starts_with('_'); }
 
@@ -82,13 +84,24 @@ void AddPropJobs(const Project& project, std::vector<Job>& jobs) {
     for (const fs::path& folder : project.code) {
         for (const fs::path& file : FilesUnder(folder)) FindPropNames(file, names);
     }
-    for (const auto& named : names) {
-        jobs.push_back({fmt::format("{} {} {}", named.first, kPictureVersion, kPackagesVersion),
-                        [&project, named](const fs::path& out) {
-                            named.second.Blame([&] {
-                                WriteAtlas({BakeSprite(FindDrawing(project, named.first), project.cache)}, out);
-                            });
-                        }});
+    // The props of one file are mostly shown together, so they share pages: a scene's icons take one draw call.
+    std::map<fs::path, std::vector<std::pair<std::string, Place>>> byFile;
+    for (const auto& named : names) byFile[named.second.file].push_back(named);
+    for (const auto& [file, named] : byFile) {
+        for (size_t first = 0; first < named.size(); first += kPropsAPage) {
+            const std::vector group(named.begin() + first, named.begin() + std::min(first + kPropsAPage, named.size()));
+            std::string inputs = fmt::format("props {} {}", kPictureVersion, kPackagesVersion);
+            for (const auto& [name, place] : group) inputs += ' ' + name;
+            jobs.push_back({inputs, [&project, group](const fs::path& out) {
+                                std::vector<Sprite> sprites(group.size());
+                                ParallelFor(group.size(), [&](size_t i) {
+                                    group[i].second.Blame([&] {
+                                        sprites[i] = BakeSprite(FindDrawing(project, group[i].first), project.cache);
+                                    });
+                                });
+                                WriteAtlas(sprites, out);
+                            }});
+        }
     }
 }
 
