@@ -20,10 +20,56 @@ const Material& GlyphAtlas::GetMaterial() {
     return *material_;
 }
 
+GlyphAtlas::~GlyphAtlas() { *stopAside_ = true; }
+
 const GlyphAtlas::Entry& GlyphAtlas::Find(bool bold, uint32_t glyph) {
+    if (!entries_.contains({bold, glyph})) TakeWhatIsMadeAside();
     const auto [entry, isNew] = entries_.try_emplace({bold, glyph});
     if (isNew) entry->second = Add(GetFont(bold).Rasterize(glyph));
     return entry->second;
+}
+
+void GlyphAtlas::MakeAside(std::u32string_view characters) {
+    TakeWhatIsMadeAside();
+    if (aside_.valid()) return;
+    std::vector<std::pair<bool, uint32_t>> wanted;
+    std::vector<std::string> files;
+    for (const bool bold : {true, false}) {
+        const Font& font = GetFont(bold);
+        files.push_back(font.File());
+        for (const char32_t character : characters) {
+            if (!font.Has(character)) continue;
+            for (const Font::Glyph& glyph : font.Shape(std::u32string_view(&character, 1))) {
+                if (!entries_.contains({bold, glyph.id})) wanted.emplace_back(bold, glyph.id);
+            }
+        }
+    }
+    std::ranges::sort(wanted);
+    wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+    aside_ = std::async(std::launch::async, [wanted = std::move(wanted), files, stop = stopAside_] {
+        // A font of its own: one font's faces are not to be used on two threads.
+        const Font fonts[2] = {Font(files[1]), Font(files[0])};
+        std::vector<MadeAside> made;
+        for (const auto& [bold, glyph] : wanted) {
+            if (*stop) break;
+            made.push_back({bold, glyph, fonts[bold].Rasterize(glyph)});
+        }
+        return made;
+    });
+}
+
+void GlyphAtlas::TakeWhatIsMadeAside() {
+    if (!aside_.valid() || aside_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::vector<MadeAside> made;
+    try {
+        made = aside_.get();
+    } catch (const std::exception&) {
+        return;  // A font that cannot be read is reported when it is drawn with.
+    }
+    for (const MadeAside& glyph : made) {
+        const auto [entry, isNew] = entries_.try_emplace({glyph.bold, glyph.glyph});
+        if (isNew) entry->second = Add(glyph.field);
+    }
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Font::DistanceField& field) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <future>
+
 #include <map>
 
 #include "platform/render/material.h"
@@ -19,10 +22,23 @@ public:
 
     const Font& GetFont(bool bold);
     const Entry& Find(bool bold, uint32_t glyph);
+    /// Makes the glyphs of these characters in both fonts on another thread, so that a text that shows them later
+    /// costs its frame little. What is not ready by then is made when it is asked for.
+    void MakeAside(std::u32string_view characters);
+    ~GlyphAtlas() override;
     const Material& GetMaterial();
 
 private:
     Entry Add(const Font::DistanceField& field);
+    void TakeWhatIsMadeAside();
+
+    struct MadeAside {
+        bool bold;
+        uint32_t glyph;
+        Font::DistanceField field;
+    };
+    std::future<std::vector<MadeAside>> aside_;
+    std::shared_ptr<std::atomic<bool>> stopAside_ = std::make_shared<std::atomic<bool>>(false);
 
     std::shared_ptr<Font> fonts_[2];
     std::shared_ptr<Material> material_;

@@ -4,6 +4,8 @@
 #include "platform/core/log.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/files.h"
+#include "platform/text/glyph_atlas.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/text.h"
 #include "services/saved.h"
 
@@ -50,6 +52,11 @@ bool TextManager::LoadLanguage(const std::string& filename) {
     const auto file = IsPlainName(filename) ? Content::Find("Languages/" + filename + ".txt") : std::nullopt;
     if (!file) return false;
     table_ = Parse(ReadFile(*file).value_or(""));
+    std::u32string characters;
+    for (const auto& [key, text] : *table_) characters += DecodeUtf8(text);
+    std::ranges::sort(characters);
+    characters.erase(std::ranges::unique(characters).begin(), characters.end());
+    Use<GlyphAtlas>().MakeAside(characters);
     for (const Ref<tx_LOC>& text : Scenes::FindAll<tx_LOC>()) {
         if (text->IsLive()) text->OnEnable();
     }

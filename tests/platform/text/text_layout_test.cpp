@@ -1,6 +1,9 @@
 #include "platform/text/text_layout.h"
 
+#include <thread>
+
 #include "platform/text/font.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/text/utf8.h"
 #include "support/test_run.h"
 
@@ -21,6 +24,20 @@ TEST_F(TextLayoutTest, WrapsAtBlanksAndShrinksBeforeSplittingAWord) {
 
     EXPECT_GT(LayOutText(*font, "Einstellungen", {.box = {1, 1}, .size = 60, .minSize = 50}).lines, 10);
     EXPECT_EQ(LayOutText(*font, "<b>a</b>", {}).glyphs.size(), 8);
+}
+
+TEST_F(TextLayoutTest, GlyphsMadeAsideAreThoseOfTheirOwnFont) {
+    GlyphAtlas& atlas = Use<GlyphAtlas>();
+    atlas.MakeAside(U"Wg");
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // Time enough for the other thread.
+    for (const bool bold : {true, false}) {
+        const auto font = Font::Load(bold ? "bold" : "main");
+        for (const Font::Glyph& glyph : font->Shape(U"Wg")) {
+            const Rect box = font->Rasterize(glyph.id).box;
+            EXPECT_EQ(atlas.Find(bold, glyph.id).box.min, box.min) << bold;
+            EXPECT_EQ(atlas.Find(bold, glyph.id).box.max, box.max) << bold;
+        }
+    }
 }
 
 TEST(Utf8, KeepsCharactersAndReplacesWhatIsMalformed) {
