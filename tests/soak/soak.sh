@@ -36,6 +36,9 @@ if [[ -z $work ]]; then
 fi
 mkdir -p "$work"
 export TZ=UTC
+# A game that runs away with memory stops at this, not at the machine's end; the sanitizers keep their own.
+ulimit -v 6000000
+export ASAN_OPTIONS=${ASAN_OPTIONS:-hard_rss_limit_mb=4000:detect_leaks=1}
 fixture=$here/advanced-save.play
 started=$SECONDS
 

@@ -194,7 +194,8 @@ void Player::Print(const Words& words) {
         fmt::print("{} {} = {}\n", words[1], words[2], Shown(StoreNamed(words[1]).Find(words[2])));
     } else if (what == "stores") {
         for (const std::string store : {"pref", "save"}) {
-            for (const auto& [key, value] : StoreNamed(store).All()) fmt::print("{} {} = {}\n", store, key, Shown(&value));
+            for (const auto& [key, value] : StoreNamed(store).All())
+                fmt::print("{} {} = {}\n", store, key, Shown(&value));
         }
     } else if (what == "scenes") {
         fmt::print("{}\n", SceneList());

@@ -16,8 +16,8 @@ constexpr int kMostSteps = 16;
 /// Long enough for a panel to close or a scene to load.
 constexpr float kSettleSeconds = 2;
 constexpr std::array kWayOutIcons{"ui/icon/back", "ui/icon/close", "ui/icon/home", "ui/icon/pause"};
-// The living room's own button, and the buttons that take a gift and close its panel.
-constexpr std::array kWayOutNames{"LivingButton", "TakeCoins"};
+// The living room's own button, and the buttons that open, spin or take a gift and so close its panel.
+constexpr std::array kWayOutNames{"LivingButton", "TakeCoins", "TakePrize", "OpenChest", "SpinButton"};
 
 bool ShowsWayOut(Object& object, const std::vector<const Sprite*>& icons) {
     if (std::ranges::find(kWayOutNames, object.name) != kWayOutNames.end()) return true;
