@@ -17,7 +17,7 @@ constexpr int kMostSteps = 16;
 constexpr float kSettleSeconds = 2;
 constexpr std::array kWayOutIcons{"ui/icon/back", "ui/icon/close", "ui/icon/home", "ui/icon/pause"};
 // The living room's own button, and the buttons that open, spin or take a gift and so close its panel.
-constexpr std::array kWayOutNames{"LivingButton", "TakeCoins", "TakePrize", "OpenChest", "SpinButton"};
+constexpr std::array kWayOutNames{"LivingButton", "TakeCoins", "TakePrize", "OpenChest", "SpinButton", "Collect"};
 
 bool ShowsWayOut(Object& object, const std::vector<const Sprite*>& icons) {
     if (std::ranges::find(kWayOutNames, object.name) != kWayOutNames.end()) return true;

@@ -20,6 +20,14 @@ constexpr std::array kPromoOutfits{3, 4, 6, 7, 8, 9, 10};
 
 }  // namespace
 
+void UIManager::MiniGameED(bool open) {
+    if (open) {
+        miniGamesOpening_ = Start(OpenMiniGames());
+    } else {
+        Start(CloseMiniGames());
+    }
+}
+
 Sequence UIManager::OpenMiniGames() {
     co_await Seconds(0.2f);
     OpenPanel(MiniGamePanel);
@@ -32,7 +40,7 @@ Sequence UIManager::OpenMiniGames() {
 Sequence UIManager::CloseMiniGames() {
     co_await CloseModal(MiniGamePanel, 0);
     Saves().SetInt(key::kMiniGame, 0);
-    StopSequences();
+    Stop(miniGamesOpening_);
 }
 
 void UIManager::SleepPanelED(bool open) {
