@@ -1,4 +1,5 @@
 #include "platform/render/material.h"
+#include "platform/render/sprite_renderer.h"
 #include "services/bridge/ads.h"
 #include "support/house_test.h"
 
@@ -23,6 +24,20 @@ protected:
         while (RoomManager::CurrectAsset != item) house::Rooms().LR(true);
     }
     static auto Garment() { return house::Heroine().Mats.front()->GetTexture(CharacterControll::kWardrobeSlot); }
+    /// The textures that she shows: those of her materials, and those of the pieces that hang on her.
+    static std::set<std::shared_ptr<Texture>> TexturesOnHer() {
+        using Nuvi = CharacterControll;
+        CharacterControll& her = house::Heroine();
+        std::set<std::shared_ptr<Texture>> textures;
+        const auto add = [&](const std::shared_ptr<Sprite>& sprite) {
+            if (sprite) textures.insert(sprite->texture);
+        };
+        for (const char* slot : {Nuvi::kWardrobeSlot, Nuvi::kFurSlot}) add(her.Mats[Nuvi::kBody]->GetTexture(slot));
+        add(her.Mats[Nuvi::kSecondBody]->GetTexture(Nuvi::kFurSlot));
+        add(her.Mats[Nuvi::kEyes]->GetTexture("Texture2D_Eye"));
+        for (const Ref<SpriteRenderer>& renderer : her.Owner().GetAllInTree<SpriteRenderer>()) add(renderer->sprite);
+        return textures;
+    }
 };
 
 TEST_F(WardrobeTest, AChoiceTakesOffWhatDoesNotGoWithIt) {
@@ -81,21 +96,31 @@ TEST_F(WardrobeTest, PagingThroughEverythingLeavesNoTextureBehind) {
     const auto worn = Garment();
     ASSERT_TRUE(worn);
 
-    Open();
-    Preview(kEyes, 1);
-    Play(0.5f);
-    EXPECT_EQ(Garment(), worn) << "trying on eyes leaves her dress on";
-    for (int Class = kClothes; Class <= kCrown; ++Class) {
-        house::Rooms().ArrSelection(Class);
-        for (size_t item = 1; item < Catalogue::ClassOf(RoomId::Wardrobe, Class).Items.size(); ++item) {
-            house::Rooms().LR(true);
-            Play(0.1f);
+    // Twice: what the first round leaves loaded, the second must not add to.
+    std::vector<std::weak_ptr<Texture>> tried;
+    for (int round = 0; round < 2; ++round) {
+        Open();
+        Preview(kEyes, 1);
+        Play(0.5f);
+        EXPECT_EQ(Garment(), worn) << "trying on eyes leaves her dress on";
+        for (int Class = kClothes; Class <= kCrown; ++Class) {
+            house::Rooms().ArrSelection(Class);
+            for (size_t item = 1; item < Catalogue::ClassOf(RoomId::Wardrobe, Class).Items.size(); ++item) {
+                house::Rooms().LR(true);
+                Play(0.1f);
+                for (const auto& texture : TexturesOnHer()) tried.push_back(texture);
+            }
         }
+        EXPECT_GT(Assets::LoadedCount(), before);
+        Leave();
+        EXPECT_LE(Assets::LoadedCount(), before) << round;
+        EXPECT_EQ(Garment(), worn);
     }
-    EXPECT_GT(Assets::LoadedCount(), before);
-    Leave();
-    EXPECT_LE(Assets::LoadedCount(), before);
-    EXPECT_EQ(Garment(), worn);
+    // A picture that she only tried on is gone from memory, also where the catalogue shows the item.
+    const auto kept = TexturesOnHer();
+    int left = 0;
+    for (const std::weak_ptr<Texture>& texture : tried) left += !texture.expired() && !kept.contains(texture.lock());
+    EXPECT_EQ(left, 0);
 }
 
 }  // namespace

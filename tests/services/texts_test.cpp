@@ -47,5 +47,20 @@ TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
     }
 }
 
+// A language that lacks a key shows the English key itself, which a child cannot read.
+TEST_F(Texts, EveryLanguageHasEveryEnglishText) {
+    const auto parse = [](const std::filesystem::path& file) { return TextManager::Parse(ReadFile(file).value()); };
+    const TextManager::Table english = parse(Content::Require("Languages/local_en.txt"));
+    const std::vector<std::string> files = Content::List("Languages", ".txt");
+    EXPECT_GE(files.size(), 6u);
+    for (const std::string& file : files) {
+        const TextManager::Table table = parse(Content::Require(file));
+        for (const auto& [key, text] : english) {
+            const auto found = table.find(key);
+            EXPECT_TRUE(found != table.end() && !found->second.empty()) << "'" << key << "' in " << file;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nuvi

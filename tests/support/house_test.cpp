@@ -37,7 +37,7 @@ void HouseTest::Touch(const std::string& path, float seconds) {
     const Ref<Object> object = Scenes::Find(path);
     ASSERT_TRUE(object) << path << " is not shown";
     for (PointerSurface* surface : Use<Input>().Surfaces()) {
-        for (const Vec2 point : surface->TouchPoints(*object)) {
+        for (const Vec2& point : surface->TouchPoints(*object)) {
             const Ref<Object> hit = Use<Input>().Pick(point);
             if (!hit || !hit->IsWithin(*object)) continue;
             Press(point);

@@ -50,7 +50,7 @@ std::vector<Ref<Object>> FindObjects(const std::string& path) {
 }
 
 std::optional<Vec2> PressPoint(Object& object) {
-    for (const Vec2 point : PointsOf(object)) {
+    for (const Vec2& point : PointsOf(object)) {
         const Ref<Object> hit = Use<Input>().Pick(point);
         if (hit && (hit->IsWithin(object) || object.IsWithin(*hit))) return point;
     }

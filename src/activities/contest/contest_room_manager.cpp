@@ -46,7 +46,7 @@ void ContestRoomManager::Describe(Schema<ContestRoomManager>& schema) {
     NUVI_FIELDS(schema, GoButton, Curtain, CurtainAnim, PlayerName, OponentName, TimerHolder, TimerText, Clock1,
                 InstaPointTemplate);
     NUVI_FIELDS(schema, PosInstaJudgingPoints, PosToGoJudgingPoints, ParticlesCollectPoint, LikePics, WinLoseTiePanel,
-                ScoreWinPanel, WinFlyCoin, ContestAS, WinloseClips);
+                ScoreWinPanel, ScoreTiePanel, WinFlyCoin, ContestAS, WinloseClips);
     NUVI_OPERATIONS(schema, EDContest, StartContest, GoContest, CollectAfterContest, PlayParticleContest, CallClock);
 }
 
@@ -66,8 +66,8 @@ Sequence ContestRoomManager::Open() {
     CanvasWard->SetActive(false);  // At once, so that its exit cannot be pressed as well.
     co_await Seconds(0.1f);
     ContestRoom->SetActive(true);
-    rooms.ResetStateButtons(true);
-    SetActive({rooms.ChangeItemUI, rooms.HUD}, false);
+    rooms.CloseClass();
+    rooms.HUD->SetActive(false);
     ShowPanel(kOpening);
 }
 
@@ -179,6 +179,10 @@ Sequence ContestRoomManager::GiveVerdict() {
     co_await Seconds(won ? 3 : 1.8f);
     HowmuchReward = won ? kWinCoins : lost ? 0 : kTieCoins;
     if (won) ScoreWinPanel->text = std::to_string(kWinCoins);
+    if (ScoreTiePanel) {
+        ScoreTiePanel->text = std::to_string(kTieCoins);
+        ScoreTiePanel->Owner().Parent()->SetActive(!won && !lost);
+    }
     OpenPanel(WinLoseTiePanel[won ? 0 : 1]);
 }
 
@@ -229,6 +233,7 @@ Sequence ContestRoomManager::CollectAfterContest() {
 void ContestRoomManager::ResetAllValues() {
     StopSequences();
     tween::CancelAll();
+    house::Rooms().ResetStateButtons(true);  // Again: the tweens of its buttons were cut short.
     ContestAS->Stop();
     stage_ = Stage::Closed;
     CalledCollect = false;

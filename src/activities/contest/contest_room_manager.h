@@ -47,6 +47,8 @@ public:
     /// The panel of a win, then that of a tie or a loss.
     std::array<Ref<Object>, 2> WinLoseTiePanel;
     Ref<Text> ScoreWinPanel;
+    /// On the panel of a tie or a loss: the coins of a tie, hidden after a loss.
+    Ref<Text> ScoreTiePanel;
     Ref<FlyElementsControl> WinFlyCoin;
     Ref<AudioSource> ContestAS;
     /// Win, tie or loss, start, name roll, entrance.

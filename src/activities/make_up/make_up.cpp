@@ -4,6 +4,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
@@ -17,9 +18,13 @@ namespace nuvi {
 namespace {
 
 constexpr auto kNails = "Nails";
+constexpr auto kMakeUpWord = "MakeUp";
+/// The classes whose colours the daily rewards open: her eyes, and the nails' stars.
+constexpr int kRewardedMakeUpClass = 1;
+constexpr int kRewardedNailsClass = 2;
 constexpr auto kNailsTutorialDone = "NailsTutorial";
 const Vec2 kHeadSheet{900, 700};
-constexpr float kCloseUp = 2;
+constexpr float kCloseUp = 1.5f;
 constexpr float kZoomSeconds = 0.5f;
 enum : int { kHintPaw, kHintColour, kHintPaint, kHintsOver };
 
@@ -35,12 +40,22 @@ void MakeUpManagerNew::OnCreate() { ClaimInstance(instance, *this); }
 
 void MakeUpManagerNew::OnStart() {
     salon::Enter(Pose::MakeUp);
-    Open(salon::FaceLayer("_Paint", kHeadSheet), "MakeUp");
+    Open(salon::FaceLayer("_Paint", kHeadSheet), kMakeUpWord);
 }
+
+void MakeUpManagerNew::CollectTaskMakeUp() {
+    if (const std::optional<int> position = OpenNextColour(kRewardedMakeUpClass, kMakeUpWord))
+        log::Info("here{}", *position);
+}
+
+bool MakeUpManagerNew::HasLockedColour() { return FirstLockedColour(kRewardedMakeUpClass, kMakeUpWord).has_value(); }
+
+void MakeUpManagerNew::CollectWV() { log::Error("WrongBttnSelectedWW"); }
 
 void MakeUpManagerNew::SetColor(int position, Color color) {
     PaintRoom::SetColor(position, color);
     SetActive(ListOfMakeUpDrag, false);
+    if (position < 0) return;
     if (position == 0) return ListOfMakeUpDrag.back()->SetActive(true);
     const Ref<Object> tool = ListOfMakeUpDrag.at(ClickedClass);
     tool->SetActive(true);
@@ -97,11 +112,18 @@ Sequence NailsManager::GoToNails(float x) {
     EDPanel(true);
 }
 
+void NailsManager::CollectTaskNails() {
+    if (const std::optional<int> position = OpenNextColour(kRewardedNailsClass, kNails))
+        log::Info("here_nails{}", *position);
+}
+
 Sequence NailsManager::GoBack() {
     EDPanel(false);
     SetActive(Tutorials, false);
     tween::Scale(table, 1.0f, kZoomSeconds);
     co_await tween::MoveLocal(table, Axis::X, 0, kZoomSeconds).Done();
+    // No colour stays on the brush in the overview.
+    PutBrushDown();
     ButtonClose->SetActive(true);
     zones->SetActive(true);
 }

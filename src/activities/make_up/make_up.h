@@ -23,6 +23,12 @@ public:
     void GoToNails();
     void EDAll(bool shown) { SetActive(EDList, shown); }
     void Close();
+    /// The daily task's reward: opens the next colour of the eyes. It needs no room.
+    static void CollectTaskMakeUp();
+    /// Whether that reward still has a colour to give.
+    static bool HasLockedColour();
+    /// No colour here is offered for a video, so a video's reward finds nothing to give.
+    void CollectWV();
 
     void OnCreate() override;
     void OnStart() override;
@@ -52,6 +58,8 @@ public:
     Sequence GoBack();
     void SetColor(int position, Color color) override;
     void Close();
+    /// Opens the next colour of the stars. Nothing calls it yet; it is the twin of the make-up room's reward.
+    static void CollectTaskNails();
 
     void OnStart() override;
 

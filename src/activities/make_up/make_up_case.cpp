@@ -36,7 +36,7 @@ bool IsOwned(int Class, int tool) { return Saves().GetInt(OwnedKey(Class, tool))
 }  // namespace
 
 void MakeUpManager::Describe(Schema<MakeUpManager>& schema) {
-    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint);
+    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint, Gui);
     NUVI_OPERATIONS(schema, GoToCase, LR, AdTimeMakeUp, OpenForAnHour, Close);
 }
 
@@ -124,7 +124,7 @@ void MakeUpManager::Close() {
     salon::Leave(RoomId::Living);
 }
 
-void MakeUpDrag::Describe(Schema<MakeUpDrag>& schema) { NUVI_FIELDS(schema, IsCleaner, What, ColorSet, SizeOf); }
+void MakeUpDrag::Describe(Schema<MakeUpDrag>& schema) { NUVI_FIELDS(schema, IsCleaner, What, ColorSet, SizeOf, decal); }
 
 void MakeUpDrag::OnStart() { StartPos = Owner().LocalPosition(); }
 
@@ -135,8 +135,16 @@ void MakeUpDrag::SetColor(Color color) {
 
 void MakeUpDrag::OnPointerDown() {
     MakeUpManager& room = *MakeUpManager::instance;
-    if (!IsCleaner) {
-        if (!room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
+    if (!IsCleaner && !room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
+    // The wheel recolours only a tool that paints.
+    room.ColorSel->picked = {};
+    if (IsCleaner) {
+        room.Gui->SetBrushMode(2);
+    } else if (decal) {
+        room.Gui->SetBrushMode(0);
+        room.TexturePaint->decal = decal;
+    } else {
+        room.Gui->SetBrushMode(1);
         room.ColorSel->SetColorCurrect(ColorSet);
         room.ColorSel->picked = [this](Color color) { SetColor(color); };
     }

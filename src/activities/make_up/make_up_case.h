@@ -29,6 +29,7 @@ public:
     std::vector<PriceMakeUp> PriceMakeUpp;
     Ref<ColorSelector> ColorSel;
     Ref<TexturePainter> TexturePaint;
+    Ref<GUIManager> Gui;
 
     void GoToCase(int Class);
     void LR(bool next);
@@ -62,6 +63,8 @@ public:
     Color ColorSet = kWhite;
     /// The brush's radius, as a share of the canvas.
     float SizeOf = 0.03f;
+    /// For a stamp: the picture that it prints, untinted.
+    Asset<Sprite> decal;
 
     void OnStart() override;
     void OnPointerDown() override;

@@ -9,10 +9,32 @@
 #include "services/sound/sounds.h"
 
 namespace nuvi {
+namespace {
+
+constexpr int kColoursInAClass = 15;
+
+}  // namespace
 
 bool FingerIsOn(PaintableTexture& target) {
     return Pointer::Held() && !Pointer::IsOverUi() &&
            target.Owner().Get<Surface>()->Raycast(Camera::Main()->ScreenToRay(Pointer::Position()));
+}
+
+std::string ColourKey(int Class, const std::string& room, int position) {
+    return fmt::format("{}{}Color{}", Class, room, position);
+}
+
+std::optional<int> FirstLockedColour(int Class, const std::string& room) {
+    for (int position = 0; position < kColoursInAClass; ++position) {
+        if (Prefs().GetInt(ColourKey(Class, room, position)) == 0) return position;
+    }
+    return {};
+}
+
+std::optional<int> OpenNextColour(int Class, const std::string& room) {
+    const std::optional<int> position = FirstLockedColour(Class, room);
+    if (position) Prefs().SetInt(ColourKey(Class, room, *position), 1);
+    return position;
 }
 
 void PaintRoom::Describe(Schema<PaintRoom>& schema) {
@@ -22,8 +44,8 @@ void PaintRoom::Describe(Schema<PaintRoom>& schema) {
 
 void PaintRoom::Open(Ref<PaintableTexture> target, const std::string& room) {
     sphere->targets = {target};
-    for (size_t Class = 0; Class < ListOfClasses.size(); ++Class) {
-        for (const int position : {0, 1}) Prefs().SetInt(fmt::format("{}{}Color{}", Class, room, position), 1);
+    for (int Class = 0; Class < std::ssize(ListOfClasses); ++Class) {
+        for (const int position : {0, 1}) Prefs().SetInt(ColourKey(Class, room, position), 1);
     }
     GoToClass(0);
 }
@@ -31,6 +53,10 @@ void PaintRoom::Open(Ref<PaintableTexture> target, const std::string& room) {
 void PaintRoom::GoToClass(int Class) {
     ClickedClass = Class;
     isPlayed = false;
+    PutBrushDown();
+    previous_ = {};
+    // The first colour of the class is chosen as its panel shows.
+    selected_ = 1;
     for (int tab = 0; tab < std::ssize(ListOfClasses); ++tab) {
         ListOfClassesButtons[tab]->interactable = tab != Class;
         tabMarks[tab]->SetActive(tab == Class);
@@ -39,15 +65,27 @@ void PaintRoom::GoToClass(int Class) {
     PlaySound(Sound::Select);
 }
 
-void PaintRoom::SetColor(int position, Color color) {
+void PaintRoom::PutBrushDown() {
+    if (onBrush_) previous_ = onBrush_;
+    onBrush_ = {};
+    sphere->SetEnabled(false);
+}
+
+void PaintRoom::PickUp(Ref<PaintColourButton> button) {
+    onBrush_ = button;
+    sphere->color = button->color;
+    sphere->erase = button->Whichone() == 0;
+    sphere->SetEnabled(true);
+}
+
+void PaintRoom::SetColor(int position, Color) {
     selected_ = position;
-    sphere->color = color;
-    sphere->erase = position == 0;
-    sphere->targets.at(0)->mask = sphere->erase ? Textures.back() : Textures.at(ClickedClass);
+    if (position < 0) return;
+    sphere->targets.at(0)->mask = position == 0 ? Textures.back() : Textures.at(ClickedClass);
 }
 
 void PaintRoom::OnFrame() {
-    if (!isPlayed && sphere->Owner().IsActive() && FingerIsOn(*sphere->targets.at(0))) {
+    if (!isPlayed && selected_ >= 0 && sphere->Owner().IsActive() && FingerIsOn(*sphere->targets.at(0))) {
         isPlayed = true;
         BeginStroke();
     } else if (isPlayed && !Pointer::Held()) {
@@ -57,18 +95,41 @@ void PaintRoom::OnFrame() {
 }
 
 void PaintColourButton::Describe(Schema<PaintColourButton>& schema) {
-    NUVI_FIELDS(schema, color, frame);
+    NUVI_FIELDS(schema, color, toggle, frame);
     NUVI_OPERATIONS(schema, GoTo);
 }
 
-void PaintColourButton::GoTo() { Owner().GetInParents<PaintRoom>()->SetColor(Owner().SiblingIndex(), color); }
+void PaintColourButton::GoTo() {
+    PaintRoom& room = *Owner().GetInParents<PaintRoom>();
+    const bool wasOn = room.onBrush_ == Ref<PaintColourButton>(this);
+    if (!wasOn) room.PutBrushDown();
+    const auto select = [&] {
+        room.PickUp(this);
+        room.SetColor(Whichone(), color);
+    };
+    switch (toggle) {
+        case ToggleType::KeepSelected: return select();
+        case ToggleType::ToggleSelection:
+            if (!wasOn) return select();
+            room.PutBrushDown();
+            return room.SetColor(-1, kWhite);
+        case ToggleType::SelectPrevious:
+            // Going back changes the brush and not the choice, so the mask and the held tool stay as they were.
+            if (wasOn && room.previous_) {
+                const Ref<PaintColourButton> previous = room.previous_;
+                room.PutBrushDown();
+                return room.PickUp(previous);
+            }
+            return room.PickUp(this);
+    }
+}
 
 void PaintColourButton::OnEnable() {
-    if (Owner().SiblingIndex() == 1) GoTo();
+    if (Whichone() == 1) GoTo();
 }
 
 void PaintColourButton::OnFrame() {
-    frame->SetActive(Owner().GetInParents<PaintRoom>()->WhatSelected() == Owner().SiblingIndex());
+    frame->SetActive(Owner().GetInParents<PaintRoom>()->OnTheBrush() == Ref<PaintColourButton>(this));
 }
 
 }  // namespace nuvi

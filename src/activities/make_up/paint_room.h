@@ -6,6 +6,7 @@
 namespace nuvi {
 
 class Button;
+class PaintColourButton;
 
 /// What make-up and nails share: tabs of colour classes, each with its mask, and a finger that paints.
 class PaintRoom : public Component {
@@ -21,9 +22,11 @@ public:
     Ref<PaintSphere> sphere;
 
     void GoToClass(int Class);
-    /// Position 0 is the eraser.
+    /// Position 0 is the eraser; -1 is nothing, and then no stroke begins.
     virtual void SetColor(int position, Color color);
     int WhatSelected() const { return selected_; }
+    /// The button whose colour is on the brush, if any.
+    Ref<PaintColourButton> OnTheBrush() const { return onBrush_; }
 
     void OnFrame() override;
 
@@ -32,23 +35,36 @@ protected:
     void Open(Ref<PaintableTexture> target, const std::string& room);
     virtual void BeginStroke() {}
     virtual void EndStroke(bool coloured) = 0;
+    /// Takes every colour off the brush.
+    void PutBrushDown();
 
     int ClickedClass = 0;
     bool isPlayed = false;
 
 private:
+    friend class PaintColourButton;
+    /// Puts a button's colour on the brush, without choosing it.
+    void PickUp(Ref<PaintColourButton> button);
+
     int selected_ = -1;
+    Ref<PaintColourButton> onBrush_;
+    /// What was on the brush before it was last taken off.
+    Ref<PaintColourButton> previous_;
 };
 
 /// A colour of the room above it, or the eraser if it is the first among its siblings.
 class PaintColourButton : public Component {
 public:
+    /// What a second press on a chosen button does: nothing, put it away, or go back to the colour before it.
+    enum class ToggleType { KeepSelected, ToggleSelection, SelectPrevious };
     static void Describe(Schema<PaintColourButton>& schema);
 
     Color color = kWhite;
-    /// Shown while it is selected.
+    ToggleType toggle = ToggleType::KeepSelected;
+    /// Shown while its colour is on the brush.
     Ref<Object> frame;
 
+    int Whichone() const { return Owner().SiblingIndex(); }
     void GoTo();
 
     void OnEnable() override;
@@ -57,5 +73,12 @@ public:
 
 /// Whether a held finger is on this surface, with no UI between.
 bool FingerIsOn(PaintableTexture& target);
+
+/// The colour flag of one position of a class, in the preference store.
+std::string ColourKey(int Class, const std::string& room, int position);
+/// The first of the fifteen colours of a class whose flag is not set.
+std::optional<int> FirstLockedColour(int Class, const std::string& room);
+/// Marks the first of the fifteen colours of a class that is not marked yet, and gives its position.
+std::optional<int> OpenNextColour(int Class, const std::string& room);
 
 }  // namespace nuvi

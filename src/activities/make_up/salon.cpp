@@ -30,7 +30,10 @@ void Leave(RoomId room) {
 }
 
 Ref<PaintableTexture> FaceLayer(const std::string& slot, Vec2 size) {
-    const Ref<PaintableTexture> layer = house::Heroine().Meshes.at(0)->Owner().GetOrAdd<PaintableTexture>();
+    const Ref<SkinnedMesh> head = house::Heroine().Meshes.at(0);
+    // A stroke finds its place on her picture; reading that picture now keeps its first frame short.
+    head->sprite->texture->Pixels();
+    const Ref<PaintableTexture> layer = head->Owner().GetOrAdd<PaintableTexture>();
     layer->slot = slot;
     layer->size = size;
     layer->mask = {};

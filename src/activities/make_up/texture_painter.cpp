@@ -1,9 +1,12 @@
 #include "activities/make_up/texture_painter.h"
 
+#include <fmt/format.h>
+
 #include <future>
 
 #include "activities/make_up/salon.h"
 #include "platform/core/log.h"
+#include "platform/core/names.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -16,9 +19,10 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int MAX_BRUSH_COUNT = 1000;
-constexpr int kMostDabs = 10;
-constexpr float kDabSpacing = 12;
 constexpr float kWheelRadius = 90;
+/// Decals are printed this far apart, in layout pixels, and this wide for a brush of radius 1.
+constexpr float kDecalSpacing = 70;
+constexpr float kDecalWidthPerRadius = 2.6f;
 
 /// Outlives the room, so that leaving need not wait for it.
 std::future<void> writing;
@@ -62,16 +66,23 @@ void TexturePainter::OnStart() {
 }
 
 bool TexturePainter::Stamp(const Brush& brush) {
-    const Vec2 way = Pointer::Delta();
-    const int dabs = std::clamp(static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing), 1, kMostDabs);
     bool landed = false;
-    for (int dab = 0; dab < dabs; ++dab) {
-        const Vec2 point = Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs));
-        landed |= layer_->Paint(Camera::Main()->ScreenToRay(point), brush);
+    if (mode == Painter_BrushMode::DECAL) {
+        landed = PrintDecal(brush.radius * kDecalWidthPerRadius);
+    } else {
+        landed = layer_->PaintAlongFinger(*Camera::Main(), brush);
     }
     changed_ |= landed;
-    if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
     return landed;
+}
+
+bool TexturePainter::PrintDecal(float width) {
+    const Vec2 at = Pointer::Position() / Screen::LayoutScale();
+    if (Pointer::Down()) lastDecal_.reset();
+    if (!decal || (lastDecal_ && glm::distance(*lastDecal_, at) < kDecalSpacing)) return false;
+    if (!layer_->Print(Camera::Main()->ScreenToRay(Pointer::Position()), *decal, width)) return false;
+    lastDecal_ = at;
+    return true;
 }
 
 void TexturePainter::SaveTexture() {
@@ -82,9 +93,26 @@ void TexturePainter::SaveTexture() {
     WriteCanvas(snapshot_);
 }
 
+void TexturePainter::OnFrame() {
+    // Every frame with a finger down counts, on her or not, so that the canvas is kept often during long play.
+    if (Pointer::Held() && ++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
+}
+
 void TexturePainter::OnQuit() {
     SaveTexture();
     FinishWriting();
+}
+
+void GUIManager::SetBrushMode(int newMode) {
+    brushMode = newMode == 2   ? Painter_BrushMode::CLEANER
+                : newMode == 0 ? Painter_BrushMode::DECAL
+                               : Painter_BrushMode::PAINT;
+    const char* colour = brushMode == Painter_BrushMode::PAINT ? "orange" : "purple";
+    guiTextMode = fmt::format("<b>Mode:</b><color={}>{}</color>", colour,
+                              kEnumNames<Painter_BrushMode>[static_cast<size_t>(brushMode)]);
+    log::Debug("{}", guiTextMode);
+    for (size_t mark = 0; mark < marks.size(); ++mark) marks[mark]->SetActive(mark == static_cast<size_t>(brushMode));
+    painter->SetBrushMode(brushMode);
 }
 
 void ColorSelector::SetColorCurrect(Color color) { preview->Get<Image>()->color = color; }

@@ -5,23 +5,53 @@
 
 namespace nuvi {
 
+class Text;
+
+enum class Painter_BrushMode { PAINT, DECAL, CLEANER };
+
 /// The canvas of the make-up case: a layer of her face that is kept as a picture between visits.
 class TexturePainter : public Component {
 public:
-    /// Paints along the way that the finger went in this frame. Gives whether any of it landed.
+    Painter_BrushMode mode = Painter_BrushMode::PAINT;
+    /// What a decal prints.
+    Asset<Sprite> decal;
+
+    void SetBrushMode(Painter_BrushMode newMode) { mode = newMode; }
+    /// Paints, or prints decals, along the way that the finger went in this frame. Gives whether any of it landed.
     bool Stamp(const Brush& brush);
     /// Writes the canvas in the background, if it has changed.
     void SaveTexture();
 
     void OnStart() override;
+    void OnFrame() override;
     void OnQuit() override;
 
 private:
+    bool PrintDecal(float width);
+
     Ref<PaintableTexture> layer_;
     /// What the writing thread reads. Made on entry, since filling fresh memory of this size would hold up a frame.
     std::shared_ptr<Bitmap> snapshot_;
     int brushCounter = 0;
     bool changed_ = false;
+    /// Where the last decal was printed, in layout pixels, so that a drag prints a row of them and not a smear.
+    std::optional<Vec2> lastDecal_;
+};
+
+/// Shows which of the painter's modes is on.
+class GUIManager : public Component {
+public:
+    static void Describe(Schema<GUIManager>& schema) { NUVI_FIELDS(schema, painter, marks); }
+
+    Ref<TexturePainter> painter;
+    /// One for each mode, in the order of `Painter_BrushMode`; the one of the mode that is on shows.
+    std::vector<Ref<Object>> marks;
+    Painter_BrushMode brushMode = Painter_BrushMode::PAINT;
+    /// The mode in words, for the log.
+    std::string guiTextMode;
+
+    /// 2 is the cleaner and 0 decals; anything else paints.
+    void SetBrushMode(int newMode);
 };
 
 /// A colour wheel: hue around it, paler toward the middle, red to the right.

@@ -5,7 +5,7 @@ namespace nuvi {
 
 void RegisterMakeUpTypes(TypeRegistry& types) {
     types.Add<MakeUpManagerNew, NailsManager, PaintColourButton>();
-    types.Add<MakeUpManager, MakeUpDrag, TexturePainter, ColorSelector>();
+    types.Add<MakeUpManager, MakeUpDrag, TexturePainter, GUIManager, ColorSelector>();
 }
 
 }  // namespace nuvi

@@ -103,9 +103,10 @@ Sequence GardenManager::Grow() {
             break;
         }
         const int seconds = static_cast<int>(left);
+        const int minutes = seconds / 60;
         ShowWait(true);
-        Slid->SetValue(static_cast<float>(seconds / 60));
-        TimeText->text = TwoDigits(seconds / 60) + "m:" + TwoDigits(seconds % 60) + "s";
+        Slid->SetValue(static_cast<float>(minutes));
+        TimeText->text = TwoDigits(minutes) + "m:" + TwoDigits(seconds % 60) + "s";
         co_await RealSeconds(1.5f);
     }
 }

@@ -77,7 +77,7 @@ void SpriteLayerInputManager::FollowPointer() {
 
 void SpriteLayerInputManager::TouchDown() {
     m_touchTimeDelta = Time::RealElapsed();
-    m_event.emplace();
+    m_event = TouchEvent{};
     FollowPointer();
     m_event = {
         .pressPosition = m_event->position, .position = m_event->position, .pressObject = m_event->pointerOnObject};

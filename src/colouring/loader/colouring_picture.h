@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "colouring/loader/res_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/render/material.h"

@@ -97,9 +97,10 @@ void Painter::LerpDraw(Vec2 current, Vec2 prev) {
     // The stamps take the brush as it is now, whenever the worker comes to them.
     std::vector<std::pair<glm::ivec2, Ink>> stamps;
     const float length = glm::length(way);
+    const int halfBrush = brushSize / 2;  // Whole pixels, so that a stamp lands on the grid.
     for (float t = 0; t < length; t += lerpDamp) {
         CycleColor();
-        const Vec2 place = glm::floor((prev + way * t / length) * SourceSize() - static_cast<float>(brushSize / 2));
+        const Vec2 place = glm::floor((prev + way * t / length) * SourceSize() - static_cast<float>(halfBrush));
         stamps.emplace_back(place, Ink{paintColor, isEraser, paintType == PaintType::Scribble,
                                        haveMaskColor ? std::optional{_downColor} : std::nullopt});
     }
@@ -117,7 +118,8 @@ void Painter::CycleColor() {
     for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a}) {
         paintColor.*channel = static_cast<uint8_t>(Lerp<float>(paintColor.*channel, target.*channel, step));
     }
-    if ((m_colorfulTime += step) <= 1) return;
+    m_colorfulTime += step;
+    if (m_colorfulTime <= 1) return;
     ++m_colorfulIndex;
     m_colorfulTime = 0;
 }

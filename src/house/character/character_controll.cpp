@@ -8,6 +8,7 @@
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/talk/scene_control.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/skinned_mesh.h"
 #include "progress/level/level_manager.h"
@@ -126,7 +127,11 @@ void CharacterControll::SetAnimator(AnimSet set) {
 void CharacterControll::PlayAnim(const std::string& name, float fade, int layer, int Faster) {
     if (Anim->IsIn(name, layer)) return;
     Interrupt();
-    if (Anim->HasState(name, layer)) Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
+    if (Anim->HasState(name, layer)) {
+        Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
+    } else {
+        log::Debug("{} has no state {} on layer {}", Owner().Path(), name, layer);
+    }
 }
 
 bool CharacterControll::IsIn(std::initializer_list<std::string_view> states) const {

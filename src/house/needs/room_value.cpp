@@ -1,5 +1,7 @@
 #include "house/needs/room_value.h"
 
+#include <fmt/format.h>
+
 #include "house/control_scripts.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/run.h"

@@ -1,5 +1,7 @@
 #include "house/pets/pet_character.h"
 
+#include <fmt/format.h>
+
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/pets/pet_platform.h"

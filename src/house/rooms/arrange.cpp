@@ -4,8 +4,6 @@
 #include "house/rooms/camera_control.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -24,21 +22,7 @@ using Catalogue = ChangeItemsScriptable;
 /// Positions in `ButtonsState`.
 enum StateButton { kChosen, kChoose, kBuy, kVideo };
 
-constexpr int kNoClass = -1;
-constexpr float kOpenClassScale = 1.12f;
-
 bool InWardrobe() { return PrefsSave::LastRoom == RoomId::Wardrobe; }
-
-/// The open class's button stands out, and takes no second press.
-void MarkOpenClass(const Room& room, int open) {
-    for (int Class = 0; Class < std::ssize(room.Buttons); ++Class) {
-        Button& button = *room.Buttons[Class];
-        button.interactable = Class != open;
-        button.Owner().Find("OpenMark")->SetActive(Class == open);
-        tween::Cancel(button.Owner());
-        tween::Scale(button.Owner(), Class == open ? kOpenClassScale : 1, 0.2f, Ease::OutBack);
-    }
-}
 
 StateButton WayToGet(const Item& item, bool owned) {
     if (owned || item.Price == 0) return kChoose;
@@ -70,9 +54,7 @@ void RoomManager::EnterArrang() {
 
 void RoomManager::LeaveArrang() {
     ShowArrangControls(false);
-    ChangeItemUI->SetActive(false);
-    ShowHueSlider(false);
-    MarkOpenClass(Current(), kNoClass);
+    CloseClass();
     RefreshAll();
     PlaceCharacters(InWardrobe() ? Pose::Wardrobe : static_cast<Pose>(IndexOf<RoomId>(PrefsSave::LastRoom)));
     ControlScripts::instance->CameraControl->MoveZoom();
@@ -88,6 +70,12 @@ void RoomManager::ShowArrangControls(bool arranging) {
     if (!Current().ArrangCanvas.empty()) Current().ArrangCanvas[0]->SetActive(arranging);
 }
 
+void RoomManager::CloseClass() {
+    ChangeItemUI->SetActive(false);
+    ShowHueSlider(false);
+    ResetStateButtons(true);
+}
+
 void RoomManager::ShowHueSlider(bool shown) {
     if (Slid) Slid->Owner().SetActive(shown);
 }
@@ -100,7 +88,7 @@ Sequence RoomManager::ArrangSelectionAsync(int Class) {
     CurrectClass = Class;
     CurrectAsset = Catalogue::WhatsSelected(PrefsSave::LastRoom, Class);
     NameText->text = TextManager::GetText(Previewed().NameOfAsset);
-    MarkOpenClass(Current(), Class);
+    Current().MarkOpenClass(Class);
     ChangeItemUI->SetActive(true);
     ButtonStateSet();
     RefreshAll();

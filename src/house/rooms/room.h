@@ -39,10 +39,15 @@ struct Room {
     std::vector<Ref<Object>> Lights;
     std::vector<Tutoriall> Tutorials;
 
+    static constexpr int kNoClass = -1;
+
     static void Describe(Schema<Room>& schema);
-    void ResetButtons(bool interactable) const;
     /// The room and its canvas.
     void Show(bool shown) const;
+    /// The button of the open class stands out and takes no second press; `kNoClass` puts them all back.
+    void MarkOpenClass(int open) const;
+    /// Every class button takes presses, or none does; either way none is marked open.
+    void ResetButtons(bool interactable) const;
 };
 
 }  // namespace nuvi

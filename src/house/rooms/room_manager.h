@@ -112,6 +112,8 @@ public:
     void BuyAsset(bool nopay);
     void Select();
     void ResetStateButtons(bool interactable) { Current().ResetButtons(interactable); }
+    /// Puts the open class away: its items, the hue slider and the mark on its button.
+    void CloseClass();
     /// The item panel, shown once a class is open.
     Ref<Object> ChangeItemUI;
     Ref<Text> NameText;

@@ -108,7 +108,8 @@ Sequence RoomManager::MiniCharsGroupRandomED(bool shown) {
     if (!shown) MiniCharsGroup->SetActive(false);
     if (!shown || Random::Range(0, 1000) % 2 != 0) co_return;
     co_await EndOfFrame();
-    if (PrefsSave::LastRoom != RoomId::Wardrobe) co_return;
+    // Not during a contest, which hides the wardrobe's canvas, nor on the way out.
+    if (PrefsSave::LastRoom != RoomId::Wardrobe || !Current().RoomCaseCanvas->IsActive()) co_return;
     MiniCharsGroup->SetActive(true);
     EDElementsforAnimMiniCharsWard(false);
     Main->PlayAnim("WardrobeMini_Enter");

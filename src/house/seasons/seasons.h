@@ -5,7 +5,7 @@
 
 namespace nuvi {
 
-class Sprite;
+struct Sprite;
 
 /// A stretch of the year. Dates are (day, month), and the window may run over New Year.
 class Season : public Component {

@@ -1,7 +1,7 @@
 #include "platform/core/log.h"
 
 #define SPDLOG_COMPILED_LIB
-#define SPDLOG_FMT_EXTERNAL
+#define SPDLOG_FMT_EXTERNAL 1  // As the packaged library is built.
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 

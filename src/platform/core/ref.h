@@ -7,6 +7,15 @@
 
 namespace nuvi {
 
+class Entity;
+
+namespace detail {
+struct EntitySlot {
+    Entity* entity = nullptr;
+    uint32_t generation = 1;
+};
+}  // namespace detail
+
 /// What a `Ref` can refer to: an object or a component. Main thread only.
 class Entity {
 public:
@@ -19,10 +28,7 @@ private:
     template <class T>
     friend class Ref;
 
-    struct Slot {
-        Entity* entity = nullptr;
-        uint32_t generation = 1;
-    };
+    using Slot = detail::EntitySlot;
     // Generations only rise, also from one run to the next, so a static Ref starts every run empty.
     static inline std::vector<Slot> slots_{1};
     static inline std::vector<uint32_t> freeSlots_;

@@ -20,4 +20,8 @@ struct Brush {
 /// Gives whether any of it landed.
 bool Dab(Texture& texture, Vec2 uv, const Brush& brush, const Sprite* mask, Rect area = {{0, 0}, {1, 1}});
 
+/// Prints a picture on a texture, centred on `uv` and `width` wide as a share of the texture, as far as the alpha
+/// of `mask` allows. Gives whether any of it landed.
+bool Print(Texture& texture, Vec2 uv, const Sprite& picture, float width, const Sprite* mask);
+
 }  // namespace nuvi

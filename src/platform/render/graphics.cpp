@@ -15,7 +15,8 @@ constexpr int kOrdersPerLayer = 1 << 20;
 const Renderer* GroupAround(const Renderer& renderer) {
     for (const Object* object = &renderer.Owner(); object; object = object->Parent().Pointer()) {
         for (const auto& component : object->Components()) {
-            if (typeid(*component) == typeid(SortingGroup) && component.get() != &renderer && component->IsLive()) {
+            const Component& found = *component;
+            if (typeid(found) == typeid(SortingGroup) && &found != &renderer && found.IsLive()) {
                 return static_cast<const SortingGroup*>(component.get());
             }
         }

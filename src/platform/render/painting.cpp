@@ -9,6 +9,8 @@ namespace {
 /// In layout pixels; and the most in a frame, however far the finger jumps.
 constexpr float kDabSpacing = 8;
 constexpr int kMostDabs = 48;
+/// The most texture pixels that the dabs of one frame may cover together.
+constexpr float kPixelsAFrame = 120000;
 
 }  // namespace
 
@@ -32,20 +34,33 @@ bool PaintableTexture::Paint(const Ray& ray, const Brush& brush) {
     return hit && Dab(GetTexture(), hit->uv, brush, mask.get());
 }
 
+bool PaintableTexture::Print(const Ray& ray, const Sprite& picture, float width) {
+    const std::optional<SurfaceHit> hit = Get<Surface>()->Raycast(ray);
+    return hit && nuvi::Print(GetTexture(), hit->uv, picture, width, mask.get());
+}
+
+bool PaintableTexture::PaintAlongFinger(const Camera& camera, const Brush& brush) {
+    const float radius = std::max(brush.radius * GetTexture().Size().x, 1.0f);
+    const int affordable = std::max(static_cast<int>(kPixelsAFrame / (glm::pi<float>() * radius * radius)), 1);
+    const Vec2 way = Pointer::Delta();
+    const int wanted = static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing);
+    const int dabs = std::clamp(wanted, 1, std::min(kMostDabs, affordable));
+    bool landed = false;
+    for (int dab = 0; dab < dabs; ++dab) {
+        const Vec2 point = Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs));
+        landed |= Paint(camera.ScreenToRay(point), brush);
+    }
+    return landed;
+}
+
 void PaintableTexture::Clear() { std::ranges::fill(GetTexture().Edit().pixels, Rgba{}); }
 
 void PaintSphere::Describe(Schema<PaintSphere>& schema) { NUVI_FIELDS(schema, color, erase, radius, targets); }
 
 void PaintSphere::OnFrame() {
     if (!Pointer::Held() || Pointer::IsOverUi()) return;
-    const Ref<Camera> camera = Camera::Main();
-    const Vec2 way = Pointer::Delta();
-    const int dabs = std::clamp(static_cast<int>(glm::length(way) / Screen::LayoutScale() / kDabSpacing), 1, kMostDabs);
-    for (int dab = 0; dab < dabs; ++dab) {
-        const Ray ray =
-            camera->ScreenToRay(Pointer::Position() - way * (static_cast<float>(dab) / static_cast<float>(dabs)));
-        for (const Ref<PaintableTexture>& target : targets) target->Paint(ray, {color, erase, radius});
-    }
+    for (const Ref<PaintableTexture>& target : targets)
+        target->PaintAlongFinger(*Camera::Main(), {color, erase, radius});
 }
 
 }  // namespace nuvi

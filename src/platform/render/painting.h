@@ -5,6 +5,8 @@
 
 namespace nuvi {
 
+class Camera;
+
 /// A clear texture in a slot of the material of its object's surface, to paint on.
 class PaintableTexture : public Component {
 public:
@@ -19,6 +21,11 @@ public:
     Texture& GetTexture();
     /// Paints where a ray meets the surface. Gives whether any paint landed.
     bool Paint(const Ray& ray, const Brush& brush);
+    /// Paints along the way that a held finger went in this frame, seen from `camera`. However fast the finger,
+    /// a frame's dabs cover no more than a fixed number of pixels, so that painting never holds up a frame.
+    bool PaintAlongFinger(const Camera& camera, const Brush& brush);
+    /// Prints a picture where a ray meets the surface, `width` wide as a share of the texture.
+    bool Print(const Ray& ray, const Sprite& picture, float width);
     void Clear();
 };
 

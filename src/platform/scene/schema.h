@@ -77,7 +77,7 @@ public:
     template <auto Member>
     void Field(std::string_view name) {
         using Value = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
-        FieldInfo& field = info_.fields.emplace_back(name);
+        FieldInfo& field = info_.fields.emplace_back(FieldInfo{name});
         field.read = [](void* owner, const Node& node, const ReadContext& context) {
             Read(node, detail::OwnerAs<T>(owner).*Member, context);
         };
@@ -99,7 +99,7 @@ public:
     template <auto Getter, auto Setter>
     void Property(std::string_view name) {
         using Value = std::tuple_element_t<0, decltype(detail::ArgumentsOf(Setter))>;
-        FieldInfo& field = info_.fields.emplace_back(name);
+        FieldInfo& field = info_.fields.emplace_back(FieldInfo{name});
         field.read = [](void* owner, const Node& node, const ReadContext& context) {
             Value value{(detail::OwnerAs<T>(owner).*Getter)()};
             Read(node, value, context);

@@ -87,7 +87,7 @@ Font::DistanceField Font::Rasterize(uint32_t glyph) const {
     field.height = static_cast<int>(slot->bitmap.rows);
     field.box = {Vec2(slot->bitmap_left, slot->bitmap_top - field.height) / float{kFieldEm},
                  Vec2(slot->bitmap_left + field.width, slot->bitmap_top) / float{kFieldEm}};
-    field.pixels.resize(static_cast<size_t>(field.width * field.height));
+    field.pixels.resize(static_cast<size_t>(field.width) * static_cast<size_t>(field.height));
     for (int y = 0; y < field.height; ++y) {
         std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, field.width, field.pixels.begin() + y * field.width);
     }

@@ -1,4 +1,5 @@
 #include "activities/kitchen/food_scriptable.h"
+#include "activities/make_up/make_up.h"
 #include "house/items/catalogue.h"
 #include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
@@ -42,18 +43,6 @@ void GiveDrawing() {
     if (const auto key = LockedDrawing()) Prefs().SetInt(*key, 0);
 }
 
-std::optional<std::string> LockedColour() {
-    for (int colour = 0; colour < 15; ++colour) {
-        const std::string key = fmt::format("1MakeUpColor{}", colour);
-        if (Prefs().GetInt(key) == 0) return key;
-    }
-    return {};
-}
-
-void GiveColour() {
-    if (const auto key = LockedColour()) Prefs().SetInt(*key, 1);
-}
-
 bool IsNotDressedUp() {
     const auto wears = [](const char* what) { return Saves().GetInt(key::Selection(Wardrobe, what)) > 0; };
     return !(wears("Clothes") && (wears("Glasses") || wears("Hats"))) && !wears("Special");
@@ -67,7 +56,7 @@ struct Kind {
 
 const std::map<std::string_view, Kind> kKinds{
     {"catch", {TaskCurrect::CollectCather, CanBuy<Wardrobe, wardrobe::kEyes>}},
-    {"makeup", {GiveColour, [] { return LockedColour().has_value(); }}},
+    {"makeup", {MakeUpManagerNew::CollectTaskMakeUp, MakeUpManagerNew::HasLockedColour}},
     {"dancing", {TaskCurrect::CollectDancing}},
     {"wardrobeall", {[] { SpinnerControl::instance->SpinnerED(true); }, IsNotDressedUp}},
     {"spiral", {TaskCurrect::CollectSpiral}},

@@ -3,6 +3,7 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/cooking/cooking.h"
 #include "activities/kitchen/food_manager.h"
+#include "activities/make_up/make_up.h"
 #include "activities/playground/garden.h"
 #include "colouring/map/picker.h"
 #include "house/control_scripts.h"
@@ -45,6 +46,7 @@ const RewardTable kRewards{
     {"Cooking", [] { return Grant(CookingManager::instance, &CookingManager::ContinueIt); }},
     {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
     {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
+    {"MakeUp", [] { return Grant(MakeUpManagerNew::instance, &MakeUpManagerNew::CollectWV); }},
     {"DrawPaintingUnlock", [] { return Grant(LevelClassesControlManager::instance, &LevelClassesControlManager::RewardAd); }},
     {"PetSelectTryIt", [] { return Grant(PetSelectManager::instance, &PetSelectManager::TryIt); }},
     {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},

@@ -69,13 +69,35 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     const Vec3 tip = neck->ToWorld({0, 2.2f, 0});
     const Vec3 foot = Scenes::Find("Worm")->ToWorld({0, 0.8f, 0});
     const Rgba bare = Seen(foot);
-    for (const Vec3 point : {tip, foot}) {
+    for (const Vec3& point : {tip, foot}) {
         Press(Camera::Main()->WorldToScreen(point));
         Frames(10);
         Release();
     }
     EXPECT_GT(Seen(tip).b, Seen(tip).r + 100);
     EXPECT_EQ(Seen(foot), bare);
+}
+
+TEST(Print, LaysItsPictureOverPaintOnlyWhereThePictureAndTheMaskHaveInk) {
+    constexpr Rgba kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255};
+    Texture canvas(Bitmap(100, 100, kBlue));
+    Bitmap picture(10, 10);
+    Bitmap mask(100, 100);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 5; ++x) picture.At(x, y) = kRed;
+    }
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 48; ++x) mask.At(x, y) = kRed;
+    }
+    const auto sprite = [](Bitmap bitmap) { return Sprite::Make(std::make_shared<Texture>(std::move(bitmap))); };
+
+    EXPECT_TRUE(Print(canvas, {0.5f, 0.5f}, *sprite(picture), 0.2f, sprite(mask).get()));
+    const Bitmap& printed = canvas.Pixels();
+    EXPECT_EQ(printed.At(44, 50), kRed);
+    EXPECT_EQ(printed.At(49, 50), kBlue);  // the mask ends
+    EXPECT_EQ(printed.At(55, 50), kBlue);  // the picture is clear there
+    EXPECT_EQ(printed.At(30, 50), kBlue);  // beyond the picture
+    EXPECT_FALSE(Print(canvas, {0.9f, 0.5f}, *sprite(picture), 0.1f, sprite(mask).get()));
 }
 
 }  // namespace

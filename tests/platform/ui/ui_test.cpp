@@ -67,7 +67,7 @@ TEST_F(UiTest, APressGoesToTheFrontMostThingThatTakesIt) {
         "{name: Panel, CanvasGroup: {}, Box: 700, Image: {blocks: true}, children: ["
         "  {name: Ok, Box: 100, Button: {}, children: [{name: Badge, at: [0, 200], Box: 50, Image: {}}]}]},"
         "{name: Veil, Image: {}}");
-    for (const Vec2 point : {At("Badge"), At("Raised"), Vec2(170, 480), Vec2(60, 480)}) Tap(point);
+    for (const Vec2& point : {At("Badge"), At("Raised"), Vec2(170, 480), Vec2(60, 480)}) Tap(point);
     EXPECT_EQ(std::exchange(clicks, ""), "OkRaisedBack");
     Swipe(At("Ok"), {5, 5}, 2);
     EXPECT_FALSE(Pointer::IsOverUi());

@@ -63,8 +63,10 @@ Image MakeContactSheet(const std::vector<Sprite>& sprites) {
     cairo_set_source_rgb(pen, 0.93, 0.91, 0.98);
     cairo_paint(pen);
     for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int column = i % columns;
         cairo_identity_matrix(pen);
-        cairo_translate(pen, i % columns * cell + kGap / 2, i / columns * (cell + kLabelHeight) + kGap / 2);
+        cairo_translate(pen, column * cell + kGap / 2.0, row * (cell + kLabelHeight) + kGap / 2.0);
         PaintInCell(pen, sprites[i], cell - kGap, cell - kGap);
     }
     return canvas.ToImage();
