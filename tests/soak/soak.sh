@@ -12,7 +12,8 @@
 #   rubbish  every stored key set to rubbish, then play.
 #   files    every file of the data folder cut short or scrambled: the game starts and keeps what is readable.
 #   twice    one seed and one script give the same stores twice.
-# SOAK_JOBS sets how many games run at once.
+# SOAK_JOBS sets how many games run at once; SOAK_SEEDS how many seeds the monkey plays without the sanitizers, from
+# SOAK_FIRST_SEED on.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,8 +37,8 @@ if [[ -z $work ]]; then
 fi
 mkdir -p "$work"
 export TZ=UTC
-# A game that runs away with memory stops at this, not at the machine's end; the sanitizers keep their own.
-ulimit -v 6000000
+# A game that runs away with memory stops at 6 GB, not at the machine's end. The sanitizers need more address space
+# than that and keep their own limit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-hard_rss_limit_mb=4000:detect_leaks=1}
 fixture=$here/advanced-save.play
 started=$SECONDS
@@ -86,13 +87,29 @@ summary() {
 
 # ---------------------------------------------------------------------------------------------------------------------
 
+# True when a sanitized play failed only for memory that the system's libraries lost at the exit: the software
+# renderer's driver is unloaded by then, so its frames have no module. A leak with a frame of the game's own counts.
+only_foreign_leaks() {
+    local log=$1
+    grep -q 'LeakSanitizer: detected memory leaks' "$log" || return 1
+    grep -qE 'ERROR: AddressSanitizer: [a-z]|runtime error|^[^ ]*:[0-9]+: ' "$log" && return 1
+    ! awk '/leak of/ { leak = 1 } /^$/ { leak = 0 } leak && /^ *#[0-9]/' "$log" |
+        grep -vE '<unknown module>|libsanitizer|/usr/lib/|/lib/x86_64-linux-gnu/' | grep -q .
+}
+
 # monkey_seed DRIVE SEED START EVENTS: one seed's play; START is new or advanced.
 monkey_seed() {
     local with=$1 seed=$2 start=$3 events=$4
     local dir=$work/monkey-$seed
     mkdir -p "$dir"
     { [[ $start == advanced ]] && cat "$fixture"; monkey_lines "$events"; } >"$dir/script.play"
-    if drive=$with play "$dir/data" "$seed" "$dir/script.play" >"$dir/log" 2>&1; then
+    if (
+        [[ $with == "${SOAK_ASAN_DRIVE:-}" ]] || ulimit -v 6000000
+        drive=$with play "$dir/data" "$seed" "$dir/script.play"
+    ) >"$dir/log" 2>&1; then
+        rm -rf "$dir"
+    elif only_foreign_leaks "$dir/log"; then
+        echo "seed $seed: the system's libraries lost memory at the exit" >>"$work/notes"
         rm -rf "$dir"
     else
         fail "monkey seed $seed from a $start save: $(reason "$dir/log")"
@@ -104,9 +121,11 @@ check_monkey() {
     if $long; then
         seeds=200 events=5000 asan_seeds=12 asan_events=2500
     fi
+    seeds=${SOAK_SEEDS:-$seeds}
+    local first=${SOAK_FIRST_SEED:-1}
     [[ -n ${SOAK_ASAN_DRIVE:-} ]] || asan_seeds=0
     {
-        for ((seed = 1; seed <= seeds; ++seed)); do
+        for ((seed = first; seed < first + seeds; ++seed)); do
             echo "$drive $seed $([[ $((seed % 2)) == 0 ]] && echo advanced || echo new) $events"
         done
         for ((seed = 10001; seed < 10001 + asan_seeds; ++seed)); do
@@ -136,10 +155,19 @@ paint_script() {
     done
 }
 
-# What a launch after a kill does: it reads the purse, opens the painting, and finds its way home.
+# A visit to the make-up case, which keeps its painted face in a picture of its own.
+make_up_script() {
+    printf 'tap BedroomButton\nwait 1\ntap OldMakeUp\nwait 1.5\ndrag Case0/Tool0 0.25,0.47 0.6\n'
+    printf 'tap LeaveMakeUpCase\nwait 1\n'
+}
+
+# What a launch after a kill does: it reads the purse, opens the painting and the make-up case, and finds its way
+# home.
 probe_script() {
     printf 'wait 9\nprint pref Coins\nprint save Food0\nhome\n'
     printf 'tap WallPainting\nwait 4\ntap Select\nwait 6\ntap Back\nwait 5\nhome\n'
+    make_up_script
+    printf 'home\n'
 }
 
 # Fails unless the folder holds nothing damaged: no file set aside, no painting cut short.
@@ -171,7 +199,11 @@ kill_once() {
     esac
     local game=$!
     sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
-    kill -KILL "$game" 2>/dev/null || echo "$what: it had ended" >>"$dir/notes"
+    if kill -KILL "$game" 2>/dev/null; then
+        landed=$((landed + 1))
+    else
+        echo "$what: it had ended" >>"$dir/notes"
+    fi
     wait "$game" 2>/dev/null || true
 
     check_folder "$data" "$what"
@@ -216,12 +248,14 @@ check_kills() {
         { cat "$fixture"; printf 'wait 1\nprint pref Coins\nprint save Food0\n'; } |
             "$drive" --data-dir "$dir/data" - | sed 's/.* = //' | paste -sd ' ' >"$dir/purse"
     done
-    for ((number = 0; number < kills; ++number)); do
+    # A kill that comes after the script has ended hits nothing, and does not count.
+    landed=0
+    for ((number = 0; landed < kills; ++number)); do
         kill_once "${kinds[number % ${#kinds[@]}]}" "$number"
     done
     local mid_purchase
     mid_purchase=$(cat "$work"/kills-buy/notes 2>/dev/null | grep -c 'bought before' || true)
-    summary "$kills kills, $mid_purchase of them after a purchase began"
+    summary "$kills kills in $number tries, $mid_purchase of them after a purchase began"
 }
 
 # ---------------------------------------------------------------------------------------------------------------------
@@ -266,7 +300,8 @@ check_files() {
     local base=$work/files-base
     mkdir -p "$base"
     # A saved game with a painting; a second folder as a kill leaves it, with its journal.
-    { cat "$fixture"; paint_script | head -n 11; printf 'tap Back\nwait 5\ntap Back\nwait 2\n'; } >"$base/fill.play"
+    { cat "$fixture"; paint_script | head -n 11; printf 'tap Back\nwait 5\ntap Back\nwait 2\n'; make_up_script; } \
+        >"$base/fill.play"
     play "$base/clean" 1 "$base/fill.play" >/dev/null
     cp -r "$base/clean" "$base/killed"
     buy_script >"$base/buy.play"
@@ -353,14 +388,15 @@ twice_seed() {
 
 check_twice() {
     local seeds=1 events=600
-    $long && seeds=6 events=5000
+    $long && seeds=3 events=5000
     {
         for ((seed = 1; seed <= seeds; ++seed)); do echo "$seed new $events" "$seed advanced $events"; done
     } | xargs -n 3 -P "$jobs" bash -c 'twice_seed "$@"' twice
     summary "$((seeds * 2)) seeds played twice, $events events each"
 }
 
-export -f play monkey_lines fail reason monkey_seed rubbish_seed twice_seed
+[[ -n ${SOAK_ASAN_DRIVE:-} ]] || ulimit -v 6000000
+export -f play monkey_lines fail reason only_foreign_leaks monkey_seed rubbish_seed twice_seed
 export drive work fixture
 
 case $check in

@@ -33,7 +33,7 @@ const std::vector<StoredValue>& Rubbish() {
         std::string("true"),
         std::string("{[\"'"),
         std::string("../../../x"),
-        std::string("\xff\xfe\x01 not text", 13),
+        std::string("\xff\xfe\x01 not text"),
         std::string("é\0z", 4),
         std::string("2024-13-45T99:99:99Z"),
         std::string(100'000, 'x'),

@@ -26,15 +26,20 @@ bool ShowsWayOut(Object& object, const std::vector<const Sprite*>& icons) {
     return image && std::ranges::find(icons, image->sprite.get()) != icons.end();
 }
 
+struct WayOut {
+    Vec2 point;
+    std::string path;
+};
+
 /// The front-most way out that a press reaches, if any is shown.
-std::optional<Vec2> WayOut() {
+std::optional<WayOut> FindWayOut() {
     std::vector<std::shared_ptr<Sprite>> held;
     std::vector<const Sprite*> icons;
     for (const char* name : kWayOutIcons) icons.push_back(held.emplace_back(LoadAsset<Sprite>(name)).get());
     for (PointerSurface* surface : Use<Input>().Surfaces()) {
         for (const Ref<Object>& target : surface->Targets()) {
             if (!ShowsWayOut(*target, icons)) continue;
-            if (const auto point = PressPoint(*target)) return point;
+            if (const auto point = PressPoint(*target)) return WayOut{*point, target->Path()};
         }
     }
     return std::nullopt;
@@ -62,18 +67,24 @@ bool IsHome() {
 
 void GoHome(Session& session) {
     session.Wait(kSettleSeconds);
+    std::vector<std::string> steps;
     for (int step = 0; step < kMostSteps; ++step) {
         if (!session.IsLaunched()) session.EnsureLaunched();
         if (IsHome()) return;
         // A back key now and then, also where a way out is shown, in case that one leads nowhere.
-        if (const auto wayOut = WayOut(); wayOut && step % 3 != 2) {
-            session.Tap(*wayOut);
+        if (const auto wayOut = FindWayOut(); wayOut && step % 3 != 2) {
+            session.Tap(wayOut->point);
+            steps.push_back(wayOut->path);
         } else {
             session.Post({Input::Event::Kind::Back});
+            steps.emplace_back("back");
         }
         session.Wait(kSettleSeconds);
     }
-    if (!IsHome()) throw std::runtime_error("no way back to the living room: " + Where());
+    if (!IsHome()) {
+        throw std::runtime_error(
+            fmt::format("no way back to the living room after {}: {}", fmt::join(steps, ", "), Where()));
+    }
 }
 
 }  // namespace nuvi::drive
