@@ -12,7 +12,8 @@
 namespace nuvi::drive {
 namespace {
 
-constexpr int kMostSteps = 16;
+// A level's celebration, its chest and its wheel take a good part of them.
+constexpr int kMostSteps = 30;
 /// Long enough for a panel to close or a scene to load.
 constexpr float kSettleSeconds = 2;
 constexpr std::array kWayOutIcons{"ui/icon/back", "ui/icon/close", "ui/icon/home", "ui/icon/pause"};
