@@ -10,6 +10,8 @@ namespace key {
 inline constexpr auto kIsTutorial = "IsTutorial";
 inline constexpr auto kNotFirstLaunch = "NotFirstLaunch";
 inline constexpr auto kName = "NamePanelName";
+/// What the name reads before she has one.
+inline constexpr auto kNoName = "Enter Name...";
 /// 1 once the welcome gift of coins has been offered.
 inline constexpr auto kGiftOffered = "Collect50k";
 // In the save file.

@@ -1,12 +1,20 @@
 #include <fstream>
 
+#include "activities/cooking/cooking.h"
 #include "activities/make_up/make_up.h"
 #include "activities/make_up/make_up_case.h"
 #include "activities/playground/catch_room.h"
+#include "house/character/punch_control.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
+#include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "support/house_test.h"
 
@@ -40,6 +48,17 @@ protected:
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
+    /// A point on the screen where a finger would touch that object.
+    static Vec2 PointOn(const std::string& path) {
+        const Ref<Object> object = Scenes::Find(path);
+        for (PointerSurface* surface : Use<Input>().Surfaces()) {
+            for (const Vec2& point : surface->TouchPoints(*object)) {
+                if (const Ref<Object> hit = Use<Input>().Pick(point); hit && hit->IsWithin(*object)) return point;
+            }
+        }
+        throw std::runtime_error(path + " cannot be touched");
+    }
+
     static PaintColourButton& Button(const char* path) {
         const Ref<Object> button = Scenes::Find(path);
         if (!button) throw std::runtime_error(std::string("no button ") + path);
@@ -54,6 +73,40 @@ protected:
         return std::ranges::count_if(Face(slot).pixels, [](Rgba pixel) { return pixel.a > 0; });
     }
 };
+
+TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPaid) {
+    Visit({"Cooking"});
+    Prefs().SetInt("Coins", 100);
+    CookingManager& room = *CookingManager::instance;
+    constexpr int kVideoRecipe = 4;
+    constexpr int kCoinRecipe = 1;
+
+    // With no video ready the card shows a price, but a tap still asks for the video.
+    Ads::IHaveWW = false;
+    room.SelectCurrect(kVideoRecipe);
+    EXPECT_EQ(PrefsSave::Coins(), 100);
+    EXPECT_EQ(Saves().GetInt("Cooking4"), 0);
+    EXPECT_TRUE(std::ranges::any_of(
+        host.Calls(), [](const std::string& call) { return call.find("ShowVideo") != std::string::npos; }));
+    EXPECT_EQ(GrantReward("Cooking"), RewardOutcome::Granted);
+    EXPECT_EQ(Saves().GetInt("Cooking4"), 1);
+
+    room.SelectCurrect(kCoinRecipe);
+    EXPECT_EQ(PrefsSave::Coins(), 90);
+    for (int pour = 0; pour < 2; ++pour) room.CanGoBack();
+    Play(1);
+    // The mixer runs; closing the shop sweeps the table before the cake comes.
+    room.Start(room.EDShop(false));
+    Play(4);
+    EXPECT_EQ(Saves().GetInt("Cooking1"), 1);
+    EXPECT_EQ(Saves().GetInt("Cake1"), 0);
+    room.SelectCurrect(kCoinRecipe);
+    EXPECT_EQ(PrefsSave::Coins(), 90);
+    for (int pour = 0; pour < 2; ++pour) room.CanGoBack();
+    Play(5);
+    EXPECT_EQ(Saves().GetInt("Cooking1"), 0);
+    EXPECT_EQ(Saves().GetInt("Cake1"), 1);
+}
 
 TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     Visit({"PlayGround", "CatchRoom"});
@@ -73,6 +126,42 @@ TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
         EXPECT_EQ(Saves().GetInt("PetCount" + pet), 4);
         EXPECT_EQ(Saves().GetInt("PetBuyed" + pet), 1);
     }
+}
+
+TEST_F(Toys, TheLeverSteersOnlyWithATokenAndTheClawComesBackFromTheEndOfItsRail) {
+    Visit({"PlayGround", "CatchRoom"});
+    const Ref<Object> lever = Scenes::Find("Lever");
+    const Ref<Object> claw = Scenes::Find("Trolley");
+    const float middle = claw->Position().x;
+    const auto pull = [&](float dx, float seconds) {
+        const Vec2 at = Camera::Main()->WorldToScreen(lever->Position());
+        Press(at);
+        MoveTo(at + Vec2{dx, 0});
+        Play(seconds);
+    };
+
+    pull(200, 1);
+    EXPECT_EQ(lever->LocalEuler().z, 0);
+    EXPECT_EQ(claw->Position().x, middle);
+    Release();
+
+    Saves().SetInt("BuyedTokenBall", 1);
+    pull(200, 0.3f);
+    EXPECT_NEAR(lever->LocalEuler().z, 30, 1);
+    EXPECT_NEAR(claw->LocalPosition().x, -0.015f, 0.002f);
+    // Seen from the front, a pull to the right tilts the lever's top and takes the claw to the right.
+    EXPECT_GT(claw->Position().x, middle);
+    EXPECT_GT(Camera::Main()->WorldToScreen(lever->ToWorld({0, 1, 0})).x,
+              Camera::Main()->WorldToScreen(lever->Position()).x);
+    Play(1);
+    EXPECT_FLOAT_EQ(claw->LocalPosition().x, -0.03f);
+    Release();
+    Play(0.5f);
+    EXPECT_NEAR(lever->LocalEuler().z, 0, 0.1f);
+
+    lever->Get<CatchMove>()->IstEnd();
+    Play(0.7f);
+    EXPECT_EQ(claw->LocalPosition(), (Vec3{0, 0.12f, 0}));
 }
 
 TEST_F(Toys, LipstickKeepsToHerLipsAndTheEraserTakesItOff) {
@@ -104,21 +193,82 @@ TEST_F(Toys, ASecondPressKeepsPutsAwayOrGoesBackToTheColourBefore) {
     eraser.GoTo();
     EXPECT_TRUE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(eraser));
-    EXPECT_EQ(room.WhatSelected(), 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
     eraser.GoTo();
     EXPECT_FALSE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(red));
-    EXPECT_EQ(room.WhatSelected(), 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
 
     red.toggle = PaintColourButton::ToggleType::ToggleSelection;
     red.GoTo();
-    EXPECT_EQ(room.WhatSelected(), -1);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, -1);
     EXPECT_FALSE(room.OnTheBrush());
     Press({270, 400});
     RubFace();
     EXPECT_EQ(Painted("_Paint"), 0);
     red.GoTo();
-    EXPECT_EQ(room.WhatSelected(), 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
+}
+
+TEST_F(Toys, TheNailsChoiceIsSharedWithTheMakeUpRoomBeneathAndHerTapTargetsGiveWayToIt) {
+    Visit({"MakeUp", "Nails"});
+    MakeUpManagerNew& makeUp = *MakeUpManagerNew::instance;
+    const auto headMask = [&] { return makeUp.sphere->targets.at(0)->mask; };
+    const Ref<Object> tap = Object::Create("Tap");
+    tap->Add<CircleCollider2D>();
+    tap->Add<PunchOther>()->MakeUp = true;
+
+    PaintColourButton& eraser = Button("NailsCanvas/Palette/Classes/Class0/Colour0");
+    eraser.toggle = PaintColourButton::ToggleType::KeepSelected;
+    eraser.GoTo();
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
+    EXPECT_EQ(headMask(), makeUp.Textures.back());
+    PaintColourButton& pink = Button("NailsCanvas/Palette/Classes/Class0/Colour3");
+    pink.GoTo();
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 3);
+    EXPECT_EQ(headMask(), makeUp.Textures.at(0));
+    EXPECT_EQ(makeUp.ListOfMakeUpDrag.at(0)->Find("Tip")->Get<Image>()->color, pink.color);
+    Frames(1);
+    EXPECT_FALSE(tap->Get<Collider>()->Enabled());
+
+    pink.toggle = PaintColourButton::ToggleType::ToggleSelection;
+    pink.GoTo();
+    EXPECT_EQ(*PaintColourButton::WhatSelected, -1);
+    EXPECT_FALSE(PaintColourButton::WhatColorSelected->has_value());
+    Frames(1);
+    EXPECT_TRUE(tap->Get<Collider>()->Enabled());
+}
+
+TEST_F(Toys, TheCaseToolKeepsItsGripAndShowsACursorInThePaletteColourWhereItMeetsHer) {
+    Visit({"MakeUppp"});
+    MakeUpManager& room = *MakeUpManager::instance;
+    const Ref<Object> cursor = room.TexturePaint->brushCursor;
+    const Ref<Object> tool = Scenes::Find("Case0/Tool0");
+    const Vec2 grip = PointOn("Case0/Tool0") + Vec2{0, 20};
+    Tap(grip);
+    Tap(PointOn("PaletteColour4"));
+    const Color green = room.ColorSel->ListOfColors.at(4);
+    EXPECT_EQ(ColorSelector::GetColor(), green);
+
+    const Vec3 before = tool->Position();
+    Press(grip);
+    const Vec2 face = Camera::Main()->WorldToScreen(Scenes::Find("Nose")->Position());
+    MoveTo(face);
+    Frames(2);
+    EXPECT_NEAR(glm::distance(Vec2(tool->Position()), Vec2(before) + face - grip), 0, 1);
+    EXPECT_TRUE(cursor->IsActive());
+    EXPECT_NEAR(glm::distance(Vec2(Camera::Main()->WorldToScreen(cursor->Position())), face), 0, 2);
+    EXPECT_EQ(cursor->Get<SpriteRenderer>()->color, green);
+    EXPECT_GT(cursor->LocalScale().x, 0.05f);
+    EXPECT_FALSE(room.EyeColls.at(0)->IsActive());
+    Release();
+    Frames(2);
+    EXPECT_FALSE(cursor->IsActive());
+    EXPECT_TRUE(room.EyeColls.at(0)->IsActive());
+
+    Touch("EyeTapL");
+    Play(0.1f);
+    EXPECT_EQ(HerState(), "EyeTap");
 }
 
 TEST_F(Toys, TheTasksColourIsGivenWithTheRoomClosedAndAVideoForItGivesNothing) {

@@ -1,5 +1,7 @@
 #include "house/character/punch_control.h"
 #include "platform/tween/tween.h"
+#include "services/enum_control.h"
+#include "services/prefs_save.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -117,6 +119,35 @@ TEST_F(House, AClosingPanelDoesNotChargeAgain) {
     house::Ui().SleepPanelED(true);
     for (int tap = 0; tap < 2; ++tap) house::Ui().SleepPanelMiniGameBuyPotion(150);
     EXPECT_EQ(PrefsSave::Coins(), 850);
+}
+
+TEST_F(House, SellsNoPotionWhileTheLevelMapOpens) {
+    PrefsSave::AdCoins(1000);
+    EnterHouse();
+    Play(1);
+    PrefsSave::instance->GoToMapLevel();
+    house::Ui().AdSleepPotion(true);
+    EXPECT_EQ(PrefsSave::Coins(), 1000);
+}
+
+// A finger on the top bar while the album opens over it.
+TEST_F(House, OpensNoPromoRoomOverTheAlbum) {
+    EnterHouse();
+    house::Rooms().GoToStickers(true);
+    house::Rooms().GoToPromo(true);
+    Play(1);
+    EXPECT_TRUE(Scenes::IsLoaded("Stickers"));
+    EXPECT_FALSE(Scenes::IsLoaded("Promo"));
+}
+
+// Back from a mini-game, the child is out of the door before the panel that reopens for her can show.
+TEST_F(House, ReopensNoMiniGamePanelOverAPlaygroundOpenedMeanwhile) {
+    Saves().SetInt("MiniGame", 1);
+    EnterHouse();
+    house::Rooms().GoToPlayGround(true);
+    Play(1);
+    EXPECT_FALSE(house::Ui().MiniGamePanel->ActiveSelf());
+    EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
 }
 
 }  // namespace

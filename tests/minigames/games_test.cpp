@@ -1,4 +1,6 @@
 #include "minigames/players.h"
+#include "platform/host/recording_host.h"
+#include "platform/storage/stores.h"
 #include "services/bridge/ads.h"
 #include "services/prefs_save.h"
 
@@ -62,20 +64,25 @@ TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
 INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGame, testing::ValuesIn(GamePlayers()),
                          [](const auto& game) { return game.param.name; });
 
-/// The frame, in a round of the ring game that has 30 points.
+/// The frame, in a round of the ring game that has 30 points, with a host that answers nothing by itself.
 class FrameTest : public GameTest {
 protected:
     FrameTest() {
+        setup.host = &host;
+        Restart();
+        Prefs().SetInt(key::kIsTutorial, 1);
         LoadScene("Vezozad Arud");
         TapButton("Splash/Beat/Play");
         Play(0.5f);
         Frame().SetPrefs(30);
     }
     static MiniGameControl& Frame() { return *MiniGameControl::instance; }
+    ~FrameTest() override { Quit(); }
     void OpenOffer() {
         Frame().GameOverED(true, 0.1f);
         Play(0.7f);
     }
+    RecordingHost host;
 };
 
 TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
@@ -96,13 +103,17 @@ TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThi
     Ads::IHaveWW = true;
     OpenOffer();
     TapButton("OfferVideo");
-    Play(12);
+    Play(12);  // The video runs on past the countdown.
+    Ads::CompletedWatchVideo("MiniGame");
+    Play(0.5f);
     ASSERT_TRUE(MiniGameControl::IsPlaying());
     OpenOffer();
     Ads::IHaveWW = true;
     TapButton("Offer/Card/Close");
     Play(20);
     TapButton("Double");
+    Play(20);
+    Ads::CompletedWatchVideo("DoubleCoins");
     Ads::CompletedWatchVideo("DoubleCoins");  // A host that answers twice.
     Play(3);
     EXPECT_EQ(PrefsSave::Coins(), 60);

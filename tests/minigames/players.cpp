@@ -92,9 +92,11 @@ void Swing(GameTest& game) {
     game.Frames();
 }
 
+/// Jumps when a block is less than a second away, however fast the blocks go.
 void JumpBlocks(GameTest& game) {
     const bool near = std::ranges::any_of(Scenes::FindAll<ObstacleMoveJump>(), [](Ref<ObstacleMoveJump> block) {
-        return block->SideSpeed != 0 && std::abs(block->Owner().Position().x) < 3.2f;
+        const float speed = std::abs(block->SideSpeed) * block->Owner().WorldScale().x;
+        return speed > 0 && std::abs(block->Owner().Position().x) < speed * 0.92f;
     });
     near ? TapAnywhere(game) : game.Frames();
 }
@@ -107,8 +109,8 @@ void Pull(GameTest& game, Vec2 pull) {
 }
 
 void ShootFrog(GameTest& game) {
-    if (Velocity("Frog").y > 0) return game.Frames();
-    Pull(game, {Place("Frog").x * 20 + Velocity("Frog").x * 26, -300});
+    if (Velocity("Dragon").y > 0) return game.Frames();
+    Pull(game, {Place("Dragon").x * 20 + Velocity("Dragon").x * 26, -300});
 }
 
 /// The cars keep a steady pace, so two looks tell where they will be.

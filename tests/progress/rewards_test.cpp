@@ -1,6 +1,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "progress/daily/daily_bonus_control.h"
+#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/promo/promo_manager.h"
 #include "progress/roulette/drag_ball.h"
 #include "progress/stickers/stick_drag.h"
@@ -70,6 +71,15 @@ TEST_F(Rewards, APromoVideoPaysAfterTheRoomHasClosed) {
     EXPECT_EQ(Saves().GetInt("Soap4"), 1);
 }
 
+TEST_F(Rewards, NoOutfitOfferOpensOverTheMakeUpRoom) {
+    EnterHouse();
+    Answer("HighSetVideoTrue", "");
+    house::Rooms().GoToMakeUp();
+    Play(100);
+    EXPECT_TRUE(Scenes::IsLoaded("MakeUp"));
+    EXPECT_FALSE(house::Ui().SpecialOutfitVideoMng->Panel->ActiveSelf());
+}
+
 TEST_F(Rewards, ARoulettePaysOnceASpinAndNothingWithoutAPick) {
     EnterHouse();
     DragBall& ball = *Scenes::Find<DragBall>();
@@ -128,6 +138,21 @@ TEST_F(Rewards, DamagedCountsInTheAlbumMakeAFewCardsAndNoMore) {
     StickerMainManager& album = OpenAlbum();
     EXPECT_LT(album.CaseFor->ChildCount(), 200);
     EXPECT_EQ(Prefs().GetInt(sticker_key::kPendingDraws), 0);
+}
+
+TEST_F(Rewards, APlaceLitUnderAFingerGoesOutWhenItsCardIsReplaced) {
+    Prefs().SetInt(sticker_key::kTutorialDone, 1);
+    Prefs().SetInt(sticker_key::Copies(0, 1), 2);
+    StickerMainManager& album = OpenAlbum();
+    const Object& light = *album.Pages[0]->ListOfStickers[1]->Owner().Child(0);
+    Press(Canvas::LocalToScreen(album.TopCard()->Owner()));
+    Play(0.2f);
+    ASSERT_TRUE(light.ActiveSelf());
+    album.CallOnStart();  // A pack bought with another finger.
+    Play(0.5f);
+    Release();
+    Play(0.5f);
+    EXPECT_FALSE(light.ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/promo/cross_promo.h"
 #include "support/house_test.h"
 
@@ -39,6 +41,57 @@ TEST_F(Bridge, AVideoPaysWhenTheHostSaysSoOrAtOnceWithoutOne) {
     EnterHouse();
     Ads::ShowVideo("SleepPotionAd");
     EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
+}
+
+// Each key is answered where its offer stands, before anything of the offer has been chosen: a stray answer pays
+// with what the owner holds, and must find it live.
+TEST_F(Bridge, EveryRewardKeyReachesItsOwner) {
+    struct Place {
+        std::string scene;
+        std::vector<std::string> keys;
+        bool replacesHouse = false;
+        RoomId room = RoomId::Living;
+    };
+    const std::vector<Place> places{
+        {"",
+         {"Gift", "SleepPotionAd", "AssetBuyOnVideo", "DailyDouble", "SpinnerDouble", "WatchVideoToPlayAgainRoullete",
+          "WVMultiplyCoins", "WVMultiplyCoinsDeepLink"}},
+        {"", {"FoodWV", "WVSuperMarket"}, false, RoomId::Kitchen},
+        {"", {"SkipSleep"}, false, RoomId::Bedroom},
+        {"Cooking", {"Cooking"}},
+        {"Garden", {"GardenSkip"}},
+        {"MakeUp", {"MakeUp"}},
+        {"Promo", {"PromoFood", "PromoPotion", "PromoSoap"}},
+        {"Stickers", {"WWSticker", "VideoBuyOneSticker"}},
+        {"PetSelect", {"PetSelectTryIt"}},
+        {"Zodado Rodi", {"MiniGame", "DoubleCoins"}, true},
+        {"Map", {"DrawPaintingUnlock"}, true},
+    };
+    int keys = 0;
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.scene);
+        Restart();
+        EnterHouse();
+        house::Rooms().GoToRoom(place.room);
+        Play(1);
+        if (place.replacesHouse) {
+            LoadScene(place.scene);
+        } else if (!place.scene.empty()) {
+            Scenes::Add(place.scene);
+        }
+        Play(1);
+        for (const std::string& key : place.keys) {
+            EXPECT_EQ(GrantReward(key), RewardOutcome::Granted) << key;
+            Play(2);
+            ++keys;
+        }
+    }
+    EXPECT_EQ(keys, 23);
+    Restart();
+    EnterHouse();
+    Play(1);
+    EXPECT_EQ(GrantHighReward("SpecialOutfitBuy"), RewardOutcome::Granted);
+    EXPECT_EQ(GrantReward("SpecialOutfitBuy"), RewardOutcome::UnknownKey);
 }
 
 TEST_F(Bridge, ARewardWhoseOwnerIsGoneIsDropped) {

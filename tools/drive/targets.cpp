@@ -64,7 +64,14 @@ Vec2 PressPoint(const std::string& target) {
         if (const auto point = PressPoint(*object)) return *point;
     }
     const std::vector<Vec2> points = PointsOf(*objects.front());
-    if (points.empty()) throw std::runtime_error(target + " is off screen, or has nothing to touch");
+    if (points.empty()) {
+        // A part of a picture, such as her cheek, is pressed where it lies, so long as nothing there takes the press.
+        const Vec2 point = Camera::Main()->WorldToScreen(objects.front()->Position());
+        if (!Rect{{}, Screen::Size()}.Contains(point)) throw std::runtime_error(target + " is off screen");
+        const Ref<Object> cover = Use<Input>().Pick(point);
+        if (!cover) return point;
+        throw std::runtime_error(target + " is covered by " + cover->Path());
+    }
     const Ref<Object> cover = Use<Input>().Pick(points.front());
     throw std::runtime_error(target + (cover ? " is covered by " + cover->Path() : " takes no presses"));
 }

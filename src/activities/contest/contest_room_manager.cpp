@@ -35,7 +35,7 @@ const T& AnyOf(const std::vector<T>& list) {
 
 std::string HerName() {
     const std::string name = Prefs().GetString(key::kName, "");
-    return name.empty() || name == "Enter Name..." ? "Nuvi" : name;
+    return name.empty() || name == key::kNoName ? "Nuvi" : name;
 }
 
 }  // namespace

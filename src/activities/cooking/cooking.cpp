@@ -103,8 +103,8 @@ void CookingManager::SelectCurrect(int recipe) {
     const Cook& cook = CookingList->ListCooking.at(recipe);
     Currect = recipe;
     if (!IsPaid(recipe)) {
-        // With no video to offer, the card shows a price, and that is what it costs.
-        if (cook.IsWW && *Ads::IHaveWW) return Ads::ShowVideo("Cooking");
+        // A video recipe is always paid with a video; the host answers even when none was ready.
+        if (cook.IsWW) return Ads::ShowVideo("Cooking");
         if (!PrefsSave::TrySpendCoins(cook.Price)) return;
     }
     ContinueIt();
@@ -162,15 +162,15 @@ Sequence CookingManager::CreateFinal() {
     if (clearings != clearings_) co_return;
     PlaySound(Sound::CakeDone);
     tween::Move(cake, GoToFirst->Position(), 1, Ease::OutQuart);
-    tween::Scale(cake, 0.4f, 0.3f, Ease::OutQuart);
+    tween::Scale(cake, 0.15f, 0.3f, Ease::OutQuart);
     co_await Seconds(1.4f);
     if (clearings != clearings_) co_return;
-    PlaySound(Sound::Open);
     tween::Move(cake, GoTo->Position(), 0.4f, Ease::OutQuart);
     tween::Scale(cake, 0.0f, 0.4f, Ease::OutQuart);
     tween::Punch(GoTo, 1.2f, 0.8f);
     co_await Seconds(0.4f);
     if (clearings != clearings_) co_return;
+    PlaySound(Sound::Open);
     ClearTable();
     co_await WaitList(true);
 }
@@ -198,8 +198,8 @@ void CookingManager::CheckCakes() {
 }
 
 Sequence CookingManager::SellIt(int recipe) {
-    const int count = Saves().GetInt(CakeKey(recipe));
-    if (count <= 0) co_return;
+    // An empty slot sells too, for nothing.
+    const int count = std::max(Saves().GetInt(CakeKey(recipe)), 0);
     const int NewValue = SaturatingSum(int64_t{count} * CookingList->ListCooking.at(recipe).HowMuchCollect, 0);
     Saves().SetInt(CakeKey(recipe), 0);
     PrefsSave::AdCoins(NewValue);

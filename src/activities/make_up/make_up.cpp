@@ -72,7 +72,7 @@ void MakeUpManagerNew::OnFrame() {
     if (ClickedClass == 1 || ClickedClass == 3) salon::TurnHeadToFinger();
 }
 
-void MakeUpManagerNew::BeginStroke() { house::Heroine().PlayAnim(std::to_string(ClickedClass), 0.05f); }
+void MakeUpManagerNew::BeginStroke() { house::Heroine().PlayAnim(std::to_string(ClickedClass), 0); }
 
 void MakeUpManagerNew::EndStroke(bool coloured) {
     house::Heroine().PlayAnim("MakeUpRaction", 0.1f);
@@ -137,6 +137,8 @@ void NailsManager::EDPanel(bool open) {
 
 void NailsManager::SetColor(int position, Color color) {
     PaintRoom::SetColor(position, color);
+    // The make-up room lies beneath and takes the same choice: its mask and its held tool follow it.
+    if (MakeUpManagerNew::instance) MakeUpManagerNew::instance->SetColor(position, color);
     if (tutorialcount == kHintColour) GoToTut(kHintPaint);
 }
 

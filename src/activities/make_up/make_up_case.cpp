@@ -6,6 +6,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "platform/anim/animator.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
@@ -36,8 +37,8 @@ bool IsOwned(int Class, int tool) { return Saves().GetInt(OwnedKey(Class, tool))
 }  // namespace
 
 void MakeUpManager::Describe(Schema<MakeUpManager>& schema) {
-    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint, Gui);
-    NUVI_OPERATIONS(schema, GoToCase, LR, AdTimeMakeUp, OpenForAnHour, Close);
+    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint, Gui, EyeColls);
+    NUVI_OPERATIONS(schema, GoToCase, LR, AdTimeMakeUp, OpenForAnHour, EDEyes, Close);
 }
 
 void MakeUpManager::OnCreate() { ClaimInstance(instance, *this); }
@@ -48,6 +49,13 @@ void MakeUpManager::OnStart() {
     for (int Class = 0; Class < std::ssize(Cases); ++Class) Saves().SetInt(OwnedKey(Class, 0), 1);
     GoToCase(0);
     Start(WaitCheck());
+    for (const char* eye : {"EyeL", "EyeR"}) eyes_.push_back(house::Heroine().Owner().Find(eye));
+    const Vec3 herScale = house::Heroine().Owner().WorldScale();
+    for (const Ref<Object>& tap : EyeColls) tap->SetLocalScale(herScale);
+}
+
+void MakeUpManager::OnFrame() {
+    for (size_t eye = 0; eye < EyeColls.size(); ++eye) EyeColls[eye]->SetPosition(eyes_.at(eye)->Position());
 }
 
 void MakeUpManager::GoToCase(int Class) {
@@ -136,7 +144,7 @@ void MakeUpDrag::SetColor(Color color) {
 void MakeUpDrag::OnPointerDown() {
     MakeUpManager& room = *MakeUpManager::instance;
     if (!IsCleaner && !room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
-    // The wheel recolours only a tool that paints.
+    // The wheel and the palette recolour only a tool that paints.
     room.ColorSel->picked = {};
     if (IsCleaner) {
         room.Gui->SetBrushMode(2);
@@ -148,21 +156,32 @@ void MakeUpDrag::OnPointerDown() {
         room.ColorSel->SetColorCurrect(ColorSet);
         room.ColorSel->picked = [this](Color color) { SetColor(color); };
     }
-    Dragged = true;
-    house::Heroine().PlayAnim(std::to_string(What));
+    IsSelected = Dragged = true;
+    Owner().Get<Animator>()->Play("Enter");
+    offset = Owner().Position() - Vec3{Pointer::Position(), 0};
+    room.TexturePaint->SetSizeBrush(SizeOf);
+    room.EDEyes(false);
+    house::Heroine().PlayAnim(std::to_string(What), 0.01f);
 }
 
 void MakeUpDrag::OnPointerUp() {
     if (!std::exchange(Dragged, false)) return;
-    house::Heroine().PlayAnim(IsCleaner ? "MakeUp_Iddle" : "MakeUpRaction", 0.05f);
+    IsSelected = false;
+    Owner().Get<Animator>()->CrossFadeSeconds("Normal", 0.15f);
+    MakeUpManager::instance->EDEyes(true);
+    if (IsCleaner) {
+        house::Heroine().PlayAnim("MakeUp_Iddle", 0.05f);
+    } else {
+        house::Heroine().PlayAnim("MakeUpRaction", 0.01f);
+    }
     if (!IsCleaner && *MakeUpManager::IsPaintedForTask) TaskCurrect::Report("MakeUp", 1);
 }
 
 void MakeUpDrag::OnFrame() {
     if (!Dragged)
         return Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), StartPos, kReturnSpeed * Time::Delta()));
-    Owner().SetPosition(Vec3{Pointer::Position(), 0});
-    if (MakeUpManager::instance->TexturePaint->Stamp({ColorSet, IsCleaner, SizeOf}))
+    Owner().SetPosition(Vec3{Pointer::Position(), 0} + offset);
+    if (MakeUpManager::instance->TexturePaint->Stamp({ColorSelector::GetColor(), IsCleaner, SizeOf}))
         MakeUpManager::IsPaintedForTask = true;
     if (What == 1 || What == 2) salon::TurnHeadToFinger();
 }

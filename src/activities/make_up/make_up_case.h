@@ -30,6 +30,8 @@ public:
     Ref<ColorSelector> ColorSel;
     Ref<TexturePainter> TexturePaint;
     Ref<GUIManager> Gui;
+    /// Taps on her eyes, which give way while a tool is dragged. They keep to her eyes, left and right.
+    std::vector<Ref<Object>> EyeColls;
 
     void GoToCase(int Class);
     void LR(bool next);
@@ -39,10 +41,12 @@ public:
     /// Opens the next tool of a class for an hour.
     void AdTimeMakeUp(int Class);
     void OpenForAnHour() { AdTimeMakeUp(WhatSelect); }
+    void EDEyes(bool shown) { SetActive(EyeColls, shown); }
     void Close();
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     void CheckPrice();
@@ -50,11 +54,14 @@ private:
 
     int WhatSelect = 0;
     int CounterPage = 0;
+    std::vector<Ref<Object>> eyes_;
 };
 
 /// One tool, or the cleaner. The colour wheel recolours the tool that was last picked up.
 class MakeUpDrag : public Component {
 public:
+    /// A tool is being dragged.
+    static inline PerRun<bool> IsSelected{false};
     static void Describe(Schema<MakeUpDrag>& schema);
 
     bool IsCleaner = false;
@@ -75,6 +82,8 @@ private:
     void SetColor(Color color);
 
     Vec3 StartPos{0};
+    /// From the finger to the tool, kept through a drag.
+    Vec3 offset{0};
     bool Dragged = false;
 };
 

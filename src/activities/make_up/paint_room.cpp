@@ -56,7 +56,7 @@ void PaintRoom::GoToClass(int Class) {
     PutBrushDown();
     previous_ = {};
     // The first colour of the class is chosen as its panel shows.
-    selected_ = 1;
+    PaintColourButton::WhatSelected = 1;
     for (int tab = 0; tab < std::ssize(ListOfClasses); ++tab) {
         ListOfClassesButtons[tab]->interactable = tab != Class;
         tabMarks[tab]->SetActive(tab == Class);
@@ -78,19 +78,21 @@ void PaintRoom::PickUp(Ref<PaintColourButton> button) {
     sphere->SetEnabled(true);
 }
 
-void PaintRoom::SetColor(int position, Color) {
-    selected_ = position;
+void PaintRoom::SetColor(int position, Color color) {
+    PaintColourButton::WhatSelected = position;
+    PaintColourButton::WhatColorSelected = position < 0 ? std::nullopt : std::optional(color);
     if (position < 0) return;
     sphere->targets.at(0)->mask = position == 0 ? Textures.back() : Textures.at(ClickedClass);
 }
 
 void PaintRoom::OnFrame() {
-    if (!isPlayed && selected_ >= 0 && sphere->Owner().IsActive() && FingerIsOn(*sphere->targets.at(0))) {
+    const int selected = PaintColourButton::WhatSelected;
+    if (!isPlayed && selected >= 0 && sphere->Owner().IsActive() && FingerIsOn(*sphere->targets.at(0))) {
         isPlayed = true;
         BeginStroke();
     } else if (isPlayed && !Pointer::Held()) {
         isPlayed = false;
-        EndStroke(selected_ > 0);
+        EndStroke(selected > 0);
     }
 }
 

@@ -24,7 +24,6 @@ public:
     void GoToClass(int Class);
     /// Position 0 is the eraser; -1 is nothing, and then no stroke begins.
     virtual void SetColor(int position, Color color);
-    int WhatSelected() const { return selected_; }
     /// The button whose colour is on the brush, if any.
     Ref<PaintColourButton> OnTheBrush() const { return onBrush_; }
 
@@ -46,7 +45,6 @@ private:
     /// Puts a button's colour on the brush, without choosing it.
     void PickUp(Ref<PaintColourButton> button);
 
-    int selected_ = -1;
     Ref<PaintColourButton> onBrush_;
     /// What was on the brush before it was last taken off.
     Ref<PaintColourButton> previous_;
@@ -58,6 +56,12 @@ public:
     /// What a second press on a chosen button does: nothing, put it away, or go back to the colour before it.
     enum class ToggleType { KeepSelected, ToggleSelection, SelectPrevious };
     static void Describe(Schema<PaintColourButton>& schema);
+
+    /// The choice of both paint rooms: -1 nothing, 0 the eraser, above 0 the position of a colour. It outlives
+    /// them, and her make-up tap targets give way to the brush while it is not -1.
+    static inline PerRun<int> WhatSelected{-1};
+    /// The chosen colour; none with nothing chosen.
+    static inline PerRun<std::optional<Color>> WhatColorSelected;
 
     Color color = kWhite;
     ToggleType toggle = ToggleType::KeepSelected;

@@ -9,6 +9,8 @@
 #include "platform/core/names.h"
 #include "platform/input/pointer.h"
 #include "platform/render/camera.h"
+#include "platform/render/skinned_mesh.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "platform/ui/canvas.h"
@@ -65,7 +67,22 @@ void TexturePainter::OnStart() {
     WriteCanvas(std::make_shared<Bitmap>(kSide, kSide));
 }
 
+void TexturePainter::SetBrushMode(Painter_BrushMode newMode) {
+    mode = newMode;
+    brushCursor->Get<SpriteRenderer>()->sprite = mode == Painter_BrushMode::DECAL ? cursorDecal : cursorPaint;
+}
+
+void TexturePainter::SetSizeBrush(float radius) {
+    // The canvas spans the whole picture of her head.
+    const SkinnedMesh& head = *layer_->Owner().Get<SkinnedMesh>();
+    const float canvasWidth = head.sprite->size.x / head.sprite->pixelsPerUnit * head.Owner().WorldScale().x;
+    const Sprite& look = *brushCursor->Get<SpriteRenderer>()->sprite;
+    brushCursor->SetLocalScale(2 * radius * canvasWidth / (look.size.x / look.pixelsPerUnit));
+}
+
 bool TexturePainter::Stamp(const Brush& brush) {
+    const Ray ray = Camera::Main()->ScreenToRay(Pointer::Position());
+    const std::optional<SurfaceHit> hit = layer_->Owner().Get<Surface>()->Raycast(ray);
     bool landed = false;
     if (mode == Painter_BrushMode::DECAL) {
         landed = PrintDecal(brush.radius * kDecalWidthPerRadius);
@@ -73,7 +90,12 @@ bool TexturePainter::Stamp(const Brush& brush) {
         landed = layer_->PaintAlongFinger(*Camera::Main(), brush);
     }
     changed_ |= landed;
-    return landed;
+    stamped_ = hit.has_value();
+    if (hit) {
+        brushCursor->SetPosition(Vec3{Vec2(hit->point), brushCursor->Position().z});
+        brushCursor->Get<SpriteRenderer>()->color = mode == Painter_BrushMode::PAINT ? brush.color : kWhite;
+    }
+    return hit.has_value();
 }
 
 bool TexturePainter::PrintDecal(float width) {
@@ -94,6 +116,7 @@ void TexturePainter::SaveTexture() {
 }
 
 void TexturePainter::OnFrame() {
+    brushCursor->SetActive(std::exchange(stamped_, false));
     // Every frame with a finger down counts, on her or not, so that the canvas is kept often during long play.
     if (Pointer::Held() && ++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
 }
@@ -115,7 +138,22 @@ void GUIManager::SetBrushMode(int newMode) {
     painter->SetBrushMode(brushMode);
 }
 
-void ColorSelector::SetColorCurrect(Color color) { preview->Get<Image>()->color = color; }
+void ColorSelector::Describe(Schema<ColorSelector>& schema) {
+    NUVI_FIELDS(schema, preview, ListOfColors);
+    NUVI_OPERATIONS(schema, SetColor);
+}
+
+void ColorSelector::SetColorCurrect(Color color) {
+    finalColor = color;
+    preview->Get<Image>()->color = color;
+}
+
+void ColorSelector::SetColor(int i) { Pick(ListOfColors.at(i)); }
+
+void ColorSelector::Pick(Color color) {
+    SetColorCurrect(color);
+    if (picked) picked(color);
+}
 
 void ColorSelector::OnPointerDrag() {
     const Vec2 at = Canvas::ScreenToLocal(Owner(), Pointer::Position()).value_or(Vec2{0});
@@ -124,9 +162,7 @@ void ColorSelector::OnPointerDrag() {
     const auto channel = [&](float degrees) {
         return std::lerp(1.0f, Clamp01(0.6f + 0.7f * std::cos(angle - glm::radians(degrees))), strength);
     };
-    const Color color{channel(0), channel(120), channel(240), 1};
-    SetColorCurrect(color);
-    if (picked) picked(color);
+    Pick({channel(0), channel(120), channel(240), 1});
 }
 
 }  // namespace nuvi

@@ -12,12 +12,21 @@ enum class Painter_BrushMode { PAINT, DECAL, CLEANER };
 /// The canvas of the make-up case: a layer of her face that is kept as a picture between visits.
 class TexturePainter : public Component {
 public:
+    static void Describe(Schema<TexturePainter>& schema) { NUVI_FIELDS(schema, brushCursor, cursorPaint, cursorDecal); }
+
+    /// Shows under the finger where a dragged tool meets her.
+    Ref<Object> brushCursor;
+    Asset<Sprite> cursorPaint;
+    Asset<Sprite> cursorDecal;
     Painter_BrushMode mode = Painter_BrushMode::PAINT;
     /// What a decal prints.
     Asset<Sprite> decal;
 
-    void SetBrushMode(Painter_BrushMode newMode) { mode = newMode; }
-    /// Paints, or prints decals, along the way that the finger went in this frame. Gives whether any of it landed.
+    void SetBrushMode(Painter_BrushMode newMode);
+    /// The brush's radius, as a share of the canvas; the cursor grows to match it.
+    void SetSizeBrush(float radius);
+    /// Paints, or prints decals, along the way that the finger went in this frame. Gives whether the finger was
+    /// on her.
     bool Stamp(const Brush& brush);
     /// Writes the canvas in the background, if it has changed.
     void SaveTexture();
@@ -34,6 +43,8 @@ private:
     std::shared_ptr<Bitmap> snapshot_;
     int brushCounter = 0;
     bool changed_ = false;
+    /// Stamped in this frame; the cursor hides in a frame without.
+    bool stamped_ = false;
     /// Where the last decal was printed, in layout pixels, so that a drag prints a row of them and not a smear.
     std::optional<Vec2> lastDecal_;
 };
@@ -54,19 +65,30 @@ public:
     void SetBrushMode(int newMode);
 };
 
-/// A colour wheel: hue around it, paler toward the middle, red to the right.
+/// A colour wheel: hue around it, paler toward the middle, red to the right. Beside it lies a palette.
 class ColorSelector : public Component {
 public:
-    static void Describe(Schema<ColorSelector>& schema) { NUVI_FIELDS(schema, preview); }
+    static void Describe(Schema<ColorSelector>& schema);
 
+    /// The last that was made: the painter asks it for the colour.
+    static inline Ref<ColorSelector> myslf;
     Ref<Object> preview;
-    /// Told of each colour that a finger picks.
+    std::vector<Color> ListOfColors;
+    Color finalColor = kWhite;
+    /// Told of each colour that a finger picks, on the wheel or the palette.
     std::function<void(Color)> picked;
 
+    static Color GetColor() { return myslf ? myslf->finalColor : kWhite; }
+    /// A colour of the palette.
+    void SetColor(int i);
     void SetColorCurrect(Color color);
 
+    void OnCreate() override { myslf = this; }
     void OnPointerDown() override { OnPointerDrag(); }
     void OnPointerDrag() override;
+
+private:
+    void Pick(Color color);
 };
 
 }  // namespace nuvi

@@ -22,7 +22,10 @@ constexpr auto kToken = "BuyedTokenBall";
 constexpr auto kCompanion = "Pet";
 constexpr int kPieces = 4;
 constexpr float kLeverTilt = 30;
-constexpr float kSecondsToTheSide = 0.6f;
+/// The claw's rest on its rail, and how far it goes to each side; it rides a twentieth of a unit a second.
+constexpr Vec3 kClawMiddle{0, 0.12f, 0};
+constexpr float kClawSide = 0.03f;
+constexpr float kClawSpeed = 1.0f / 20;
 enum : int { kEmptyFace, kCoinFace, kFirstPetFace };
 
 std::string OwnedKey(int pet) { return "PetBuyed" + std::to_string(pet); }
@@ -169,12 +172,11 @@ Sequence CatchRoomManager::LightsED() {
 }
 
 void CatchMove::Describe(Schema<CatchMove>& schema) {
-    NUVI_FIELDS(schema, ObjectToMove, AudioSrc, reach);
+    NUVI_FIELDS(schema, ObjectToMove, AudioSrc);
     NUVI_OPERATIONS(schema, IstEnd);
 }
 
 void CatchMove::OnPointerDown() {
-    if (!CatchRoomManager::instance->CanPlay()) return;
     grabbedAt_ = Pointer::Position().x;
     Drag = true;
     CanBack = false;
@@ -187,25 +189,50 @@ void CatchMove::OnPointerUp() {
 }
 
 void CatchMove::OnFrame() {
-    const float pull = Drag ? Pointer::Position().x - grabbedAt_ : 0;
-    const float side = pull == 0 ? 0 : std::copysign(1.0f, pull);
-    tilt_ = std::lerp(tilt_, -side * kLeverTilt, std::min((Drag ? 10.0f : 20.0f) * Time::RealDelta(), 1.0f));
-    Owner().SetLocalEuler({0, 0, tilt_});
-    if (side == 0 && !CanBack) return;
-    Vec3 claw = ObjectToMove->LocalPosition();
-    claw.x = MoveTowards(claw.x, side * reach, reach / kSecondsToTheSide * Time::RealDelta());
-    ObjectToMove->SetLocalPosition(claw);
-    if (claw.x == 0) CanBack = false;
+    const float step = Time::RealDelta();
+    const auto glide = [&] {
+        ObjectToMove->SetLocalPosition(MoveTowards(ObjectToMove->LocalPosition(), PosObject, kClawSpeed * step));
+    };
+    if (HasToken()) {
+        // Seen from the front the rail's frame is mirrored: a pull to the right tilts the lever to +30 and sends
+        // the claw toward -0.03.
+        const float pull = Drag ? Pointer::Position().x - grabbedAt_ : 0;
+        if (pull > 0) {
+            newRot = kLeverTilt;
+            PosObject = kClawMiddle - Vec3{kClawSide, 0, 0};
+        } else if (pull < 0) {
+            newRot = -kLeverTilt;
+            PosObject = kClawMiddle + Vec3{kClawSide, 0, 0};
+        }
+        if (!Drag) newRot = 0;
+        const float tilt = Owner().LocalEuler().z;
+        Owner().SetLocalEuler({0, 0, std::lerp(tilt, newRot, std::min((Drag ? 10 : 20) * step, 1.0f))});
+        if (Drag) glide();
+    }
+    if (!CanBack) return;
+    // Back to the middle, also from a claw that had reached the end of the rail.
+    PosObject = kClawMiddle;
+    glide();
+    if (ObjectToMove->LocalPosition() == kClawMiddle) CanBack = false;
 }
 
 void CatchButton::OnPointerDown() {
-    if (CatchRoomManager::instance->CanPlay()) tween::Scale(Owner(), Vec3{1, 0.5f, 1}, 0.1f);
+    if (!HasToken()) return;
+    Owner().Get<Animator>()->SetEnabled(false);
+    const Vec3 scale = Owner().LocalScale();
+    tween::Scale(Owner(), Vec3{scale.x, 0.1f, scale.z}, 0.1f);
 }
 
 void CatchButton::OnPointerUp() {
-    tween::Cancel(Owner());
-    tween::Scale(Owner(), 1.0f, 0.1f);
+    if (!HasToken()) return;
+    Start(SpringUp());
     CatchRoomManager::instance->Drop();
+}
+
+Sequence CatchButton::SpringUp() {
+    tween::Cancel(Owner());
+    co_await tween::Scale(Owner(), 1.5f, 0.1f).Done();
+    Owner().Get<Animator>()->SetEnabled(true);
 }
 
 }  // namespace nuvi

@@ -68,15 +68,14 @@ private:
     int coins_ = 0;
 };
 
-/// The lever, which steers the claw sideways.
+/// The lever, which steers the claw sideways. Both work in the mechanism's own small units: the claw rides
+/// 0.03 to either side of the middle of its rail.
 class CatchMove : public Component {
 public:
     static void Describe(Schema<CatchMove>& schema);
 
     Ref<Object> ObjectToMove;
     Ref<AudioSource> AudioSrc;
-    /// How far the claw goes to each side.
-    float reach = 1;
 
     /// Sends the claw back to the middle.
     void IstEnd() { CanBack = true; }
@@ -89,13 +88,19 @@ private:
     bool Drag = false;
     bool CanBack = false;
     float grabbedAt_ = 0;
-    float tilt_ = 0;
+    /// The lever's target tilt, in degrees.
+    float newRot = 0;
+    Vec3 PosObject{0};
 };
 
+/// The drop button: it squashes under the finger and springs up as it lets go.
 class CatchButton : public Component {
 public:
     void OnPointerDown() override;
     void OnPointerUp() override;
+
+private:
+    Sequence SpringUp();
 };
 
 }  // namespace nuvi

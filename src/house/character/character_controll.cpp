@@ -130,7 +130,7 @@ void CharacterControll::PlayAnim(const std::string& name, float fade, int layer,
     if (Anim->HasState(name, layer)) {
         Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
     } else {
-        log::Debug("{} has no state {} on layer {}", Owner().Path(), name, layer);
+        log::Debug("{} has no state {} on layer {} of set {}", Owner().Path(), name, layer, IndexOf(CurrentAnimator));
     }
 }
 
@@ -155,7 +155,7 @@ void CharacterControll::SetIddle(int faster) {
     const bool sleepy = needs.IsLow(Need::Energy);
     if (ValueManager::IsSleeping) {
         const bool sleeps = needs.Of(Need::Energy) < RoomValue::kFull && needs.Of(Need::Food) > ValueManager::kLow;
-        PlayAnim(sleeps ? "SleepIddle" : "Light_On", kIdleFade, 0, faster);
+        PlayIdle(sleeps ? "SleepIddle" : "Light_On", faster);
     } else if (needs.IsLow(Need::Food)) {
         if (EnterMood(Enums::Kitchen, sleepy ? "SleepKitchenIddle" : "Kitchen_Iddle",
                       sleepy ? Reaction::KitchenSleepy : Reaction::Kitchen, faster)) {
@@ -188,9 +188,16 @@ void CharacterControll::SetIddle(int faster) {
 
 bool CharacterControll::EnterMood(Enums mood, const std::string& state, Reaction reaction, int faster) {
     if (std::exchange(CurrectEnum, mood) == mood) return false;
-    PlayAnim(state, kIdleFade, 0, faster);
+    PlayIdle(state, faster);
     PlayNewReaction(reaction);
     return true;
+}
+
+void CharacterControll::PlayIdle(const std::string& state, int faster) {
+    // Away from the house she keeps the idle of the place she is in, which knows nothing of her moods.
+    if (CurrentAnimator == AnimSet::House || CurrentAnimator == AnimSet::Wardrobe) {
+        PlayAnim(state, kIdleFade, 0, faster);
+    }
 }
 
 void CharacterControll::PlayNewReaction(Reaction reaction) {

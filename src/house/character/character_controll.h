@@ -176,6 +176,8 @@ private:
     void PlaceWith(Pose pose, AnimSet set);
     /// False when she is in that mood already.
     bool EnterMood(Enums mood, const std::string& state, Reaction reaction, int faster);
+    /// A mood's idle, in the sets that have them.
+    void PlayIdle(const std::string& state, int faster);
     /// Ends what the state that she is leaving has begun: its sounds, and the hole.
     void Interrupt();
     void SetOverlayStrength(float strength);

@@ -1,12 +1,14 @@
 #include "house/character/punch_control.h"
 
 #include "activities/bath/drag_shower.h"
+#include "activities/make_up/paint_room.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/talk/scene_control.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/physics/collider.h"
 #include "services/saved.h"
 
 namespace nuvi {
@@ -112,5 +114,9 @@ void PunchControl::ReactToStomach() {
 }
 
 void PunchOther::OnPointerUp() { house::Heroine().PlayAnim(What, kHeadFade); }
+
+void PunchOther::OnFrame() {
+    if (MakeUp) Owner().Get<Collider>()->SetEnabled(PaintColourButton::WhatSelected == -1);
+}
 
 }  // namespace nuvi

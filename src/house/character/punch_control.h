@@ -46,6 +46,7 @@ public:
     bool MakeUp = false;
 
     void OnPointerUp() override;
+    void OnFrame() override;
 };
 
 }  // namespace nuvi

@@ -138,7 +138,8 @@ void RoomManager::GoToPromo(bool enter) {
         ResetWardrobe();
         return GiveStageBack(scene::kPromo);
     }
-    if (EnumControl::CurrectState != What::None || Scenes::IsLoaded(scene::kPromo)) return;
+    // The album leaves the place as it is, and two side scenes would each give the house back when they close.
+    if (!house::IsFree() || Scenes::IsLoaded(scene::kPromo)) return;
     DestroySomething(wardrobe::kCrown);
     TakeStage(Pose::OffStage, Pose::OffStage);
     Scenes::Add(scene::kPromo);

@@ -3,8 +3,10 @@
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
 #include "progress/bonus/collect_50k.h"
 #include "services/bridge/ads.h"
+#include "services/enum_control.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
@@ -30,6 +32,8 @@ void UIManager::MiniGameED(bool open) {
 
 Sequence UIManager::OpenMiniGames() {
     co_await Seconds(0.2f);
+    // A quick finger may have opened a side room meanwhile, which the panel's close would hand back to the house.
+    if (EnumControl::CurrectState == EnumControl::What::OtherRoom || Scenes::Count() > 1) co_return;
     OpenPanel(MiniGamePanel);
     SetModal(true);
     Saves().SetInt(key::kMiniGame, 1);
@@ -65,6 +69,8 @@ void UIManager::CheckPotionButton() {
 }
 
 void UIManager::AdSleepPotion(bool withCoins) {
+    // The top bar still shows for a moment while a scene opens over it.
+    if (InUI) return;
     if (!withCoins) return Ads::ShowVideo("SleepPotionAd");
     if (PrefsSave::TrySpendCoins(kPotionPrice)) CollectPotion();
 }

@@ -92,7 +92,11 @@ Sequence UIManager::SettingsED(bool open) {
     }
 }
 
-void UIManager::CheckSettingsInputName() { InputName->text = Prefs().GetString(key::kName, "Enter Name..."); }
+void UIManager::CheckSettingsInputName() {
+    // No name yet is an empty field, which shows her own name as a hint, in no language.
+    const std::string name = Prefs().GetString(key::kName, key::kNoName);
+    InputName->text = name == key::kNoName ? "" : name;
+}
 
 Sequence UIManager::GoToCase(Tab tab) {
     co_await Seconds(0.08f);

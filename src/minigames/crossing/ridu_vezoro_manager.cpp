@@ -146,6 +146,7 @@ void RiduVezoroManager::Finish() {
     PlaySound(kWon, 0.5f, 0);
     MiniGamePanel->SetPrefs(CollectPoints);
     ShowPoints();
+    for (const Ref<CubeMovement>& runner : CharacterList) runner->Cheer();
     scored();
 }
 

@@ -48,14 +48,16 @@ void CubeMovement::Move(float NewX, int place, bool LastOne) {
     tween::Move(Owner(), Axis::X, NewX, kRunSeconds)
         .Delay(static_cast<float>(place) * kDelayForPlace)
         .Then([this, LastOne] {
-            if (LastOne) RiduVezoroManager::instance->MoveLastOne();
             Anim->CrossFadeSeconds("Idle", 0.2f);
+            if (LastOne) RiduVezoroManager::instance->MoveLastOne();
         });
 }
 
 void CubeMovement::StepUp() {
     if (!IsMoving()) tween::Move(Owner(), Axis::X, Owner().Position().x + kPieceSpacing, 0.05f);
 }
+
+void CubeMovement::Cheer() { Anim->Play("Cheer"); }
 
 void CubeMovement::Halt() {
     tween::Pause(Owner());

@@ -25,6 +25,8 @@ public:
     void Move(float NewX, int place, bool LastOne);
     void StepUp();
     void Halt();
+    /// The parade is home.
+    void Cheer();
     bool IsMoving() const;
 
     void OnCreate() override;

@@ -25,7 +25,7 @@ Vec3 SwingToward(Vec3 from, Vec3 to, double share) {
 }  // namespace
 
 void PlayerMOve::Describe(Schema<PlayerMOve>& schema) {
-    NUVI_FIELDS(schema, maxForceY, maxForceXp, maxForceXm, aim, crouched, shot);
+    NUVI_FIELDS(schema, maxForceY, maxForceXp, maxForceXm, aim, crouched, shot, fell, landed);
 }
 
 void PlayerMOve::OnFrame() {
@@ -38,6 +38,10 @@ void PlayerMOve::OnFrame() {
         crouched();
     } else if (start_ && Pointer::Up()) {
         Shoot();
+    }
+    if (flight_ == Flight::Rising && Get<Body>()->Velocity().y < 0) {
+        flight_ = Flight::Falling;
+        fell();
     }
     aim->SetActive(start_.has_value());
     if (!start_) return;
@@ -59,13 +63,20 @@ void PlayerMOve::Shoot() {
     Time::SetScale(1);
     Get<Body>()->AddForce(Force());
     start_.reset();
+    flight_ = Flight::Rising;
     manager.PlaySound(FlipTheFrogManager::kShot);
     shot();
 }
 
 void PlayerMOve::OnCollisionEnter(const Collision& collision) {
     FlipTheFrogManager& manager = *FlipTheFrogManager::Instance;
-    if (collision.other->tag != kGameOverTag) return manager.PlaySound(FlipTheFrogManager::kBump);
+    if (collision.other->tag != kGameOverTag) {
+        if (flight_ != Flight::Resting && collision.normal.y > 0.5f) {
+            flight_ = Flight::Resting;
+            landed();
+        }
+        return manager.PlaySound(FlipTheFrogManager::kBump);
+    }
     if (std::exchange(*over, true)) return;
     manager.DestroyAllObjects();
     manager.Lose();

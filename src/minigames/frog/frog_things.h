@@ -20,6 +20,10 @@ public:
     Ref<Object> aim;
     Event<> crouched;
     Event<> shot;
+    /// A shot has reached its top.
+    Event<> fell;
+    /// The player has come down on something.
+    Event<> landed;
 
     void OnStart() override { over = false; }
     void OnFrame() override;
@@ -33,6 +37,7 @@ private:
     std::optional<Vec2> start_;
     /// Shots since the last coin.
     int counter = 0;
+    enum class Flight { Resting, Rising, Falling } flight_ = Flight::Resting;
 };
 
 /// Rises after the frog, and never sinks.

@@ -4,6 +4,7 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/core/log.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
@@ -36,7 +37,9 @@ Sequence SpecialOutfitVideoManager::CheckList() {
     co_await Seconds(kCheckSeconds);
     Called = false;
     if (Time::Elapsed() - TimeStart <= kPlaySecondsBeforeOffer) co_return;
-    if (TutorialIsDone() && house::IsFree() && !UIManager::InUI) {
+    // The make-up room and the playground leave the house's place as it is, and the offer's wardrobe would open
+    // under them.
+    if (TutorialIsDone() && house::IsFree() && !UIManager::InUI && Scenes::Count() == 1) {
         Offer();
     } else {
         log::Debug("No outfit offer while the house is busy");

@@ -1,0 +1,187 @@
+#include "minigames/crossing/ridu_vezoro_manager.h"
+#include "minigames/game_test.h"
+#include "minigames/river/cube_surf_manager.h"
+#include "minigames/swing/stickman_manager.h"
+#include "platform/host/recording_host.h"
+#include "platform/physics/body.h"
+#include "platform/storage/stores.h"
+#include "services/prefs_save.h"
+
+namespace nuvi {
+namespace {
+
+/// A game whose hint has been seen, with coins for a continue.
+class RoundTest : public GameTest {
+protected:
+    RoundTest() {
+        Prefs().SetInt("Tutorial-1", 1);
+        PrefsSave::AdCoins(100);
+    }
+    void Begin(const std::string& scene) {
+        LoadScene(scene);
+        TapButton("Splash/Beat/Play");
+        Play(0.5f);
+    }
+    void Continue() {
+        TapButton("ContinueForCoins");
+        Play(0.4f);
+        ASSERT_TRUE(MiniGameControl::IsPlaying());
+    }
+    static bool Shown(const std::string& path) { return Scenes::Find(path) != nullptr; }
+};
+
+Ref<Body> BodyOf(const char* name) { return Scenes::Find(name)->Get<Body>(); }
+
+/// A game, and what shows that a touch has reached it.
+struct TouchedGame {
+    const char* name;
+    const char* scene;
+    bool (*touched)();
+    friend void PrintTo(const TouchedGame& game, std::ostream* out) { *out << game.name; }
+};
+
+class PlayInput : public RoundTest, public testing::WithParamInterface<TouchedGame> {
+protected:
+    void DragAcross(Vec2 from) {
+        Press(from);
+        MoveTo(from + Vec2{120, -240});
+        Release();
+    }
+};
+
+TEST_P(PlayInput, CountsOnlyWhileTheRoundRuns) {
+    const Vec2 inGame = At(0.7f, 0.45f);
+    LoadScene(GetParam().scene);
+    TapButton("Splash/Beat/Play");
+    DragAcross(inGame);  // Before the round has begun.
+    Play(0.5f);
+    EXPECT_FALSE(GetParam().touched()) << "before the round";
+
+    TapButton("InRound/Pause");
+    Play(0.6f);
+    DragAcross(Scenes::Find("PauseScore")->Position());
+    TapButton("Resume");
+    Play(0.5f);
+    EXPECT_FALSE(GetParam().touched()) << "on the pause menu";
+
+    DragAcross(inGame);
+    Play(0.2f);
+    EXPECT_TRUE(GetParam().touched()) << "in play";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MiniGames, PlayInput,
+    testing::Values(TouchedGame{"Ring", "Vezozad Arud", [] { return BodyOf("Ring")->IsDynamic(); }},
+                    TouchedGame{"Swing", "Vidiza Vevud", [] { return BodyOf("Swinger")->IsDynamic(); }},
+                    TouchedGame{"Dragon", "Rudur Ivivad", [] { return BodyOf("Dragon")->IsDynamic(); }},
+                    TouchedGame{"River", "Vorero Diva", [] { return Scenes::Find("Stack")->Position().x != 0; }}),
+    [](const auto& game) { return game.param.name; });
+
+TEST_F(RoundTest, EveryParadeIsARoundAndOneCarStopsIt) {
+    Begin("RiduVezoro");
+    const auto& runners = RiduVezoroManager::instance->CharacterList;
+    const auto touchCar = [&](size_t runner) {
+        runners.at(runner)->OnTriggerEnter(Scenes::FindTagged("Finish").at(0));
+        Play(0.5f);
+    };
+    const auto places = [&] {
+        std::vector<float> x;
+        for (const Ref<CubeMovement>& runner : runners) x.push_back(runner->Owner().Position().x);
+        return x;
+    };
+    Press(At(0.5f, 0.3f));  // Holds on through the hit.
+    Play(0.4f);
+    touchCar(1);
+    ASSERT_EQ(State(), MiniGmEnums::GameOver);
+    const std::vector<float> halted = places();
+    Play(1);
+    Release();
+    EXPECT_EQ(places(), halted) << "nobody runs after a hit";
+
+    TapButton("OfferPlain");
+    Play(0.5f);
+    touchCar(2);
+    EXPECT_TRUE(Shown("Result")) << "a second car must not bring the offer back";
+    EXPECT_FALSE(Shown("Offer"));
+    TapButton("Collect");
+    Play(3);
+    ASSERT_EQ(State(), MiniGmEnums::None);
+
+    TapButton("Splash/Beat/Play");
+    Play(0.5f);
+    EXPECT_TRUE(MiniGameControl::IsPlaying());
+    TapButton("InRound/Pause");
+    Play(0.6f);
+    EXPECT_EQ(State(), MiniGmEnums::PauseMeny);
+}
+
+TEST_F(RoundTest, ALossEarlyInTheRiverAlsoCancelsTheFirstObstacle) {
+    Begin("Vorero Diva");
+    Play(1);
+    CubeSurfManager::Instance->LoseRound();
+    Play(0.5f);
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    const Ref<Object> obstacles = CubeSurfManager::Instance->PosInstaObstacles;
+    Play(3.4f);
+    EXPECT_EQ(obstacles->ChildCount(), 0) << "the lost round's first obstacle";
+    Play(0.8f);
+    EXPECT_EQ(obstacles->ChildCount(), 1);
+}
+
+TEST_F(RoundTest, AContinuedSwingFindsItsCoinsWithinReach) {
+    Begin("Vidiza Vevud");
+    for (int press = 0; press < 3; ++press) {
+        Tap(At(0.5f, 0.5f));
+        Play(0.2f);
+    }
+    ASSERT_TRUE(PlayUntil([] { return !MiniGameControl::IsPlaying(); }, 10, [&] { Frames(); }));
+    Play(0.5f);
+    ASSERT_NO_FATAL_FAILURE(Continue());
+    Tap(At(0.5f, 0.5f));
+    const auto coins = Scenes::FindAll<CameraMovement>();
+    ASSERT_GT(std::ranges::count_if(coins, [](auto coin) { return coin->triggerCoin; }), 0);
+    for (const Ref<CameraMovement>& coin : coins) {
+        if (coin->triggerCoin) {
+            EXPECT_LE(coin->Owner().LocalPosition().x, 3000) << "beyond the first press's coins";
+        }
+    }
+}
+
+TEST_F(RoundTest, ABounceThrowsAsHardAfterASlowFrame) {
+    Begin("Vidiza Vevud");
+    Tap(At(0.5f, 0.5f));  // Lets the swinger fall free.
+    const Ref<Body> swinger = BodyOf("Swinger");
+    const Ref<Object> toadstool = Scenes::FindTagged("bounce").at(0);
+    const auto throwAfter = [&](float frame) {
+        clock.Advance(frame);
+        run->Step(frame);
+        swinger->SetVelocity({});
+        Player::Instance->OnCollisionEnter({.other = toadstool});
+        Frames(2);
+        return swinger->Velocity().x;
+    };
+    const float steady = throwAfter(1.0f / 60);
+    EXPECT_GT(steady, 0);
+    EXPECT_NEAR(throwAfter(1.0f / 20), steady, steady * 0.01f);
+}
+
+class PlayTime : public RoundTest {
+protected:
+    PlayTime() {
+        setup.host = &host;
+        Restart();
+    }
+    ~PlayTime() override { Quit(); }
+    RecordingHost host;
+};
+
+TEST_F(PlayTime, OfAVisitWithNoRoundIsNothing) {
+    LoadScene("Vezozad Arud");
+    Play(5);
+    TapButton("Splash/Back");
+    Frames(3);
+    EXPECT_THAT(host.Calls(), testing::Contains(testing::HasSubstr("AVG PlayTime_0")));
+}
+
+}  // namespace
+}  // namespace nuvi
