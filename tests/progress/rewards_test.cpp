@@ -130,5 +130,20 @@ TEST_F(Rewards, ACardIsUsedAndPaidForOnce) {
     EXPECT_EQ(PrefsSave::Coins(), coins + 1);
 }
 
+TEST_F(Rewards, APlaceLitUnderAFingerGoesOutWhenItsCardIsReplaced) {
+    Prefs().SetInt(sticker_key::kTutorialDone, 1);
+    Prefs().SetInt(sticker_key::Copies(0, 1), 2);
+    StickerMainManager& album = OpenAlbum();
+    const Object& light = *album.Pages[0]->ListOfStickers[1]->Owner().Child(0);
+    Press(Canvas::LocalToScreen(album.TopCard()->Owner()));
+    Play(0.2f);
+    ASSERT_TRUE(light.ActiveSelf());
+    album.CallOnStart();  // A pack bought with another finger.
+    Play(0.5f);
+    Release();
+    Play(0.5f);
+    EXPECT_FALSE(light.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace nuvi

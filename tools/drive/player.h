@@ -13,6 +13,7 @@ public:
     /// Throws, with the reason, when the line fails.
     void Execute(const std::string& line);
     void Finish() { session_.Quit(); }
+    Session& Device() { return session_; }
 
 private:
     using Words = std::vector<std::string>;

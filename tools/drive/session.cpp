@@ -5,6 +5,7 @@
 #include "app/desktop_host.h"
 #include "app/launch.h"
 #include "app/setup.h"
+#include "platform/render/graphics.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/stores.h"
 #include "platform/storage/temporary_folder.h"
@@ -17,6 +18,13 @@ constexpr int kFrameRate = 60;
 constexpr int kTapFrames = 4;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
+
+/// The processor time of the calling thread: what others on the machine do does not count.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 Moment ParseMoment(const std::string& text) {
     std::tm parts{};
@@ -87,10 +95,25 @@ void Session::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         clock_.Advance(1.0 / kFrameRate);
         if (!run_) continue;
-        run_->Step(1.0f / kFrameRate);
+        Step();
         ThrowScriptErrors();
         if (run_->QuitRequested()) Quit();
     }
+}
+
+void Session::Step() {
+    if (!measure_) return run_->Step(1.0f / kFrameRate);
+    using Timer = std::chrono::steady_clock;
+    const auto start = Timer::now();
+    const double startCpu = ThreadSeconds();
+    run_->Step(1.0f / kFrameRate);
+    const DrawList& list = Use<Graphics>().BuildDrawList();
+    const double gameCpu = ThreadSeconds() - startCpu;
+    const auto built = Timer::now();
+    display_.Draw(list);
+    display_.Finish();
+    const std::chrono::duration<double> game = built - start, draw = Timer::now() - built;
+    measure_({game.count(), gameCpu, draw.count(), Use<Graphics>().Stats().drawCalls});
 }
 
 void Session::Wait(float seconds) { Frames(FramesIn(seconds)); }

@@ -19,6 +19,14 @@ struct Options {
     std::string host = "desktop";
 };
 
+/// What one frame cost in real time, for a bench.
+struct FrameCost {
+    double gameSeconds = 0;     ///< The run's step and building its draw list.
+    double gameCpuSeconds = 0;  ///< The same, counted in the processor time of this thread alone.
+    double drawSeconds = 0;     ///< Drawing that list, until the renderer has finished.
+    int drawCalls = 0;
+};
+
 /// The device that a script plays on: it outlives the game's launches. Script errors are thrown.
 class Session {
 public:
@@ -47,8 +55,14 @@ public:
     void Speak(const std::filesystem::path& wav) { microphone_.Speak(wav); }
     const std::vector<std::string>& HostCalls() const { return host_.Calls(); }
     void ThrowScriptErrors();
+    Display& Output() { return display_; }
+
+    /// From now on every frame is drawn, timed and handed to `report`; null stops it.
+    void MeasureFrames(std::function<void(const FrameCost&)> report) { measure_ = std::move(report); }
 
 private:
+    void Step();
+
     std::filesystem::path temporaryFolder_;
     RunSetup setup_;
     ManualClock clock_;
@@ -58,6 +72,7 @@ private:
     ScriptedMicrophone microphone_;
     std::unique_ptr<Run> run_;
     Vec2 finger_{0};
+    std::function<void(const FrameCost&)> measure_;
 };
 
 }  // namespace nuvi::drive

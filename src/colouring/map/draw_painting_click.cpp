@@ -36,8 +36,8 @@ Sequence DrawPaintingClick::GoToScene() {
     // A quick hand may have opened something else meanwhile.
     clicked = house::IsFree() && Scenes::Count() == 1;
     if (!clicked) co_return;
-    Ads::ShowInterstitial();
     house::Rooms().GoToPainting(true);
+    Ads::ShowInterstitial();
 }
 
 }  // namespace nuvi

@@ -12,6 +12,7 @@
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
+#include "services/text/text_manager.h"
 
 namespace nuvi {
 namespace {
@@ -173,7 +174,7 @@ void DrawUIController::PlaySelectTool() {
 
 void DrawUIController::OnClickReset() {
     PlaySound(Sound::Arrow);
-    GameAlert::Show("Are you sure you want to clear the canvas?", [](bool yes) {
+    GameAlert::Show(TextManager::GetText("Are you sure you want to clear the canvas?"), [](bool yes) {
         if (yes) DrawManager::Instance->paintCanvas->ClearImage(false);
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/assets/assets.h"
 
+#include <malloc.h>
+
 #include "platform/scene/run.h"
 
 namespace nuvi {
@@ -28,6 +30,9 @@ void Assets::UnloadUnused() {
     const auto unused = [](const auto& pair) { return !pair.second.keep && pair.second.asset.use_count() <= 1; };
     // Again, since a dropped asset may have been all that held another.
     while (std::erase_if(Use<AssetCache>().entries, unused) > 0) continue;
+    // Pictures are large and are read on several threads, which leaves the freed memory spread over the
+    // allocator's arenas; give it back, or the game keeps the most that any scene ever needed.
+    malloc_trim(0);
 }
 
 int Assets::LoadedCount() { return static_cast<int>(Use<AssetCache>().entries.size()); }

@@ -166,6 +166,13 @@ std::vector<DisplayEvent> Display::PollEvents() {
 
 void Display::Draw(const DrawList& list) { backend_->device.Draw(list); }
 
+void Display::Finish() { glFinish(); }
+
+std::string Display::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 void Display::Present() {
     if (backend_->offscreen) return;
     backend_->device.CopyFrameToWindow(backend_->viewport);

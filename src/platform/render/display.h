@@ -55,6 +55,8 @@ public:
 
     /// Draws the list's passes, into their targets or into the frame.
     void Draw(const DrawList& list);
+    /// Waits until GL has carried out all that it was asked: for timing a frame.
+    void Finish();
     /// Shows the frame last drawn, in step with the monitor where the driver can.
     void Present();
     /// The frame last drawn, without bars.
@@ -62,6 +64,8 @@ public:
     /// What was last drawn into a target.
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const;
+    /// The driver's name for the renderer, such as a software one.
+    std::string RendererName() const;
 
 private:
     struct Backend;

@@ -32,6 +32,7 @@ const Bitmap& Texture::Pixels() const {
 }
 
 Bitmap& Texture::Edit(PixelRect area) {
+    edited_ = true;
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
     return bitmap_;
 }

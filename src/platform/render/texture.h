@@ -49,6 +49,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool target_ = false;
+    bool edited_ = false;  ///< Its pixels were changed here, so GL holds them at their full size.
     std::filesystem::path file_;
     mutable Bitmap bitmap_;
     mutable PixelRect changed_;

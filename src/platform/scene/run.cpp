@@ -1,11 +1,19 @@
 #include "platform/scene/run.h"
 
+#include <malloc.h>
+
 #include "platform/core/log.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 
 namespace nuvi {
 namespace {
+
+/// Pictures and sounds are decoded on threads of their own. Each thread would get an arena of the allocator that
+/// keeps what it freed, so the game would hold the most it ever decoded at once; a few shared ones do not.
+/// It is set as the program starts, since the allocator counts its arenas once, when a second thread first asks.
+constexpr int kAllocatorArenas = 2;
+[[maybe_unused]] const bool g_arenasLimited = mallopt(M_ARENA_MAX, kAllocatorArenas) == 1;
 
 /// Game time beyond this many steps a frame is not simulated, so that a high time scale cannot stall the game.
 constexpr int kMostFixedSteps = 12;

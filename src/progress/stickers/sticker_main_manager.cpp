@@ -102,6 +102,10 @@ void StickerMainManager::CallOnStart() {
 
 Sequence StickerMainManager::WaitCallOnStart() {
     CaseFor->DestroyChildren();
+    // A card that goes under the finger never hears it lift: its place must not stay lit.
+    for (const Ref<StickPage>& page : Pages) {
+        for (int slot = 0; slot < StickPage::kSlots; ++slot) page->SetLight(false, slot);
+    }
     co_await RealSeconds(0.1f);
     for (int page = FirstPage(); page <= LastPage(); ++page) {
         Pages[page]->SetAll(page);

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
+#include "services/panel.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/scene_utilities/delays.h"
@@ -139,7 +140,19 @@ Sequence TaskCurrect::WaitCall() {
     co_await Seconds(0.5f);
     house::Heroine().EnableParticle(2);
     co_await Seconds(0.5f);
-    house::Ui().EDToDoList(true);
+    UIManager& ui = house::Ui();
+    const bool overGames = IsOpen(ui.MiniGamePanel);
+    ui.EDToDoList(true);
+    if (!overGames) co_return;
+    // Back from a game, the list takes the place of the game buttons while it is open, and gives it back.
+    while (!IsOpen(ui.TaskToDo)) co_await NextFrame();
+    if (!IsOpen(ui.MiniGamePanel)) co_return;
+    ui.MiniGamePanel->SetActive(false);
+    while (IsOpen(ui.TaskToDo)) co_await NextFrame();
+    if (clicked) co_return;  // A row has taken the child elsewhere.
+    while (ui.TaskToDo->ActiveSelf()) co_await NextFrame();
+    co_await Seconds(0.2f);
+    if (house::IsFree()) ui.MiniGameED(true);
 }
 
 void TaskCurrect::AdListener(const std::string& WhatCollect) { Start(WaitSec(WhatCollect)); }
@@ -162,8 +175,13 @@ Sequence TaskCurrect::LaunchPlayGround(std::string room) {
     if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
     co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToPlayGround(true);
-    co_await RealSeconds(0.3f);
-    if (PlayGroundManager::instance) PlayGroundManager::instance->GoTo(room);
+    while (!PlayGroundManager::instance) {
+        // A playground that is neither coming nor there has been left already: the rows must not stay dead.
+        if (!Scenes::IsLoading(scene::kPlayGround) && !Scenes::IsLoaded(scene::kPlayGround)) co_return;
+        log::Debug("PlayGroundManager");
+        co_await NextFrame();
+    }
+    PlayGroundManager::instance->GoTo(room);
 }
 
 Sequence TaskCurrect::LaunchMakeUp() {

@@ -2,6 +2,7 @@
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/render/painting.h"
+#include "platform/render/texture.h"
 #include "support/test_run.h"
 
 namespace nuvi {
@@ -76,6 +77,41 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     }
     EXPECT_GT(Seen(tip).b, Seen(tip).r + 100);
     EXPECT_EQ(Seen(foot), bare);
+}
+
+/// Pictures from files, drawn over the whole screen in one frame: red and blue halves, and a green one below.
+TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
+    Bitmap halves(64, 64, {255, 0, 0, 255});
+    for (int y = 0; y < 64; ++y) std::fill_n(&halves.At(32, y), 32, Rgba{0, 0, 255, 255});
+    ASSERT_TRUE(halves.WritePng(folder / "halves.png"));
+    ASSERT_TRUE(Bitmap(16, 16, {0, 255, 0, 255}).WritePng(folder / "green.png"));
+    const auto halvesTexture = std::make_shared<Texture>(folder / "halves.png");
+    const auto greenTexture = std::make_shared<Texture>(folder / "green.png");
+
+    const auto draw = [&](Vec2 screen) {
+        Screen::SetSize(screen);
+        const Vec2 size = display.ViewportSize();
+        const auto quad = [](float bottom, float top, float right) {
+            return std::array<Vertex, 4>{Vertex{{0, bottom, 0}, {0, 0}}, Vertex{{right, bottom, 0}, {1, 0}},
+                                         Vertex{{right, top, 0}, {1, 1}}, Vertex{{0, top, 0}, {0, 1}}};
+        };
+        DrawList list;
+        list.BeginPass({glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size, nullptr,
+                        Color{0, 0, 0, 1}});
+        list.AddQuads({.texture = halvesTexture.get()}, quad(size.y / 2, size.y, size.x));
+        list.AddQuads({.texture = greenTexture.get()}, quad(0, size.y / 2, size.x));
+        display.Draw(list);
+        const Bitmap frame = display.ReadFrame();
+        EXPECT_EQ(frame.Sample({0.25f, 0.75f}), (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(frame.Sample({0.75f, 0.75f}), (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(frame.Sample({0.5f, 0.25f}), (Rgba{0, 255, 0, 255}));
+        return display.TextureBytes();
+    };
+    const size_t half = draw({540, 960});
+    const size_t whole = draw({1080, 1920});
+    // The frame's own target stays as it is; the pictures, with their smaller levels, take a quarter.
+    const auto bytes = [](size_t side) { return side * side * sizeof(Rgba) * 4 / 3; };
+    EXPECT_EQ(whole - half, bytes(64) + bytes(16) - bytes(32) - bytes(8));
 }
 
 TEST(Print, LaysItsPictureOverPaintOnlyWhereThePictureAndTheMaskHaveInk) {

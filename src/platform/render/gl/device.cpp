@@ -41,6 +41,7 @@ Device::Device() {
 }
 
 void Device::Draw(const DrawList& list) {
+    ReadAhead(list);
     indices_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
@@ -74,6 +75,7 @@ void Device::Draw(const DrawList& list) {
         if (&pass == lastSmooth) smoothFrame_.ResolveInto(Upload(*frame_));
     }
     glDisable(GL_SCISSOR_TEST);
+    readAhead_.clear();
 }
 
 const Texture& Device::TargetOf(const View& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/objects.h"
@@ -20,7 +21,14 @@ public:
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
 
+    /// Pixels ready to be sent to GL.
+    struct Prepared {
+        Bitmap pixels;
+        bool opaque = false;
+    };
+
 private:
+    void ReadAhead(const DrawList& list);
     TextureObject& Upload(const Texture& texture);
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
@@ -37,6 +45,7 @@ private:
     SmoothTarget smoothFrame_;
     MeshObject stream_;
     std::vector<uint32_t> indices_;
+    std::unordered_map<const Texture*, Prepared> readAhead_;
     std::shared_ptr<const Shader> plainShader_;
     std::map<std::string, std::map<Features, Program>> programs_;
 };

@@ -26,6 +26,7 @@ struct TextureObject {
     int height = 0;
     size_t bytes = 0;
     bool opaque = false;
+    int halvings = 0;  ///< How often the picture was halved for the screen.
 };
 
 /// Colour and depth with several samples a pixel, for the edges of meshes. It is deleted before its context.

@@ -1,14 +1,23 @@
 // The part of Device that moves pixels and meshes to GL and back.
 #include "platform/render/gl/device.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <bit>
+#include <future>
+#include <thread>
 #include <utility>
+
+#include "platform/scene/run.h"
 
 namespace nuvi::gl {
 namespace {
 
 /// Smaller levels would mix the neighbours of an atlas.
 constexpr int kMipLevels = 4;
+/// Threads that read the pictures of a frame side by side.
+constexpr size_t kReaders = 4;
 
 /// Gives whether all were opaque.
 bool Premultiply(std::vector<Rgba>& pixels) {
@@ -22,11 +31,46 @@ bool Premultiply(std::vector<Rgba>& pixels) {
     return opaque;
 }
 
-std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::shared_ptr<Context>& context) {
+/// Halves premultiplied pixels, each new one the mean of four.
+Bitmap Halve(const Bitmap& from) {
+    Bitmap half((from.width + 1) / 2, (from.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = 2 * y, y1 = std::min(y0 + 1, from.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(x0 + 1, from.width - 1);
+            const Rgba a = from.At(x0, y0), b = from.At(x1, y0), c = from.At(x0, y1), d = from.At(x1, y1);
+            const auto mean = [](int p, int q, int r, int s) { return static_cast<uint8_t>((p + q + r + s + 2) / 4); };
+            half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                             mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
+Device::Prepared Prepare(Bitmap pixels, int halvings) {
+    const bool opaque = Premultiply(pixels.pixels);
+    for (int i = 0; i < halvings; ++i) pixels = Halve(pixels);
+    return {std::move(pixels), opaque};
+}
+
+/// The art is drawn for the layout's size. On a screen of half that size or less a baked picture is halved, which
+/// leaves as many of its pixels to each pixel of the screen as the full picture has on a screen of the full size,
+/// and takes a quarter of the memory.
+int HalvingsFor(const Texture& texture, bool keptWhole) {
+    if (!texture.mipmaps || texture.IsTarget() || keptWhole || Screen::LayoutScale() <= 0) return 0;
+    int halvings = 0;
+    for (float scale = Screen::LayoutScale(); scale <= 0.501f && halvings < kMipLevels - 1; scale *= 2) ++halvings;
+    return halvings;
+}
+
+std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::shared_ptr<Context>& context, int halvings) {
     auto object = std::make_shared<TextureObject>();
     object->context = context;
     object->width = std::max(texture.Width(), 1);
     object->height = std::max(texture.Height(), 1);
+    for (int i = 0; i < halvings; ++i)
+        object->width = (object->width + 1) / 2, object->height = (object->height + 1) / 2;
+    object->halvings = halvings;
     object->bytes = sizeof(Rgba) * object->width * object->height * (texture.mipmaps ? 4 : 3) / 3;
     context->textureBytes += object->bytes;
 
@@ -34,8 +78,9 @@ std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::share
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glGenTextures(1, &object->texture);
     glBindTexture(GL_TEXTURE_2D, object->texture);
-    glTexStorage2D(GL_TEXTURE_2D, texture.mipmaps ? std::min(kMipLevels, fullLevels) : 1, GL_RGBA8, object->width,
-                   object->height);
+    // A halved atlas has narrower gaps between its pictures, so it gets as many fewer levels.
+    glTexStorage2D(GL_TEXTURE_2D, texture.mipmaps ? std::min(kMipLevels - halvings, fullLevels) : 1, GL_RGBA8,
+                   object->width, object->height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -44,23 +89,74 @@ std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::share
 
 }  // namespace
 
+void Device::ReadAhead(const DrawList& list) {
+    std::vector<const Texture*> unread;
+    const auto consider = [&](const Texture* texture) {
+        if (!texture || texture->file_.empty() || !texture->bitmap_.pixels.empty()) return;
+        if (texture->uploaded_ && !texture->uploaded_->context.expired()) return;
+        if (std::ranges::find(unread, texture) == unread.end()) unread.push_back(texture);
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+        consider(batch.state.style.texture);
+        if (batch.meshPicture) consider(batch.meshPicture->texture.get());
+    }
+    if (unread.size() < 2) return;
+
+    // Each is sent to GL as soon as it is ready, which keeps few decoded pictures in memory at once.
+    // One that cannot be read is left to the draw, whose upload reports it.
+    std::vector<std::promise<std::optional<Prepared>>> promises(unread.size());
+    std::vector<std::future<std::optional<Prepared>>> results;
+    for (auto& promise : promises) results.push_back(promise.get_future());
+    std::atomic<size_t> next = 0;
+    const auto read = [&] {
+        for (size_t i; (i = next++) < unread.size();) {
+            try {
+                promises[i].set_value(
+                    Prepare(Bitmap::ReadPng(unread[i]->file_), HalvingsFor(*unread[i], unread[i]->edited_)));
+            } catch (const std::exception&) {
+                promises[i].set_value(std::nullopt);
+            }
+        }
+    };
+    std::vector<std::jthread> readers;
+    for (size_t i = 0; i < std::min(unread.size(), kReaders); ++i) readers.emplace_back(read);
+    for (size_t i = 0; i < unread.size(); ++i) {
+        std::optional<Prepared> ready = results[i].get();
+        if (!ready) continue;
+        readAhead_.emplace(unread[i], std::move(*ready));
+        Upload(*unread[i]);
+    }
+    readers.clear();
+    // The readers' share of the allocator still holds the pixels that were freed; give them back.
+    malloc_trim(0);
+}
+
 TextureObject& Device::Upload(const Texture& texture) {
     const PixelRect whole{0, 0, texture.width_, texture.height_};
-    if (!texture.uploaded_ || texture.uploaded_->context.expired()) {
-        texture.uploaded_ = Allocate(texture, context_);
+    const int halvings = HalvingsFor(texture, texture.edited_ || texture.file_.empty());
+    if (!texture.uploaded_ || texture.uploaded_->context.expired() || texture.uploaded_->halvings != halvings) {
+        texture.uploaded_ = Allocate(texture, context_, halvings);
         texture.changed_ = whole;
     }
     TextureObject& object = *texture.uploaded_;
     const PixelRect area = std::exchange(texture.changed_, {});
     if (area.Empty()) return object;
 
-    // A file that nobody has looked into is not kept in memory beside GL's copy.
-    const bool onlyOnDisk = texture.bitmap_.pixels.empty() && !texture.file_.empty();
-    Bitmap part = onlyOnDisk ? Bitmap::ReadPng(texture.file_) : texture.Pixels().Crop(area);
-    object.opaque = Premultiply(part.pixels) && (object.opaque || area == whole) && !texture.target_;
+    Prepared part;
+    if (const auto ready = readAhead_.find(&texture); ready != readAhead_.end()) {
+        part = std::move(ready->second);
+        readAhead_.erase(ready);
+    } else if (texture.bitmap_.pixels.empty() && !texture.file_.empty()) {
+        // A file that nobody has looked into is not kept in memory beside GL's copy.
+        part = Prepare(Bitmap::ReadPng(texture.file_), halvings);
+    } else {
+        part = Prepare(halvings ? texture.Pixels() : texture.Pixels().Crop(area), halvings);
+    }
+    object.opaque = part.opaque && (object.opaque || area == whole) && !texture.target_;
+    const PixelRect sent = halvings ? PixelRect{0, 0, object.width, object.height} : area;
     glBindTexture(GL_TEXTURE_2D, object.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    part.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.width, sent.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.pixels.pixels.data());
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (texture.target_) texture.bitmap_ = {};
     return object;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nuvi::bench {
+
+using Timer = std::chrono::steady_clock;
+
+enum class Kind { Room, Side, MiniGame, Colouring };
+
+/// A way to one scene from the living room, in the words of a play script. Each phase is lines joined by '\n'.
+struct Visit {
+    std::string name;
+    Kind kind;
+    std::string stage;  ///< `set` lines before the launch.
+    std::string setup;  ///< From the living room to just before it; drawn, not counted.
+    std::string enter;  ///< The room switch or the opening; its longest frame counts.
+    std::string play;   ///< A spell of play, for the game thread, the draw calls and whole frames.
+    std::string leave;  ///< Back to the house; for a mini-game, how soon the house stands.
+};
+
+/// Seconds, in the order they came.
+class Samples {
+public:
+    void Add(double seconds) { values_.push_back(seconds); }
+    bool Empty() const { return values_.empty(); }
+    size_t Count() const { return values_.size(); }
+    double Median() const { return Percentile(50); }
+    double Percentile(double percent) const;
+    double Max() const;
+
+private:
+    std::vector<double> values_;
+};
+
+struct SceneFigures {
+    std::string name;
+    Kind kind;
+    Samples game;    ///< Step and draw list.
+    Samples whole;   ///< Game and drawing, to the renderer's end.
+    Samples layers;  ///< Four full-screen blended layers, in the same launch.
+    int mostDrawCalls = 0;
+    double longestEnter = 0;
+    double longestEnterGame = 0;  ///< The game thread's part of that frame.
+    double longestLeave = 0;
+    std::optional<double> houseStands;  ///< From the ask for the house to its first frame drawn.
+    std::string error;                  ///< Why the visit could not be played.
+};
+
+/// The visits that `nuvi-bench` makes: every room, side scene, mini-game and the colouring book's two scenes.
+std::vector<Visit> AllVisits();
+
+struct TourResult {
+    std::vector<SceneFigures> scenes;
+    std::optional<double> firstPicture;  ///< From the start of main() to the first frame drawn.
+    std::string renderer;
+};
+
+/// Plays each visit in a launch of its own. `sinceStart` is when main() began.
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart);
+
+struct MemoryResult {
+    double residentAfterWarmUp = 0;  ///< Bytes, after the first tenth of the changes.
+    double residentAtEnd = 0;
+    double peakResident = 0;
+    std::string peakScene;  ///< Where the most was resident, at the end of a frame.
+    std::vector<double> residentEveryTenth;
+    int changes = 0;
+    std::string error;
+};
+
+/// Changes scenes `changes` times in one launch and watches the resident memory.
+MemoryResult PlaySceneChanges(int changes);
+
+/// Bytes that the process has resident now, and the most it ever had.
+double ResidentBytes();
+double PeakResidentBytes();
+
+}  // namespace nuvi::bench
