@@ -139,6 +139,8 @@ void Player::Act(const Words& words, const std::string& line) {
         session_.Quit();
         session_.MoveClock(Number(words[1]));
         session_.EnsureLaunched();
+    } else if (is("seed", 1)) {
+        Run::Current().Reseed(static_cast<uint64_t>(Number(words[1])));
     } else if (is("shot", 1)) {
         Check(Use<Graphics>().Screenshot().WritePng(std::filesystem::absolute(words[1])), "cannot write " + words[1]);
     } else if (is("monkey", 1)) {
