@@ -103,6 +103,30 @@ TEST_F(CareTest, ADiamondFoodIsNotSoldForCoins) {
     EXPECT_EQ(Stock(food::kWonderPotion), 0);
 }
 
+TEST_F(CareTest, TheShopOpensBeforeItsLastTwoAislesAndTheVideoPlateGivesAnEverydayFood) {
+    FoodManager& kitchen = EnterKitchenWith({});
+    const int pages = static_cast<int>(kitchen.CasesSuper.size());
+    std::set<int> opened;
+    for (int visit = 0; visit < 60; ++visit) {
+        kitchen.EDSuper(true);
+        opened.insert(kitchen.CaseFood);
+        kitchen.EDSuper(false);
+        Play(0.5f);
+    }
+    EXPECT_EQ(opened.size(), pages - 2);
+    EXPECT_EQ(*opened.rbegin(), pages - 3);
+
+    for (int video = 0; video < 200; ++video) kitchen.GetFoodWW();
+    int granted = 0;
+    for (int id = 0; id < food::kCount; ++id) {
+        granted += Stock(id) > 0;
+        if (id >= 35) {
+            EXPECT_EQ(Stock(id), 0) << id;
+        }
+    }
+    EXPECT_EQ(granted, 35);
+}
+
 TEST_F(CareTest, ALateVideoRewardStillGrantsItsFood) {
     FoodManager& kitchen = EnterKitchenWith({});
     kitchen.EDSuper(true);

@@ -28,11 +28,6 @@ constexpr int kWinCoins = 10;
 constexpr int kTieCoins = 5;
 constexpr float kClockStep = 18;
 
-template <class T>
-const T& AnyOf(const std::vector<T>& list) {
-    return list.at(Random::Range(0, static_cast<int>(list.size())));
-}
-
 std::string HerName() {
     const std::string name = Prefs().GetString(key::kName, "");
     return name.empty() || name == key::kNoName ? "Nuvi" : name;
@@ -104,7 +99,7 @@ Sequence ContestRoomManager::RollNames() {
     house::Heroine().GoToRoom(Pose::Contest);
     ContestPlaySound(kRollClip);
     for (int i = 0; i < kNamesRolled; ++i) {
-        OponentName->text = AnyOf(OponentNames);
+        OponentName->text = Random::Pick(OponentNames);
         co_await Seconds(0.15f);
     }
     co_await Seconds(0.1f);
@@ -118,12 +113,12 @@ Sequence ContestRoomManager::RollNames() {
 
 Sequence ContestRoomManager::RandomMeshesOponent() {
     RoomManager& rooms = house::Rooms();
-    const Item& outfit = AnyOf(ScriptableForOponent->Classes.at(wardrobe::kClothes).Items);
+    const Item& outfit = Random::Pick(ScriptableForOponent->Classes.at(wardrobe::kClothes).Items);
     const Asset<Sprite> clothes = co_await rooms.LoadTextureAsync(outfit.Clothes.at(0).TextureReference);
     if (!clothes) co_return;
     WardrobeForOponent->SetTex(CharacterControll::kWardrobeSlot, clothes);
 
-    const Item& fur = AnyOf(ScriptableForOponent->Classes.at(wardrobe::kFur).Items);
+    const Item& fur = Random::Pick(ScriptableForOponent->Classes.at(wardrobe::kFur).Items);
     const Asset<Sprite> body = co_await rooms.LoadTextureAsync(fur.Clothes.at(0).TextureReference);
     const Asset<Sprite> head = co_await rooms.LoadTextureAsync(fur.Clothes.at(1).TextureReference);
     if (body && head) WardrobeForOponent->SetTex(CharacterControll::kFurSlot, body, head);

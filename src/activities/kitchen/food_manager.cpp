@@ -10,8 +10,6 @@ namespace nuvi {
 namespace {
 
 constexpr auto kVideoPlate = "WW";
-/// The video plate gives one of the first so many foods.
-constexpr int kVideoFoods = 35;
 
 }  // namespace
 
@@ -96,7 +94,7 @@ void FoodManager::WatchVideoPlate() {
 }
 
 void FoodManager::GetFoodWW() {
-    FoodCollection->BuyElement(Random::Range(0, kVideoFoods));
+    FoodCollection->BuyElement(food::RandomGift());
     CheckFood();
 }
 

@@ -45,6 +45,8 @@ Run::Run(RunSetup setup) : setup_(std::move(setup)) {
     Use<World>();
 }
 
+void Run::Reseed(uint64_t seed) { Random::source_ = RandomSource{seed}; }
+
 Run::~Run() {
     Finish();
     PerRunBase::ResetAll();  // Statics may hold assets, which should not outlive the systems.

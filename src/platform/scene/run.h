@@ -64,6 +64,9 @@ public:
     /// Tells every component that the game quits, destroys all objects and saves. No frame may follow.
     void Finish();
 
+    /// Draws the rules' numbers from `seed` on, as a launch with that seed does.
+    void Reseed(uint64_t seed);
+
     /// Asks whoever steps the run to end it after this frame.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
