@@ -144,26 +144,33 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
         reading_.emplace(texture, Reading{texture->file_, halvings, ReadAside(texture->file_, halvings)});
     }
 
+    // Each is sent to GL as soon as it is ready, which keeps few decoded pictures in memory at once.
+    bool handedOver = false;
+    const auto handOver = [&](const Texture* texture) {
+        handedOver = true;
+        std::optional<Prepared> pixels = reading_.at(texture).pixels.get();
+        reading_.erase(texture);
+        if (!pixels) return;
+        readAhead_.emplace(texture, std::move(*pixels));
+        Upload(*texture);
+    };
+    std::vector<const Texture*> waiting;
+    for (const Texture* texture : unread) ready(reading_.at(texture)) ? handOver(texture) : waiting.push_back(texture);
+
     // A frame drawn into a texture may be read back at once, and the first frame has none before it to stand.
     const auto now = std::chrono::steady_clock::now();
     const bool mayHold =
         pages == UnreadPages::HoldFrame && frame_ && now - holdingSince_.value_or(now) < kLongestHold &&
         std::ranges::none_of(list.Passes(), [](const DrawList::Pass& pass) { return pass.view.target; });
-    if (mayHold && !std::ranges::all_of(unread, [&](const Texture* texture) { return ready(reading_.at(texture)); })) {
-        if (!holdingSince_) holdingSince_ = now;
-        return false;
-    }
-    holdingSince_.reset();
-    for (const Texture* texture : unread) {
-        std::optional<Prepared> pixels = reading_.at(texture).pixels.get();
-        reading_.erase(texture);
-        if (!pixels) continue;
-        readAhead_.emplace(texture, std::move(*pixels));
-        Upload(*texture);
+    const bool hold = mayHold && !waiting.empty();
+    if (hold && !holdingSince_) holdingSince_ = now;
+    if (!hold) {
+        holdingSince_.reset();
+        for (const Texture* texture : waiting) handOver(texture);
     }
     // The readers' share of the allocator still holds the pixels that were freed; give them back.
-    if (!unread.empty()) malloc_trim(0);
-    return true;
+    if (handedOver) malloc_trim(0);
+    return !hold;
 }
 
 TextureObject& Device::Upload(const Texture& texture) {
