@@ -15,6 +15,8 @@ int StoredIndex(const Store& store, std::string_view key, size_t count, int fall
     return index >= 0 && static_cast<size_t>(index) < count ? index : fallback;
 }
 
+int StoredCount(const Store& store, std::string_view key, int most) { return std::clamp(store.GetInt(key), 0, most); }
+
 int SaturatingSum(int64_t a, int64_t b) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<int64_t>(a + b, Limits::min(), Limits::max()));

@@ -33,6 +33,10 @@ bool SwitchIsOn(std::string_view key);
 /// A stored position in a list of `count`; `fallback` when it is outside the list.
 int StoredIndex(const Store& store, std::string_view key, size_t count, int fallback = 0);
 
+/// A stored number of things that the game makes one by one, kept between 0 and `most`, so that a damaged value
+/// cannot have it make millions.
+int StoredCount(const Store& store, std::string_view key, int most);
+
 /// A sum that stops at the ends of `int` instead of wrapping.
 int SaturatingSum(int64_t a, int64_t b);
 

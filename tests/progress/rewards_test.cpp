@@ -130,6 +130,16 @@ TEST_F(Rewards, ACardIsUsedAndPaidForOnce) {
     EXPECT_EQ(PrefsSave::Coins(), coins + 1);
 }
 
+TEST_F(Rewards, DamagedCountsInTheAlbumMakeAFewCardsAndNoMore) {
+    Prefs().SetInt(sticker_key::kTutorialDone, 1);
+    Prefs().SetInt(sticker_key::kPendingDraws, 1'000'000);
+    Prefs().SetInt(sticker_key::Copies(0, 1), 5000);
+    Prefs().SetInt(sticker_key::Copies(0, 2), -5000);
+    StickerMainManager& album = OpenAlbum();
+    EXPECT_LT(album.CaseFor->ChildCount(), 200);
+    EXPECT_EQ(Prefs().GetInt(sticker_key::kPendingDraws), 0);
+}
+
 TEST_F(Rewards, APlaceLitUnderAFingerGoesOutWhenItsCardIsReplaced) {
     Prefs().SetInt(sticker_key::kTutorialDone, 1);
     Prefs().SetInt(sticker_key::Copies(0, 1), 2);

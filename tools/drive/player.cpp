@@ -6,7 +6,9 @@
 #include "platform/scene/event.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
+#include "spoil.h"
 #include "targets.h"
+#include "way_home.h"
 
 namespace nuvi::drive {
 namespace {
@@ -90,6 +92,14 @@ void Player::Execute(const std::string& line) {
         Check(words.size() == 4 && IsStore(words[1]), "write: set pref|save KEY VALUE");
         return session_.Set(words[1] == "pref", words[2], ParseValue(words[3], code.ends_with('"')));
     }
+    if (words[0] == "spoil") {
+        Check(words.size() == 2, "write: spoil SEED");
+        RandomSource random(static_cast<uint64_t>(Number(words[1])));
+        return session_.EditStoredFile([&](Store& prefs, Store& saves) {
+            Spoil(prefs, random);
+            Spoil(saves, random);
+        });
+    }
     session_.EnsureLaunched();
     if (words[0] == "expect") {
         Expect(words, code.ends_with('"'));
@@ -145,6 +155,8 @@ void Player::Act(const Words& words, const std::string& line) {
         Check(Use<Graphics>().Screenshot().WritePng(std::filesystem::absolute(words[1])), "cannot write " + words[1]);
     } else if (is("monkey", 1)) {
         PlayMonkey(session_, monkeyRandom_, static_cast<int>(Number(words[1])));
+    } else if (is("home", 0)) {
+        GoHome(session_);
     } else {
         Check(false, "no such command, or not with so many arguments");
     }
@@ -182,6 +194,11 @@ void Player::Print(const Words& words) {
     const std::string what = words.size() == 2 ? words[1] : "";
     if (words.size() == 3 && IsStore(words[1])) {
         fmt::print("{} {} = {}\n", words[1], words[2], Shown(StoreNamed(words[1]).Find(words[2])));
+    } else if (what == "stores") {
+        for (const std::string store : {"pref", "save"}) {
+            for (const auto& [key, value] : StoreNamed(store).All())
+                fmt::print("{} {} = {}\n", store, key, Shown(&value));
+        }
     } else if (what == "scenes") {
         fmt::print("{}\n", SceneList());
     } else if (what == "host") {
@@ -196,7 +213,7 @@ void Player::Print(const Words& words) {
         fmt::print("frame {}, {} objects, {} assets, {} draw calls, {} KiB of textures\n", Time::Frame(), objects,
                    Assets::LoadedCount(), stats.drawCalls, stats.textureBytes / 1024);
     } else {
-        Check(false, "print takes STORE KEY, scenes, host, tree or stats");
+        Check(false, "print takes STORE KEY, stores, scenes, host, tree or stats");
     }
 }
 

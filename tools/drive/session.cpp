@@ -151,4 +151,10 @@ void Session::Set(bool prefs, const std::string& key, StoredValue value) {
     (prefs ? file.Prefs() : file.Saves()).Set(key, std::move(value));
 }
 
+void Session::EditStoredFile(const std::function<void(Store& prefs, Store& saves)>& edit) {
+    Quit();
+    SaveFile file(setup_.dataFolder);
+    edit(file.Prefs(), file.Saves());
+}
+
 }  // namespace nuvi::drive

@@ -52,6 +52,8 @@ public:
 
     /// Writes a store, whether the game runs or not.
     void Set(bool prefs, const std::string& key, StoredValue value);
+    /// Quits the game if it runs and changes the stores on file, for the next launch to find.
+    void EditStoredFile(const std::function<void(Store& prefs, Store& saves)>& edit);
     void Speak(const std::filesystem::path& wav) { microphone_.Speak(wav); }
     const std::vector<std::string>& HostCalls() const { return host_.Calls(); }
     void ThrowScriptErrors();

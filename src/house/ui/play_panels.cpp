@@ -22,6 +22,14 @@ constexpr std::array kPromoOutfits{3, 4, 6, 7, 8, 9, 10};
 
 }  // namespace
 
+void UIManager::MiniGameED(bool open) {
+    if (open) {
+        miniGamesOpening_ = Start(OpenMiniGames());
+    } else {
+        Start(CloseMiniGames());
+    }
+}
+
 Sequence UIManager::OpenMiniGames() {
     co_await Seconds(0.2f);
     // A quick finger may have opened a side room meanwhile, which the panel's close would hand back to the house.
@@ -36,7 +44,7 @@ Sequence UIManager::OpenMiniGames() {
 Sequence UIManager::CloseMiniGames() {
     co_await CloseModal(MiniGamePanel, 0);
     Saves().SetInt(key::kMiniGame, 0);
-    StopSequences();
+    Stop(miniGamesOpening_);
 }
 
 void UIManager::SleepPanelED(bool open) {

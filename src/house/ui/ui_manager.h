@@ -119,7 +119,7 @@ public:
     Ref<SpecialOutfitVideoManager> SpecialOutfitVideoMng;
     Ref<Collect50k> DeeplinkPanel;
 
-    void MiniGameED(bool open) { Start(open ? OpenMiniGames() : CloseMiniGames()); }
+    void MiniGameED(bool open);
     void SleepPanelED(bool open);
     void SleepPanelMiniGameBuyPotion(int price);
     void CheckPotionButton();
@@ -165,6 +165,8 @@ private:
     std::optional<Tab> lastone;
     /// The language that is chosen but not yet applied.
     std::string lang;
+    /// A closing cuts this short, and nothing else of the manager's.
+    SequenceId miniGamesOpening_{};
 };
 
 }  // namespace nuvi

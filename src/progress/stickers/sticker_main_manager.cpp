@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kHappinessFromVisit = 15;
 constexpr int kTutorialCards = 2;
+/// More than play can give; a larger stored number is damage.
+constexpr int kMostPendingDraws = 10;
+constexpr int kMostCardsOfOne = 99;
 
 bool TutorialDone() { return Prefs().GetInt(sticker_key::kTutorialDone) == 1; }
 
@@ -90,9 +93,9 @@ void StickerMainManager::AdCardRandom() {
 }
 
 void StickerMainManager::CheckStickersFromLevel() {
-    const int pending = Prefs().GetInt(sticker_key::kPendingDraws);
+    const int pending = StoredCount(Prefs(), sticker_key::kPendingDraws, kMostPendingDraws);
     for (int draw = 0; draw < pending; ++draw) AdCardRandom();
-    Prefs().SetInt(sticker_key::kPendingDraws, std::min(pending, 0));
+    Prefs().SetInt(sticker_key::kPendingDraws, 0);
 }
 
 void StickerMainManager::CallOnStart() {
@@ -110,7 +113,8 @@ Sequence StickerMainManager::WaitCallOnStart() {
     for (int page = FirstPage(); page <= LastPage(); ++page) {
         Pages[page]->SetAll(page);
         for (int order = 0; order < StickPage::kSlots; ++order) {
-            for (int left = Prefs().GetInt(sticker_key::Copies(page, order)); left > 0; --left) CreateCard(page, order);
+            const int copies = StoredCount(Prefs(), sticker_key::Copies(page, order), kMostCardsOfOne);
+            for (int left = copies; left > 0; --left) CreateCard(page, order);
         }
     }
     CheckWWBttns();

@@ -1,0 +1,405 @@
+#!/usr/bin/env bash
+# Checks that the game holds: random play, kills, rubbish in the stores and damaged files. CI runs each in a short
+# form; --long runs the whole of it. Whatever fails keeps its script, log and data folder in the work folder.
+#
+#   tests/soak/soak.sh DRIVE CHECK [--long] [--work DIR]
+#
+# DRIVE is build/nuvi-drive; the game itself, nuvi, lies beside it. CHECK is one of:
+#   monkey   random play over many seeds, from a new and from an advanced save; each seed ends by finding its way
+#            back to the living room. SOAK_ASAN_DRIVE names a sanitized nuvi-drive for a part of the seeds.
+#   kills    the game killed at random moments, while it plays, buys and saves paintings; each next launch works,
+#            no purchase is half made and no painting is damaged.
+#   rubbish  every stored key set to rubbish, then play.
+#   files    every file of the data folder cut short or scrambled: the game starts and keeps what is readable.
+#   twice    one seed and one script give the same stores twice.
+# SOAK_JOBS sets how many games run at once; SOAK_SEEDS how many seeds the monkey plays without the sanitizers, from
+# SOAK_FIRST_SEED on.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+drive=$(realpath "$1")
+check=$2
+shift 2
+long=false
+work=
+while (($#)); do
+    case $1 in
+        --long) long=true ;;
+        --work) work=$2; shift ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+jobs=${SOAK_JOBS:-3}
+if [[ -z $work ]]; then
+    work=$(mktemp -d "${TMPDIR:-/tmp}/nuvi-soak-XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+fi
+mkdir -p "$work"
+export TZ=UTC
+# A game that runs away with memory stops at 6 GB, not at the machine's end. The sanitizers need more address space
+# than that and keep their own limit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-hard_rss_limit_mb=4000:detect_leaks=1}
+fixture=$here/advanced-save.play
+started=$SECONDS
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "$*" >>"$work/failures"
+}
+
+# Plays a script on a data folder: drive FOLDER SEED SCRIPT-FILE... The files are played one after the other.
+play() {
+    local folder=$1 seed=$2
+    shift 2
+    cat "$@" | "$drive" --data-dir "$folder" --seed "$seed" -
+}
+
+# The lines of a play that goes on for `events` random events, finding the way home after each thousand.
+monkey_lines() {
+    local events=$1 chunk
+    while ((events > 0)); do
+        chunk=$((events < 1000 ? events : 1000))
+        printf 'monkey %d\nhome\n' "$chunk"
+        events=$((events - chunk))
+    done
+}
+
+# Why a play failed: the drive's own line, a sanitizer's summary, or else the log's end.
+reason() {
+    local found
+    found=$(grep -v '^pref \|^save ' "$1" | grep -E 'SUMMARY|runtime error|ERROR|^[^ ]*:[0-9]+: ' | head -n 2) ||
+        found=$(tail -n 3 "$1")
+    echo "$found" | tr '\n' ' ' | cut -c 1-1500
+}
+
+# A whole PNG ends in its IEND chunk.
+is_whole_png() {
+    [[ $(tail -c 12 "$1" | od -An -tx1 | tr -d ' \n') == 0000000049454e44ae426082 ]]
+}
+
+summary() {
+    local failed=0
+    [[ -f $work/failures ]] && failed=$(wc -l <"$work/failures")
+    echo "$check: $*, $((SECONDS - started)) s, $failed failed"
+    ((failed == 0))
+}
+
+# ---------------------------------------------------------------------------------------------------------------------
+
+# True when a sanitized play failed only for memory that the system's libraries lost at the exit: the software
+# renderer's driver is unloaded by then, so its frames have no module. A leak with a frame of the game's own counts.
+only_foreign_leaks() {
+    local log=$1
+    grep -q 'LeakSanitizer: detected memory leaks' "$log" || return 1
+    grep -qE 'ERROR: AddressSanitizer: [a-z]|runtime error|^[^ ]*:[0-9]+: ' "$log" && return 1
+    ! awk '/leak of/ { leak = 1 } /^$/ { leak = 0 } leak && /^ *#[0-9]/' "$log" |
+        grep -vE '<unknown module>|libsanitizer|/usr/lib/|/lib/x86_64-linux-gnu/' | grep -q .
+}
+
+# monkey_seed DRIVE SEED START EVENTS: one seed's play; START is new or advanced.
+monkey_seed() {
+    local with=$1 seed=$2 start=$3 events=$4
+    local dir=$work/monkey-$seed
+    mkdir -p "$dir"
+    { [[ $start == advanced ]] && cat "$fixture"; monkey_lines "$events"; } >"$dir/script.play"
+    if (
+        [[ $with == "${SOAK_ASAN_DRIVE:-}" ]] || ulimit -v 6000000
+        drive=$with play "$dir/data" "$seed" "$dir/script.play"
+    ) >"$dir/log" 2>&1; then
+        rm -rf "$dir"
+    elif only_foreign_leaks "$dir/log"; then
+        echo "seed $seed: the system's libraries lost memory at the exit" >>"$work/notes"
+        rm -rf "$dir"
+    else
+        fail "monkey seed $seed from a $start save: $(reason "$dir/log")"
+    fi
+}
+
+check_monkey() {
+    local seeds=4 events=400 asan_seeds=0 asan_events=0
+    if $long; then
+        seeds=200 events=5000 asan_seeds=12 asan_events=2500
+    fi
+    seeds=${SOAK_SEEDS:-$seeds}
+    local first=${SOAK_FIRST_SEED:-1}
+    [[ -n ${SOAK_ASAN_DRIVE:-} ]] || asan_seeds=0
+    {
+        for ((seed = first; seed < first + seeds; ++seed)); do
+            echo "$drive $seed $([[ $((seed % 2)) == 0 ]] && echo advanced || echo new) $events"
+        done
+        for ((seed = 10001; seed < 10001 + asan_seeds; ++seed)); do
+            echo "${SOAK_ASAN_DRIVE:-} $seed $([[ $((seed % 2)) == 0 ]] && echo advanced || echo new) $asan_events"
+        done
+    } | xargs -P "$jobs" -L 1 bash -c 'monkey_seed "$@"' monkey
+    summary "$((seeds * events + asan_seeds * asan_events)) events over $((seeds + asan_seeds)) seeds" \
+        "($((asan_seeds * asan_events)) of them under the sanitizers)"
+}
+
+# ---------------------------------------------------------------------------------------------------------------------
+
+# The supermarket's first food costs this many coins.
+readonly kFoodPrice=5
+
+buy_script() {
+    printf 'wait 9\ntap KitchenButton\nwait 1\ntap Supermarket\nwait 1.2\ntap AisleLeft\nwait 0.6\ntap Sign\n'
+    printf 'wait 0.5\ntap ToAisle6\nwait 0.6\ntap AisleLeft\nwait 0.6\n'
+    for ((i = 0; i < 1000; ++i)); do printf 'tap Food0\nwait 0.05\n'; done
+}
+
+paint_script() {
+    printf 'wait 9\ntap WallPainting\nwait 4\ntap Select\nwait 6\n'
+    for ((i = 0; i < 30; ++i)); do
+        printf 'tap BtnColorFill\nwait 0.9\ntap Bucket%d\ntap 0.4,0.66\ntap Bucket%d\ntap 0.5,0.5\n' $((i % 8)) $((i % 5))
+        printf 'tap Back\nwait 5\ntap Select\nwait 6\n'
+    done
+}
+
+# A visit to the make-up case, which keeps its painted face in a picture of its own.
+make_up_script() {
+    printf 'tap BedroomButton\nwait 1\ntap OldMakeUp\nwait 1.5\ndrag Case0/Tool0 0.25,0.47 0.6\n'
+    printf 'tap LeaveMakeUpCase\nwait 1\n'
+}
+
+# What a launch after a kill does: it reads the purse, opens the painting and the make-up case, and finds its way
+# home.
+probe_script() {
+    printf 'wait 9\nprint pref Coins\nprint save Food0\nhome\n'
+    printf 'tap WallPainting\nwait 4\ntap Select\nwait 6\ntap Back\nwait 5\nhome\n'
+    make_up_script
+    printf 'home\n'
+}
+
+# Fails unless the folder holds nothing damaged: no file set aside, no painting cut short.
+check_folder() {
+    local folder=$1 what=$2 file
+    for file in "$folder"/*.damaged-* "$folder"/*/*.damaged-*; do
+        [[ -e $file ]] && fail "$what: $(basename "$file") was set aside"
+    done
+    for file in "$folder"/*.png "$folder"/*/*.png; do
+        [[ -e $file ]] && ! is_whole_png "$file" && fail "$what: $(basename "$file") is not a whole picture"
+    done
+    return 0
+}
+
+# kill_once KIND NUMBER: plays on the kind's folder, kills the game at a random moment, and launches it again.
+kill_once() {
+    local kind=$1 number=$2
+    local dir=$work/kills-$kind
+    local data=$dir/data what="kill $number ($kind)"
+    # Shopping starts a quarter of a second in and is over before two seconds.
+    local delay=$((20 + RANDOM % 2500))
+    [[ $kind == buy ]] && delay=$((150 + RANDOM % 1500))
+    case $kind in
+        game) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$(dirname "$drive")/nuvi" --data-dir "$data" \
+            >>"$dir/game.log" 2>&1 & ;;
+        buy) "$drive" --data-dir "$data" --seed "$number" "$dir/buy.play" >"$dir/run.log" 2>&1 & ;;
+        paint) "$drive" --data-dir "$data" --seed "$number" "$dir/paint.play" >"$dir/run.log" 2>&1 & ;;
+        play) "$drive" --data-dir "$data" --seed "$number" "$dir/play.play" >"$dir/run.log" 2>&1 & ;;
+    esac
+    local game=$!
+    sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+    if kill -KILL "$game" 2>/dev/null; then
+        landed=$((landed + 1))
+    else
+        echo "$what: it had ended" >>"$dir/notes"
+    fi
+    wait "$game" 2>/dev/null || true
+
+    check_folder "$data" "$what"
+    if ! "$drive" --data-dir "$data" --seed "$number" "$dir/probe.play" >"$dir/probe.log" 2>&1; then
+        fail "$what after ${delay} ms: the next launch failed: $(reason "$dir/probe.log")"
+        return
+    fi
+    check_folder "$data" "$what"
+    local coins food
+    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
+    food=$(sed -n 's/^save Food0 = //p' "$dir/probe.log")
+    # Only the shopping moves coins and food together; the rest of the game pays for other things too.
+    [[ $kind == buy ]] || return 0
+    if [[ -f $dir/purse ]]; then
+        read -r coins_before food_before <"$dir/purse"
+        local spent=$((coins_before - coins)) bought=$((food - food_before))
+        if ((spent != bought * kFoodPrice)); then
+            fail "$what after ${delay} ms: $spent coins were spent for $bought foods"
+        fi
+        ((bought > 0)) && echo "$what: $bought bought before the kill" >>"$dir/notes"
+    fi
+    # A purse that runs low is filled again, by a launch that no kill cuts short.
+    if ((coins < 20000)); then
+        printf 'set pref Coins 60000\nset save Food0 0\nwait 1\n' | "$drive" --data-dir "$data" - >/dev/null
+        coins=60000 food=0
+    fi
+    echo "$coins $food" >"$dir/purse"
+}
+
+check_kills() {
+    local kills=8
+    $long && kills=200
+    local kinds=(game buy paint play) kind
+    for kind in "${kinds[@]}"; do
+        local dir=$work/kills-$kind
+        mkdir -p "$dir"
+        buy_script >"$dir/buy.play"
+        paint_script >"$dir/paint.play"
+        monkey_lines 3000 >"$dir/play.play"
+        probe_script >"$dir/probe.play"
+        # Every folder starts as an advanced save, which the kills then carry on.
+        { cat "$fixture"; printf 'wait 1\nprint pref Coins\nprint save Food0\n'; } |
+            "$drive" --data-dir "$dir/data" - | sed 's/.* = //' | paste -sd ' ' >"$dir/purse"
+    done
+    # A kill that comes after the script has ended hits nothing, and does not count.
+    landed=0
+    for ((number = 0; landed < kills; ++number)); do
+        kill_once "${kinds[number % ${#kinds[@]}]}" "$number"
+    done
+    local mid_purchase
+    mid_purchase=$(cat "$work"/kills-buy/notes 2>/dev/null | grep -c 'bought before' || true)
+    summary "$kills kills in $number tries, $mid_purchase of them after a purchase began"
+}
+
+# ---------------------------------------------------------------------------------------------------------------------
+
+rubbish_seed() {
+    local seed=$1
+    local dir=$work/rubbish-$seed
+    mkdir -p "$dir"
+    { cat "$fixture"; printf 'wait 9\nmonkey 300\nspoil %d\nwait 9\n' "$seed"; monkey_lines 300; } >"$dir/script.play"
+    if play "$dir/data" "$seed" "$dir/script.play" >"$dir/log" 2>&1; then
+        rm -rf "$dir"
+    else
+        fail "rubbish seed $seed: $(reason "$dir/log")"
+    fi
+}
+
+check_rubbish() {
+    local seeds=3
+    $long && seeds=120
+    seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c 'rubbish_seed {}'
+    summary "$seeds seeds of rubbish in every stored key"
+}
+
+# ---------------------------------------------------------------------------------------------------------------------
+
+# damage FILE HOW: cuts it short or scrambles a part of it.
+damage() {
+    local file=$1 how=$2 size
+    size=$(stat -c %s "$file")
+    case $how in
+        empty) : >"$file" ;;
+        half) truncate -s $((size / 2)) "$file" ;;
+        head) truncate -s $((size < 100 ? size : 100)) "$file" ;;
+        scramble-start) head -c 64 /dev/urandom | dd of="$file" conv=notrunc status=none ;;
+        scramble-middle) head -c 512 /dev/urandom | dd of="$file" bs=1 seek=$((size / 2)) conv=notrunc status=none ;;
+        scramble-end) head -c 16 /dev/urandom | dd of="$file" bs=1 seek=$((size > 16 ? size - 16 : 0)) \
+            conv=notrunc status=none ;;
+    esac
+}
+
+check_files() {
+    local base=$work/files-base
+    mkdir -p "$base"
+    # A saved game with a painting; a second folder as a kill leaves it, with its journal.
+    { cat "$fixture"; paint_script | head -n 11; printf 'tap Back\nwait 5\ntap Back\nwait 2\n'; make_up_script; } \
+        >"$base/fill.play"
+    play "$base/clean" 1 "$base/fill.play" >/dev/null
+    cp -r "$base/clean" "$base/killed"
+    buy_script >"$base/buy.play"
+    "$drive" --data-dir "$base/killed" "$base/buy.play" >/dev/null 2>&1 &
+    local game=$!
+    sleep 0.6
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null || true
+
+    { printf 'wait 9\nprint stores\n'; probe_script | tail -n +4; } >"$base/check.play"
+    local cases=0 folder file how
+    local hows=(half scramble-middle)
+    $long && hows=(empty half head scramble-start scramble-middle scramble-end)
+    stores_of() { grep '^pref\|^save' "$1"; }
+    for folder in clean killed; do
+        mv "$base/$folder" "$base/$folder.kept"
+        # What the game holds with the whole folder, and with the last good copy of the save alone.
+        for start in whole copy; do
+            cp -r "$base/$folder.kept" "$base/$folder-$start"
+            [[ $start == copy ]] && rm -f "$base/$folder-$start"/save.db*
+            "$drive" --data-dir "$base/$folder-$start" --seed 7 "$base/check.play" >"$base/$folder-$start.log" 2>&1 ||
+                fail "the $folder folder does not play: $(reason "$base/$folder-$start.log")"
+            stores_of "$base/$folder-$start.log" >"$base/$folder-$start.stores"
+        done
+    done
+    for folder in clean killed; do
+        for file in $(cd "$base/$folder.kept" && find . -maxdepth 1 -type f -printf '%P\n'); do
+            for how in "${hows[@]}"; do
+                local case=$work/files-$folder-$file-$how
+                cp -r "$base/$folder.kept" "$case"
+                damage "$case/$file" "$how"
+                cases=$((cases + 1))
+                if ! "$drive" --data-dir "$case" --seed 7 "$base/check.play" >"$case.log" 2>&1; then
+                    fail "$folder folder, $file $how: $(reason "$case.log")"
+                    continue
+                fi
+                # Nothing readable is lost: a damaged save gives way to its last good copy, and a damaged
+                # journal to the commits before the damage, which may be any of them.
+                local found
+                found=$(stores_of "$case.log")
+                if [[ $file == save.db || $file == save.last-good.db ]] &&
+                    [[ $found != "$(cat "$base/$folder-whole.stores")" ]] &&
+                    [[ $file == save.last-good.db || $found != "$(cat "$base/$folder-copy.stores")" ]]; then
+                    fail "$folder folder, $file $how: the stores differ from the readable ones"
+                    continue
+                fi
+                if [[ $file == *.png ]] && ! ls "$case/$file".damaged-* >/dev/null 2>&1; then
+                    fail "$folder folder, $file $how: the damaged painting was not set aside"
+                    continue
+                fi
+                rm -rf "$case" "$case.log"
+            done
+        done
+        # Both copies of the save damaged: a new game starts.
+        local case=$work/files-$folder-both
+        cp -r "$base/$folder.kept" "$case"
+        damage "$case/save.db" scramble-start
+        damage "$case/save.last-good.db" half
+        cases=$((cases + 1))
+        { printf 'wait 25\n'; monkey_lines 200; } | "$drive" --data-dir "$case" - >"$case.log" 2>&1 ||
+            fail "$folder folder, both saves damaged: $(reason "$case.log")"
+    done
+    summary "$cases damaged folders"
+}
+
+# ---------------------------------------------------------------------------------------------------------------------
+
+twice_seed() {
+    local seed=$1 start=$2 events=$3
+    local dir=$work/twice-$seed-$start
+    mkdir -p "$dir"
+    { [[ $start == advanced ]] && cat "$fixture"; echo "monkey $events"; echo "print stores"; } >"$dir/script.play"
+    for run in 1 2; do
+        play "$dir/data-$run" "$seed" "$dir/script.play" >"$dir/stores-$run" 2>&1 ||
+            fail "twice seed $seed: $(reason "$dir/stores-$run")"
+    done
+    if cmp -s "$dir/stores-1" "$dir/stores-2"; then
+        rm -rf "$dir"
+    else
+        fail "seed $seed from a $start save gave other stores the second time: $(diff "$dir/stores-1" "$dir/stores-2" |
+            head -n 4 | tr '\n' ' ')"
+    fi
+}
+
+check_twice() {
+    local seeds=1 events=600
+    $long && seeds=3 events=5000
+    {
+        for ((seed = 1; seed <= seeds; ++seed)); do echo "$seed new $events" "$seed advanced $events"; done
+    } | xargs -n 3 -P "$jobs" bash -c 'twice_seed "$@"' twice
+    summary "$((seeds * 2)) seeds played twice, $events events each"
+}
+
+[[ -n ${SOAK_ASAN_DRIVE:-} ]] || ulimit -v 6000000
+export -f play monkey_lines fail reason only_foreign_leaks monkey_seed rubbish_seed twice_seed
+export drive work fixture
+
+case $check in
+    monkey | kills | rubbish | files | twice) "check_$check" ;;
+    *) echo "no such check: $check" >&2; exit 2 ;;
+esac
