@@ -24,7 +24,6 @@ public:
     std::string searchPath;
 
     static float volume() { return Audio::ListenerVolume(); }
-    static void SetVolume(float volume) { Audio::SetListenerVolume(volume); }
     float& bgMusicVolume() { return m_musicAS->volume; }
 
     void PlayBgMusic(const std::string& resourcePath, bool isContinue) { PlayBgMusic(Find(resourcePath), isContinue); }

@@ -44,7 +44,6 @@ public:
     void SetBool(const std::string& parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
     /// A trigger stays set until a transition uses it.
     void SetTrigger(const std::string& parameter) { SetFloat(parameter, 1); }
-    void ResetTrigger(const std::string& parameter) { SetFloat(parameter, 0); }
     float GetFloat(const std::string& parameter) const;
     int GetInt(const std::string& parameter) const { return static_cast<int>(GetFloat(parameter)); }
     bool GetBool(const std::string& parameter) const { return GetFloat(parameter) != 0; }

@@ -8,8 +8,6 @@ float Audio::ListenerVolume() { return Use<Playbacks>().listenerVolume; }
 
 void Audio::SetListenerVolume(float volume) { Use<Playbacks>().listenerVolume = Clamp01(volume); }
 
-float Audio::MixerVolume(Mixer mixer) { return Use<Playbacks>().decibels.at(static_cast<size_t>(mixer)); }
-
 void Audio::SetMixerVolume(Mixer mixer, float decibels) {
     Use<Playbacks>().decibels.at(static_cast<size_t>(mixer)) = decibels;
 }

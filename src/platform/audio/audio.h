@@ -14,7 +14,6 @@ public:
     static float ListenerVolume();
     static void SetListenerVolume(float volume);
     /// In decibels; 0 leaves the sound as it is.
-    static float MixerVolume(Mixer mixer);
     static void SetMixerVolume(Mixer mixer, float decibels);
     /// How many clips are playing through it, at whatever volume.
     static int PlayingOn(Mixer mixer);

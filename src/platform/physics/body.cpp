@@ -39,11 +39,6 @@ void Body::SetVelocity(Vec3 velocity) {
     edited_ = true;
 }
 
-void Body::SetSpin(Vec3 degrees) {
-    motion_.spin = glm::radians(degrees);
-    edited_ = true;
-}
-
 void Body::AddForce(Vec3 force) {
     if (IsDynamic()) force_ += force;
 }

@@ -38,7 +38,6 @@ public:
     void SetVelocity(Vec3 velocity);
     /// Degrees a second about each axis.
     Vec3 Spin() const { return glm::degrees(motion_.spin); }
-    void SetSpin(Vec3 degrees);
 
     /// A force or a torque acts for the next fixed step. Only a dynamic body feels these.
     void AddForce(Vec3 force);

@@ -41,10 +41,6 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     return Overlapping(Hull::Of({center}, radius), Space::Solid, layers);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 size, LayerMask layers) {
-    return Overlapping(Hull::Box(center, size), Space::Solid, layers);
-}
-
 std::optional<RayHit> Physics::Raycast2D(Vec2 origin, Vec2 direction, float reach, LayerMask layers) {
     return Cast({{origin, 0}, {direction, 0}}, Space::Flat, reach, layers);
 }
@@ -57,14 +53,6 @@ Ref<Collider> Physics::OverlapPoint2D(Vec2 point, LayerMask layers) {
         }
     }
     return front.collider;
-}
-
-std::vector<Ref<Collider>> Physics::OverlapCircle2D(Vec2 center, float radius, LayerMask layers) {
-    return Overlapping(Hull::Of({{center, 0}}, radius), Space::Flat, layers);
-}
-
-std::vector<Ref<Collider>> Physics::OverlapBox2D(Vec2 center, Vec2 size, LayerMask layers) {
-    return Overlapping(Hull::Rectangle(center, size), Space::Flat, layers);
 }
 
 void Gravity::Describe(Schema<Gravity>& schema) { NUVI_FIELDS(schema, pull); }

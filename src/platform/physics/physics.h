@@ -12,13 +12,10 @@ public:
     /// The nearest 3D collider along a ray.
     static std::optional<RayHit> Raycast(const Ray& ray, float reach = kEndless, LayerMask layers = {});
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = {});
-    static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 size, LayerMask layers = {});
 
     static std::optional<RayHit> Raycast2D(Vec2 origin, Vec2 direction, float reach = kEndless, LayerMask layers = {});
     /// Of the flat colliders at a point, the one that a press would take: the smallest z, then by priority.
     static Ref<Collider> OverlapPoint2D(Vec2 point, LayerMask layers = {});
-    static std::vector<Ref<Collider>> OverlapCircle2D(Vec2 center, float radius, LayerMask layers = {});
-    static std::vector<Ref<Collider>> OverlapBox2D(Vec2 center, Vec2 size, LayerMask layers = {});
 };
 
 /// The pull on all bodies while this is live; without one it is 9.81 downward.

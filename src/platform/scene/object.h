@@ -83,7 +83,6 @@ public:
     Vec3 WorldScale() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4{localPoint, 1}; }
     /// Zero for an object that is scaled to nothing.
     Vec3 ToLocal(Vec3 worldPoint) const;

@@ -165,10 +165,6 @@ Tween Rotate(Ref<Object> object, Vec3 to, float seconds, Ease ease) {
     return Drive(object, &Object::Rotation, &Object::SetRotation, Euler(to), seconds, ease);
 }
 
-Tween RotateLocal(Ref<Object> object, Vec3 to, float seconds, Ease ease) {
-    return Drive(object, &Object::LocalRotation, &Object::SetLocalRotation, Euler(to), seconds, ease);
-}
-
 Tween RotateAround(Ref<Object> object, Vec3 axis, float degrees, float seconds, Ease ease) {
     return Use<Tweens>().Add(
         object, seconds, ease, [=, from = Quat()](Object& target, float progress, bool first) mutable {
@@ -179,10 +175,6 @@ Tween RotateAround(Ref<Object> object, Vec3 axis, float degrees, float seconds, 
 
 Tween Alpha(Ref<Object> object, float to, float seconds, Ease ease) {
     return DriveProperty(object, "alpha", Vec4(to), seconds, ease);
-}
-
-Tween Tint(Ref<Object> object, Color to, float seconds, Ease ease) {
-    return DriveProperty(object, "color", to, seconds, ease);
 }
 
 Tween Value(Ref<Object> owner, float from, float to, float seconds, std::function<void(float)> set, Ease ease) {
@@ -203,8 +195,6 @@ void Cancel(Ref<Object> object) { SetOn(object, &Entry::over, true); }
 void Pause(Ref<Object> object) { SetOn(object, &Entry::paused, true); }
 void Resume(Ref<Object> object) { SetOn(object, &Entry::paused, false); }
 void CancelAll() { SetOnAll(&Entry::over, true); }
-void PauseAll() { SetOnAll(&Entry::paused, true); }
-void ResumeAll() { SetOnAll(&Entry::paused, false); }
 void Reserve(size_t count) { Use<Tweens>().entries.reserve(count); }
 
 }  // namespace tween

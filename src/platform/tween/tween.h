@@ -63,13 +63,11 @@ Tween Punch(Ref<Object> object, float factor, float seconds);
 
 /// To Euler angles, by the shortest way.
 Tween Rotate(Ref<Object> object, Vec3 to, float seconds, Ease ease = Ease::Linear);
-Tween RotateLocal(Ref<Object> object, Vec3 to, float seconds, Ease ease = Ease::Linear);
 /// By any number of degrees about one of the object's own axes, such as `kForward`.
 Tween RotateAround(Ref<Object> object, Vec3 axis, float degrees, float seconds, Ease ease = Ease::Linear);
 
 /// The alpha of the object's canvas group, or else of its sprite, image or text. Throws when it has none.
 Tween Alpha(Ref<Object> object, float to, float seconds, Ease ease = Ease::Linear);
-Tween Tint(Ref<Object> object, Color to, float seconds, Ease ease = Ease::Linear);
 
 Tween Value(Ref<Object> owner, float from, float to, float seconds, std::function<void(float)> set,
             Ease ease = Ease::Linear);
@@ -82,8 +80,6 @@ void Pause(Ref<Object> object);
 void Resume(Ref<Object> object);
 /// Resets the whole facility.
 void CancelAll();
-void PauseAll();
-void ResumeAll();
 /// Makes room for so many tweens at once; more are possible.
 void Reserve(size_t count);
 

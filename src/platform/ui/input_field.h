@@ -22,8 +22,6 @@ public:
     /// After each typed change, and at the end of the editing.
     Event<std::string> changed, ended;
 
-    bool IsEditing() const { return editing_; }
-
     void OnStart() override { Show(); }
     void OnFrame() override;
     void OnLateFrame() override { Show(); }
