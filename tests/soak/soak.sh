@@ -300,7 +300,9 @@ check_files() {
     local base=$work/files-base
     mkdir -p "$base"
     # A saved game with a painting; a second folder as a kill leaves it, with its journal.
-    { cat "$fixture"; paint_script | head -n 11; printf 'tap Back\nwait 5\ntap Back\nwait 2\n'; make_up_script; } \
+    # The whole painting script goes to a file first: head closing the pipe early would fail the check.
+    paint_script >"$base/paint.play"
+    { cat "$fixture"; head -n 11 "$base/paint.play"; printf 'tap Back\nwait 5\ntap Back\nwait 2\n'; make_up_script; } \
         >"$base/fill.play"
     play "$base/clean" 1 "$base/fill.play" >/dev/null
     cp -r "$base/clean" "$base/killed"
