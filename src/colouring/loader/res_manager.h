@@ -90,6 +90,7 @@ private:
     struct File {
         std::string bytes;
         bool reversed;
+        std::optional<std::filesystem::path> where;
     };
 
     /// Answers from what is known already, if anything is.
@@ -101,7 +102,8 @@ private:
     Task<bool> FetchResource(Record asset);
     Task<bool> FetchFile(Record asset);
     Task<std::optional<File>> RequestEitherForm(AssetPath path, std::string url, bool reversedFirst);
-    Task<std::shared_ptr<Texture>> RequestTexture(AssetPath path, std::string url);
+    /// With `readonly`, a plain file's pixels are not kept beside GL's copy.
+    Task<std::shared_ptr<Texture>> RequestTexture(AssetPath path, std::string url, bool readonly);
     void CountLoads(int change);
     void Trace(std::string_view step, const Asset& asset) const;
 

@@ -53,17 +53,20 @@ Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath pa
         const bool reversed = reversedFirst == (attempt == 0);
         const std::string name = reversed ? url + ".txt" : url;
         std::optional<std::string> bytes = co_await RequestFile(FolderOf(path), name);
-        if (bytes) co_return File{std::move(*bytes), reversed};
+        if (bytes) co_return File{std::move(*bytes), reversed, PathIn(FolderOf(path), name)};
     }
     co_return std::nullopt;
 }
 
-Task<std::shared_ptr<Texture>> ResManager::RequestTexture(AssetPath path, std::string url) {
+Task<std::shared_ptr<Texture>> ResManager::RequestTexture(AssetPath path, std::string url, bool readonly) {
     std::optional<File> file = co_await RequestEitherForm(path, url, priorityLoadEncrypted);
     if (!file) co_return nullptr;
     try {
-        auto texture =
-            std::make_shared<Texture>(Bitmap::DecodePng(file->reversed ? ReverseBytes(file->bytes) : file->bytes));
+        Bitmap pixels = Bitmap::DecodePng(file->reversed ? ReverseBytes(file->bytes) : file->bytes);
+        // A picture that is only shown is read again from its file when it is first drawn: then only GL holds its
+        // pixels, at the size that the screen needs, and not a decoded copy beside them for as long as it is shown.
+        if (readonly && !file->reversed && file->where) co_return std::make_shared<Texture>(*file->where);
+        auto texture = std::make_shared<Texture>(std::move(pixels));
         texture->mipmaps = true;
         co_return texture;
     } catch (const std::runtime_error& error) {
@@ -75,7 +78,7 @@ Task<std::shared_ptr<Texture>> ResManager::RequestTexture(AssetPath path, std::s
 Task<bool> ResManager::FetchFile(Record asset) {
     Trace("Start", *asset);
     if (asset->type == AssetType::Sprite || asset->type == AssetType::Texture2D) {
-        asset->texture = co_await RequestTexture(asset->path, asset->url);
+        asset->texture = co_await RequestTexture(asset->path, asset->url, asset->textureReadonly);
         if (!asset->texture) co_return false;
         asset->texture->repeat = asset->repeats && asset->type == AssetType::Texture2D;
         if (asset->type == AssetType::Sprite) asset->sprite = asset->CreateSprite();
@@ -87,7 +90,7 @@ Task<bool> ResManager::FetchFile(Record asset) {
         if (isAtlas) {
             if (!asset->url.ends_with(kAtlasEnding)) co_return false;
             const std::string image = asset->url.substr(0, asset->url.size() - kAtlasEnding.size()) + ".png";
-            asset->texture = co_await RequestTexture(asset->path, image);
+            asset->texture = co_await RequestTexture(asset->path, image, false);
             if (!asset->texture || !ReadSpritesByXML(file->bytes, *asset)) co_return false;
         } else if (asset->type == AssetType::AudioClip) {
             asset->audioClip = AudioClip::FromBytes(asset->url, std::move(file->bytes));
@@ -121,7 +124,7 @@ bool ResManager::ReadSpritesByXML(std::string_view config, Asset& asset) {
 
 Sequence ResManager::LoadDirectly(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
                                   Callback<std::string> onLoadFailed) {
-    const std::shared_ptr<Texture> texture = co_await RequestTexture(AssetPath::StreamingAssets, url);
+    const std::shared_ptr<Texture> texture = co_await RequestTexture(AssetPath::StreamingAssets, url, false);
     if (texture && onLoaded) onLoaded(texture);
     if (texture) co_return;
     if (debug) log::Warn("ResManager>>>>> LoadTexture2DFromStreamingAsset Fail:{}{}", searchPath, url);
