@@ -48,8 +48,8 @@ double FolderBytes(const fs::path& folder) {
 /// Prints a line a scene, and counts what missed its figure.
 int PrintScenes(const TourResult& tour) {
     int missed = 0;
-    fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6} {:>17} {:>9}\n", "scene", "kind", "game med",
-               "game 99%", "calls", "frame med", "4 layers", "ratio", "switch", "house");
+    fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6} {:>17} {:>7} {:>9}\n", "scene", "kind", "game med",
+               "game 99%", "calls", "frame med", "4 layers", "ratio", "switch", "shown", "house");
     for (const SceneFigures& scene : tour.scenes) {
         if (!scene.error.empty()) {
             fmt::print("{:<16} {:<9} not played: {}\n", scene.name, KindName(scene.kind), scene.error);
@@ -66,10 +66,11 @@ int PrintScenes(const TourResult& tour) {
         if (timesSwitch && scene.longestEnter > kSwitchFrame) misses.push_back("switch");
         if (scene.houseStands && *scene.houseStands > kHouseStands) misses.push_back("house");
         missed += !misses.empty();
-        fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6.2f} {:>17} {:>9}{}\n", scene.name,
+        fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6.2f} {:>17} {:>7} {:>9}{}\n", scene.name,
                    KindName(scene.kind), Ms(scene.game.Median()), Ms(scene.game.Percentile(99)), scene.mostDrawCalls,
                    Ms(scene.whole.Median()), Ms(scene.layers.Median()), ratio,
                    timesSwitch ? fmt::format("{} ({})", Ms(scene.longestEnter), Ms(scene.longestEnterGame)) : "-",
+                   timesSwitch ? Ms(scene.heldUntilShown.value_or(scene.longestEnter)) : "-",
                    scene.houseStands ? Ms(*scene.houseStands) : "-",
                    misses.empty() ? "" : fmt::format("  MISSED: {}", fmt::join(misses, ", ")));
     }
@@ -133,7 +134,7 @@ int Tour(bool quick, int changes, const std::string& only, Timer::time_point sta
     fmt::print(
         "game: step and draw list, in the game thread's processor time; frame: that and drawing it, in real time; "
         "switch: the longest frame of the opening "
-        "(its game part).\n\n");
+        "(its game part); shown: from the opening's first frame to the end of the first that shows its pictures.\n\n");
     int missed = PrintScenes(tour);
     fmt::print("\n");
     if (tour.firstPicture) {

@@ -84,6 +84,7 @@ public:
             figures_.longestEnter = whole;
             figures_.longestEnterGame = cost.gameSeconds;
         }
+        if (phase == Phase::Enter) WatchTheHold(cost, whole);
         if (phase == Phase::Leave) figures_.longestLeave = std::max(figures_.longestLeave, whole);
         if (phase == Phase::Play) {
             figures_.game.Add(cost.gameCpuSeconds);
@@ -95,6 +96,16 @@ public:
     }
 
 private:
+    void WatchTheHold(const drive::FrameCost& cost, double whole) {
+        if (figures_.heldUntilShown) return;
+        if (cost.held && !holdFrom_) {
+            holdFrom_ =
+                Timer::now() - std::chrono::duration_cast<Timer::duration>(std::chrono::duration<double>(whole));
+        } else if (!cost.held && holdFrom_) {
+            figures_.heldUntilShown = SecondsSince(*holdFrom_);
+        }
+    }
+
     /// Starts the watch at the end of the step in which the house was asked for, stops it once it is drawn.
     void WatchTheHouse(const drive::FrameCost& cost) {
         if (figures_.houseStands) return;
@@ -108,6 +119,7 @@ private:
 
     SceneFigures& figures_;
     std::optional<Timer::time_point> asked_;
+    std::optional<Timer::time_point> holdFrom_;
 };
 
 void Play(drive::Player& player, const std::string& lines) {

@@ -45,6 +45,9 @@ struct SceneFigures {
     int mostDrawCalls = 0;
     double longestEnter = 0;
     double longestEnterGame = 0;  ///< The game thread's part of that frame.
+    /// From the first frame that stood for the new pictures to the end of the first that showed them; empty when
+    /// the opening's own frame showed them.
+    std::optional<double> heldUntilShown;
     double longestLeave = 0;
     std::optional<double> houseStands;  ///< From the ask for the house to its first frame drawn.
     std::string error;                  ///< Why the visit could not be played.

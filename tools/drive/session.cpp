@@ -116,7 +116,7 @@ void Session::Step() {
     const std::chrono::duration<double> game = built - start, draw = Timer::now() - built;
     // The readers of a held frame go on in real time, as they do while the game waits for the monitor.
     if (display_.FrameHeld()) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / kFrameRate));
-    measure_({game.count(), gameCpu, draw.count(), Use<Graphics>().Stats().drawCalls});
+    measure_({game.count(), gameCpu, draw.count(), Use<Graphics>().Stats().drawCalls, display_.FrameHeld()});
 }
 
 void Session::Wait(float seconds) { Frames(FramesIn(seconds)); }

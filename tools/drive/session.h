@@ -25,6 +25,7 @@ struct FrameCost {
     double gameCpuSeconds = 0;  ///< The same, counted in the processor time of this thread alone.
     double drawSeconds = 0;     ///< Drawing that list, until the renderer has finished.
     int drawCalls = 0;
+    bool held = false;  ///< The frame stood as it was, for pictures still being read.
 };
 
 /// The device that a script plays on: it outlives the game's launches. Script errors are thrown.

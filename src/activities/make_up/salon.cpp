@@ -31,8 +31,9 @@ void Leave(RoomId room) {
 
 Ref<PaintableTexture> FaceLayer(const std::string& slot, Vec2 size) {
     const Ref<SkinnedMesh> head = house::Heroine().Meshes.at(0);
-    // A stroke finds its place on her picture; reading that picture now keeps its first frame short.
-    head->sprite->texture->Pixels();
+    // A stroke finds its place on her picture; reading that picture aside now keeps its first frame short, and
+    // the opening's too.
+    head->sprite->texture->ReadPixelsAside();
     const Ref<PaintableTexture> layer = head->Owner().GetOrAdd<PaintableTexture>();
     layer->slot = slot;
     layer->size = size;

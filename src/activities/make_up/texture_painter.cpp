@@ -35,36 +35,48 @@ void FinishWriting() {
     if (writing.valid()) writing.get();
 }
 
-/// In the background, after any earlier write. Lets go of `canvas` when it is done.
+/// In the background, after any earlier write. Lets go of `canvas` when it is done; without one, a clear canvas is
+/// made there.
 void WriteCanvas(std::shared_ptr<const Bitmap> canvas) {
     writing = std::async(std::launch::async, [earlier = std::move(writing), canvas, file = CanvasFile()]() mutable {
         if (earlier.valid()) earlier.get();
+        if (!canvas) canvas = std::make_shared<Bitmap>(kSide, kSide);
         canvas->WritePng(file);
         canvas.reset();
     });
 }
 
-std::optional<Bitmap> ReadCanvas() {
-    std::error_code error;
-    if (!std::filesystem::exists(CanvasFile(), error)) return {};
-    try {
-        return Bitmap::ReadPng(CanvasFile());
-    } catch (const std::runtime_error& fault) {
-        log::Warn("the make-up canvas is set aside: {}", fault.what());
-        SetAside(CanvasFile());
-        return {};
-    }
+/// On another thread, since a canvas of this size takes several frames to decode.
+std::future<StoredCanvas> ReadCanvas() {
+    return std::async(std::launch::async, [file = CanvasFile()]() -> StoredCanvas {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return {};
+        try {
+            return {Bitmap::ReadPng(file), {}};
+        } catch (const std::runtime_error& fault) {
+            return {{}, fault.what()};
+        }
+    });
 }
 
 }  // namespace
 
 void TexturePainter::OnStart() {
     layer_ = salon::FaceLayer("_MakeUp", Vec2(kSide));
-    snapshot_ = std::make_shared<Bitmap>(kSide, kSide);
     FinishWriting();
-    if (std::optional<Bitmap> canvas = ReadCanvas()) return layer_->GetTexture().SetPixels(std::move(*canvas));
+    reading_ = ReadCanvas();
+}
+
+void TexturePainter::TakeCanvas(bool wait) {
+    if (!reading_.valid() || (!wait && reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+    StoredCanvas stored = reading_.get();
+    if (stored.canvas) return layer_->GetTexture().SetPixels(std::move(*stored.canvas));
+    if (!stored.fault.empty()) {
+        log::Warn("the make-up canvas is set aside: {}", stored.fault);
+        SetAside(CanvasFile());
+    }
     layer_->Clear();
-    WriteCanvas(std::make_shared<Bitmap>(kSide, kSide));
+    WriteCanvas(nullptr);
 }
 
 void TexturePainter::SetBrushMode(Painter_BrushMode newMode) {
@@ -81,6 +93,7 @@ void TexturePainter::SetSizeBrush(float radius) {
 }
 
 bool TexturePainter::Stamp(const Brush& brush) {
+    TakeCanvas(true);
     const Ray ray = Camera::Main()->ScreenToRay(Pointer::Position());
     const std::optional<SurfaceHit> hit = layer_->Owner().Get<Surface>()->Raycast(ray);
     bool landed = false;
@@ -110,18 +123,20 @@ bool TexturePainter::PrintDecal(float width) {
 void TexturePainter::SaveTexture() {
     brushCounter = 0;
     if (!std::exchange(changed_, false)) return;
-    if (snapshot_.use_count() > 1) snapshot_ = std::make_shared<Bitmap>();
+    if (!snapshot_ || snapshot_.use_count() > 1) snapshot_ = std::make_shared<Bitmap>();
     *snapshot_ = layer_->GetTexture().Pixels();
     WriteCanvas(snapshot_);
 }
 
 void TexturePainter::OnFrame() {
+    TakeCanvas(false);
     brushCursor->SetActive(std::exchange(stamped_, false));
     // Every frame with a finger down counts, on her or not, so that the canvas is kept often during long play.
     if (Pointer::Held() && ++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
 }
 
 void TexturePainter::OnQuit() {
+    TakeCanvas(true);
     SaveTexture();
     FinishWriting();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/painting.h"
 #include "platform/scene/schema.h"
 
@@ -10,6 +12,12 @@ class Text;
 enum class Painter_BrushMode { PAINT, DECAL, CLEANER };
 
 /// The canvas of the make-up case: a layer of her face that is kept as a picture between visits.
+/// The canvas as the data folder had it, and why it could not be read.
+struct StoredCanvas {
+    std::optional<Bitmap> canvas;
+    std::string fault;
+};
+
 class TexturePainter : public Component {
 public:
     static void Describe(Schema<TexturePainter>& schema) { NUVI_FIELDS(schema, brushCursor, cursorPaint, cursorDecal); }
@@ -30,6 +38,8 @@ public:
     bool Stamp(const Brush& brush);
     /// Writes the canvas in the background, if it has changed.
     void SaveTexture();
+    /// Puts the stored canvas on her once it is read, or at once with `wait`.
+    void TakeCanvas(bool wait);
 
     void OnStart() override;
     void OnFrame() override;
@@ -41,6 +51,8 @@ private:
     Ref<PaintableTexture> layer_;
     /// What the writing thread reads. Made on entry, since filling fresh memory of this size would hold up a frame.
     std::shared_ptr<Bitmap> snapshot_;
+    /// The stored canvas, until it is on her face.
+    std::future<StoredCanvas> reading_;
     int brushCounter = 0;
     bool changed_ = false;
     /// Stamped in this frame; the cursor hides in a frame without.

@@ -44,6 +44,8 @@ public:
     /// Every room change goes through here.
     void GoToRoom(RoomId room);
     void DisableRooms();
+    /// Reads ahead the pictures of the rooms one tap away, so that a switch shows the new room on its first frame.
+    void ReadNeighboursSoon(RoomId room);
     void LoadLastRoom();
     /// The current room's hint lights.
     void EDLights(bool on);

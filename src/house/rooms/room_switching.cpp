@@ -7,6 +7,7 @@
 #include "house/rooms/room_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -77,6 +78,7 @@ void RoomManager::GoToRoom(RoomId room) {
     if (room <= RoomId::Bedroom) SavedLastRoom = room;
 
     ShowRoom(room);
+    ReadNeighboursSoon(room);
     // The bedroom of a sleeping Nuvi opens with its bed view, which has placed her.
     const bool inBed = CharacterControll::IsInsideBedroom;
     if (!inBed) PlaceInRoom(room);
@@ -110,6 +112,18 @@ void RoomManager::ShowRoom(RoomId room) {
     shown.CanvasRoom[0]->SetActive(TutorialIsDone() && !CharacterControll::IsInsideBedroom);
     if (room == RoomId::Kitchen && shown.CanvasRoom.size() > 1) shown.CanvasRoom[1]->SetActive(true);
     if (!shown.ArrangCanvas.empty()) shown.ArrangCanvas[0]->SetActive(false);
+}
+
+void RoomManager::ReadNeighboursSoon(RoomId room) {
+    // The room buttons lead to each everyday room; the wardrobe opens from the bedroom, the stage from the wardrobe.
+    std::vector<RoomId> next{RoomId::Living, RoomId::Kitchen, RoomId::Bathroom, RoomId::Bedroom};
+    if (room == RoomId::Bedroom) next.insert(next.begin(), RoomId::Wardrobe);
+    if (room == RoomId::Wardrobe) next.insert(next.begin(), RoomId::Stage);
+    std::vector<Ref<Object>> roots;
+    for (const RoomId other : next) {
+        if (other != room) roots.push_back(At(other).Roomm);
+    }
+    Graphics::ReadSoon(roots);
 }
 
 void RoomManager::PlaceInRoom(RoomId room) {

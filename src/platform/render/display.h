@@ -67,6 +67,8 @@ public:
     /// What was last drawn into a target.
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const;
+    /// Pages that a frame may soon show, to read while nothing waits for them, in place of those asked for before.
+    void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// The driver's name for the renderer, such as a software one.
     std::string RendererName() const;
 

@@ -4,8 +4,10 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/material.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_mask.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace nuvi {
 namespace {
@@ -99,6 +101,28 @@ Bitmap Graphics::Screenshot() {
     Display* display = Run::Current().Setup().display;
     return display ? display->ReadFrame()
                    : Bitmap(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+}
+
+void Graphics::ReadSoon(const std::vector<Ref<Object>>& roots) {
+    Display* display = Run::Current().Setup().display;
+    if (!display) return;
+    std::vector<std::shared_ptr<const Texture>> pages;
+    const auto add = [&](const std::shared_ptr<Sprite>& sprite) {
+        if (sprite && sprite->texture && std::ranges::find(pages, sprite->texture) == pages.end())
+            pages.push_back(sprite->texture);
+    };
+    for (const Ref<Object>& root : roots) {
+        if (!root) continue;
+        root->Visit([&](Object& object) {
+            for (const auto& component : object.Components()) {
+                const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
+                if (!renderer) continue;
+                add(renderer->sprite);
+                if (renderer->material) std::ranges::for_each(renderer->material->Slots(), add);
+            }
+        });
+    }
+    display->ReadSoon(pages);
 }
 
 Graphics::Statistics Graphics::Stats() const {

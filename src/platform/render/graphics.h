@@ -7,6 +7,7 @@
 namespace nuvi {
 
 class Camera;
+class Object;
 class Renderer;
 
 /// Turns the enabled cameras and renderers into a picture. It never draws by itself: whoever steps the run asks.
@@ -25,6 +26,9 @@ public:
     Bitmap Screenshot();
     /// Of the frame last built.
     Statistics Stats() const;
+    /// Reads the pages of the sprite renderers under these objects, shown or not, before a frame needs them: the
+    /// places that the child can reach next then show on their first frame. Each call replaces the last one's list.
+    static void ReadSoon(const std::vector<Ref<Object>>& roots);
 
 private:
     friend class Camera;

@@ -27,8 +27,17 @@ Texture::Texture(std::filesystem::path file) : mipmaps(true), file_(std::move(fi
 }
 
 const Bitmap& Texture::Pixels() const {
+    if (readingAside_.valid()) {
+        Bitmap read = readingAside_.get();
+        if (bitmap_.pixels.empty() && !file_.empty()) bitmap_ = std::move(read);
+    }
     if (bitmap_.pixels.empty()) bitmap_ = file_.empty() ? Bitmap(width_, height_) : Bitmap::ReadPng(file_);
     return bitmap_;
+}
+
+void Texture::ReadPixelsAside() const {
+    if (file_.empty() || !bitmap_.pixels.empty() || readingAside_.valid()) return;
+    readingAside_ = std::async(std::launch::async, [file = file_] { return Bitmap::ReadPng(file); });
 }
 
 Bitmap& Texture::Edit(PixelRect area) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
 
     /// For what a camera drew into a target, see `Camera::Photograph`.
     const Bitmap& Pixels() const;
+    /// Begins to read a file's pixels on another thread, so that `Pixels` need not read them itself.
+    void ReadPixelsAside() const;
     /// The pixels to change, at once; only `area` is sent to GL again. Their size must stay as it is.
     Bitmap& Edit(PixelRect area);
     Bitmap& Edit() { return Edit({0, 0, width_, height_}); }
@@ -58,6 +61,7 @@ private:
     bool edited_ = false;  ///< Its pixels were changed here, so GL holds them at their full size.
     std::filesystem::path file_;
     mutable Bitmap bitmap_;
+    mutable std::future<Bitmap> readingAside_;
     mutable PixelRect changed_;
     mutable std::shared_ptr<gl::TextureObject> uploaded_;
 };

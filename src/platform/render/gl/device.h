@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <future>
 #include <map>
 #include <optional>
@@ -25,16 +26,25 @@ public:
     Bitmap ReadFrame();
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
+    /// Pages that a frame may soon show. They are read one at a time on a thread of low priority, while no frame
+    /// waits for a page of its own, and sent to GL while all textures stay within `kEarlyBudget`.
+    void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
 
     /// Pixels ready to be sent to GL.
     struct Prepared {
         Bitmap pixels;
         bool opaque = false;
+        /// The texture's smaller levels, each half the last; without them GL makes its own.
+        std::vector<Bitmap> smaller;
     };
 
 private:
     /// Gives false when the frame is to stand as it is, for pages that are not yet read.
     bool ReadAhead(const DrawList& list, UnreadPages pages);
+    /// A page file that GL does not hold yet.
+    static bool IsUnread(const Texture& texture);
+    /// Carries the reads asked for by `ReadSoon` on; gives whether one was handed over.
+    bool ReadEarly();
     TextureObject& Upload(const Texture& texture);
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
@@ -59,6 +69,12 @@ private:
         std::future<std::optional<Prepared>> pixels;
     };
     std::unordered_map<const Texture*, Reading> reading_;
+    std::deque<std::weak_ptr<const Texture>> soon_;
+    struct EarlyReading {
+        std::weak_ptr<const Texture> texture;
+        Reading reading;
+    };
+    std::optional<EarlyReading> early_;
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     std::shared_ptr<const Shader> plainShader_;
     std::map<std::string, std::map<Features, Program>> programs_;

@@ -2,6 +2,7 @@
 #include "platform/render/gl/device.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <bit>
 #include <future>
@@ -19,6 +20,10 @@ constexpr int kMipLevels = 4;
 constexpr int kReaders = 4;
 /// A page that takes longer is waited for.
 constexpr std::chrono::milliseconds kLongestHold{250};
+/// What GL may hold before pages are read ahead of need.
+constexpr size_t kEarlyBudget = 80u << 20;
+/// The niceness of a thread that reads a page ahead of need: it gives way to the game and to the frame's own pages.
+constexpr int kEarlyNiceness = 10;
 
 std::counting_semaphore<kReaders> g_readers(kReaders);
 
@@ -42,9 +47,10 @@ bool Premultiply(std::vector<Rgba>& pixels) {
     return opaque;
 }
 
-/// Halves premultiplied pixels, each new one the mean of four.
-Bitmap Halve(const Bitmap& from) {
-    Bitmap half((from.width + 1) / 2, (from.height + 1) / 2);
+/// Halves premultiplied pixels, each new one the mean of four. GL's smaller levels round their size down.
+Bitmap Halve(const Bitmap& from, bool roundUp = true) {
+    const auto halved = [roundUp](int size) { return roundUp ? (size + 1) / 2 : std::max(size / 2, 1); };
+    Bitmap half(halved(from.width), halved(from.height));
     for (int y = 0; y < half.height; ++y) {
         const int y0 = 2 * y, y1 = std::min(y0 + 1, from.height - 1);
         for (int x = 0; x < half.width; ++x) {
@@ -58,10 +64,14 @@ Bitmap Halve(const Bitmap& from) {
     return half;
 }
 
-Device::Prepared Prepare(Bitmap pixels, int halvings) {
+/// Halved as the screen needs, with the smaller levels that a texture with `levels` shows at a distance.
+Device::Prepared Prepare(Bitmap pixels, int halvings, int levels) {
     const bool opaque = Premultiply(pixels.pixels);
     for (int i = 0; i < halvings; ++i) pixels = Halve(pixels);
-    return {std::move(pixels), opaque};
+    Device::Prepared prepared{std::move(pixels), opaque};
+    for (int level = 1; level < levels; ++level)
+        prepared.smaller.push_back(Halve(level == 1 ? prepared.pixels : prepared.smaller.back(), false));
+    return prepared;
 }
 
 /// The art is drawn for the layout's size. On a screen of half that size or less a baked picture is halved, which
@@ -74,24 +84,34 @@ int HalvingsFor(const Texture& texture, bool keptWhole) {
     return halvings;
 }
 
+glm::ivec2 HalvedSize(const Texture& texture, int halvings) {
+    glm::ivec2 size(std::max(texture.Width(), 1), std::max(texture.Height(), 1));
+    for (int i = 0; i < halvings; ++i) size = (size + 1) / 2;
+    return size;
+}
+
+/// A halved atlas has narrower gaps between its pictures, so it gets as many fewer levels.
+int LevelsFor(const Texture& texture, int halvings) {
+    if (!texture.mipmaps) return 1;
+    const glm::ivec2 size = HalvedSize(texture, halvings);
+    return std::min(kMipLevels - halvings,
+                    static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))));
+}
+
 std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::shared_ptr<Context>& context, int halvings) {
     auto object = std::make_shared<TextureObject>();
     object->context = context;
-    object->width = std::max(texture.Width(), 1);
-    object->height = std::max(texture.Height(), 1);
-    for (int i = 0; i < halvings; ++i)
-        object->width = (object->width + 1) / 2, object->height = (object->height + 1) / 2;
+    const glm::ivec2 size = HalvedSize(texture, halvings);
+    object->width = size.x;
+    object->height = size.y;
     object->halvings = halvings;
     object->bytes = sizeof(Rgba) * object->width * object->height * (texture.mipmaps ? 4 : 3) / 3;
     context->textureBytes += object->bytes;
 
-    const int fullLevels = std::bit_width(static_cast<unsigned>(std::max(object->width, object->height)));
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glGenTextures(1, &object->texture);
     glBindTexture(GL_TEXTURE_2D, object->texture);
-    // A halved atlas has narrower gaps between its pictures, so it gets as many fewer levels.
-    glTexStorage2D(GL_TEXTURE_2D, texture.mipmaps ? std::min(kMipLevels - halvings, fullLevels) : 1, GL_RGBA8,
-                   object->width, object->height);
+    glTexStorage2D(GL_TEXTURE_2D, LevelsFor(texture, halvings), GL_RGBA8, object->width, object->height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -100,33 +120,82 @@ std::shared_ptr<TextureObject> Allocate(const Texture& texture, const std::share
 
 /// The file's pixels, read on another thread. One that cannot be read gives none and is left to the draw, whose
 /// upload reports it.
-std::future<std::optional<Device::Prepared>> ReadAside(std::filesystem::path file, int halvings) {
-    return std::async(std::launch::async, [file = std::move(file), halvings] {
+std::future<std::optional<Device::Prepared>> ReadAside(std::filesystem::path file, int halvings, int levels,
+                                                       bool early = false) {
+    return std::async(std::launch::async, [file = std::move(file), halvings, levels, early] {
+        // On Linux the niceness is the calling thread's own.
+        if (early) setpriority(PRIO_PROCESS, 0, kEarlyNiceness);
         const ReaderTurn turn;
         try {
-            return std::optional{Prepare(Bitmap::ReadPng(file), halvings)};
+            return std::optional{Prepare(Bitmap::ReadPng(file), halvings, levels)};
         } catch (const std::exception&) {
             return std::optional<Device::Prepared>{};
         }
     });
 }
 
+bool IsReady(const std::future<std::optional<Device::Prepared>>& pixels) {
+    return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
+
+bool Device::IsUnread(const Texture& texture) {
+    return !texture.file_.empty() && texture.bitmap_.pixels.empty() &&
+           !(texture.uploaded_ && !texture.uploaded_->context.expired());
+}
+
+void Device::ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    soon_.clear();
+    for (const std::shared_ptr<const Texture>& texture : textures) {
+        if (texture && IsUnread(*texture)) soon_.push_back(texture);
+    }
+}
+
+bool Device::ReadEarly() {
+    bool handedOver = false;
+    if (early_ && IsReady(early_->reading.pixels)) {
+        std::optional<Prepared> pixels = early_->reading.pixels.get();
+        const std::shared_ptr<const Texture> texture = early_->texture.lock();
+        const bool stillWanted = pixels && texture && early_->reading.file == texture->file_ && IsUnread(*texture) &&
+                                 early_->reading.halvings == HalvingsFor(*texture, texture->edited_);
+        early_.reset();
+        if (stillWanted) {
+            readAhead_.emplace(texture.get(), std::move(*pixels));
+            Upload(*texture);
+        }
+        handedOver = true;
+    }
+    // A frame's own pages come first, and one early page at a time.
+    if (early_ || !reading_.empty()) return handedOver;
+    while (!soon_.empty() && !early_) {
+        const std::shared_ptr<const Texture> texture = soon_.front().lock();
+        soon_.pop_front();
+        if (!texture || !IsUnread(*texture)) continue;
+        const int halvings = HalvingsFor(*texture, texture->edited_);
+        const size_t bytes = sizeof(Rgba) * texture->Width() * texture->Height() * 4 / 3 >> 2 * halvings;
+        if (context_->textureBytes + bytes > kEarlyBudget) {
+            soon_.clear();
+            break;
+        }
+        early_ =
+            EarlyReading{texture, Reading{texture->file_, halvings,
+                                          ReadAside(texture->file_, halvings, LevelsFor(*texture, halvings), true)}};
+    }
+    return handedOver;
+}
 
 bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     std::vector<const Texture*> unread;
     const auto consider = [&](const Texture* texture) {
-        if (!texture || texture->file_.empty() || !texture->bitmap_.pixels.empty()) return;
-        if (texture->uploaded_ && !texture->uploaded_->context.expired()) return;
+        if (!texture || !IsUnread(*texture)) return;
         if (std::ranges::find(unread, texture) == unread.end()) unread.push_back(texture);
     };
     for (const DrawList::Batch& batch : list.Batches()) {
         consider(batch.state.style.texture);
         if (batch.meshPicture) consider(batch.meshPicture->texture.get());
     }
-    const auto ready = [](const Reading& reading) {
-        return reading.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
+    const auto ready = [](const Reading& reading) { return IsReady(reading.pixels); };
     // What a frame no longer shows is dropped once its reader is done; another texture may since stand at its
     // address, which then reads its own file.
     std::erase_if(reading_, [&](const auto& pair) {
@@ -141,7 +210,15 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
             found = reading_.end();
         }
         if (found != reading_.end()) continue;
-        reading_.emplace(texture, Reading{texture->file_, halvings, ReadAside(texture->file_, halvings)});
+        // A page that was being read early is now wanted at once.
+        if (early_ && early_->texture.lock().get() == texture && early_->reading.file == texture->file_ &&
+            early_->reading.halvings == halvings) {
+            reading_.emplace(texture, std::move(early_->reading));
+            early_.reset();
+            continue;
+        }
+        reading_.emplace(texture, Reading{texture->file_, halvings,
+                                          ReadAside(texture->file_, halvings, LevelsFor(*texture, halvings))});
     }
 
     // Each is sent to GL as soon as it is ready, which keeps few decoded pictures in memory at once.
@@ -168,6 +245,7 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
         holdingSince_.reset();
         for (const Texture* texture : waiting) handOver(texture);
     }
+    if (!hold) handedOver |= ReadEarly();
     // The readers' share of the allocator still holds the pixels that were freed; give them back.
     if (handedOver) malloc_trim(0);
     return !hold;
@@ -190,16 +268,21 @@ TextureObject& Device::Upload(const Texture& texture) {
         readAhead_.erase(ready);
     } else if (texture.bitmap_.pixels.empty() && !texture.file_.empty()) {
         // A file that nobody has looked into is not kept in memory beside GL's copy.
-        part = Prepare(Bitmap::ReadPng(texture.file_), halvings);
+        part = Prepare(Bitmap::ReadPng(texture.file_), halvings, LevelsFor(texture, halvings));
     } else {
-        part = Prepare(halvings ? texture.Pixels() : texture.Pixels().Crop(area), halvings);
+        part = Prepare(halvings ? texture.Pixels() : texture.Pixels().Crop(area), halvings, 1);
     }
     object.opaque = part.opaque && (object.opaque || area == whole) && !texture.target_;
     const PixelRect sent = halvings ? PixelRect{0, 0, object.width, object.height} : area;
     glBindTexture(GL_TEXTURE_2D, object.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.width, sent.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.pixels.data());
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Levels made beside the pixels spare GL making them here, which in software takes longer than the rest.
+    for (int level = 1; const Bitmap& smaller : part.smaller) {
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, smaller.width, smaller.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        smaller.pixels.data());
+    }
+    if (texture.mipmaps && part.smaller.empty()) glGenerateMipmap(GL_TEXTURE_2D);
     if (texture.target_) texture.bitmap_ = {};
     return object;
 }
