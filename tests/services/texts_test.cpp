@@ -1,3 +1,4 @@
+#include "house/items/catalogue.h"
 #include "platform/assets/content.h"
 #include "platform/scene/builder.h"
 #include "platform/storage/files.h"
@@ -45,6 +46,23 @@ TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
             }
         }
     }
+}
+
+// Arrange mode shows each item under its name, which is a text key.
+TEST_F(Texts, EveryItemsNameHasAnEnglishEntry) {
+    const TextManager::Table english = TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+    const std::vector<std::string> catalogues = Content::List("data/items", ".yaml");
+    int names = 0;
+    for (const std::filesystem::path file : catalogues) {
+        const auto catalogue = LoadAsset<ChangeItemsScriptable>("items/" + file.stem().string());
+        for (const ClassOfRoom& itemClass : catalogue->Classes) {
+            for (const Item& item : itemClass.Items) {
+                EXPECT_TRUE(english.contains(item.NameOfAsset)) << "'" << item.NameOfAsset << "' in " << file;
+                ++names;
+            }
+        }
+    }
+    EXPECT_GT(names, 100);
 }
 
 // A language that lacks a key shows the English key itself, which a child cannot read.

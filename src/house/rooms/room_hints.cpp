@@ -41,6 +41,10 @@ void RoomManager::CallHudInteractable(bool interactable) {
     });
 }
 
-void RoomManager::CallCoinFly(int coins) { CoinFly->Fly(coins); }
+// A flight under way goes on as it is: quick stickers share one.
+void RoomManager::CallCoinFly(int coins) {
+    CoinFly->HowMuchPrefabs = coins;
+    CoinFly->Owner().SetActive(true);
+}
 
 }  // namespace nuvi
