@@ -37,7 +37,9 @@ void RoomManager::HUDED() { HUD->SetActive(std::exchange(HudOnOf, !HudOnOf)); }
 
 void RoomManager::CallHudInteractable(bool interactable) {
     After(Seconds(0.4f), [this, interactable] {
-        for (const Ref<Button>& button : Hud->GetAllInTree<Button>()) button->interactable = interactable;
+        for (const Ref<Object>& child : Hud->Children()) {
+            if (const Ref<Button> button = child->Get<Button>()) button->interactable = interactable;
+        }
     });
 }
 
