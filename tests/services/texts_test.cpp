@@ -4,10 +4,15 @@
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
 #include "services/text/text_manager.h"
+#include "support/code_scan.h"
 #include "support/test_run.h"
 
 namespace nuvi {
 namespace {
+
+TextManager::Table English() {
+    return TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+}
 
 TEST(LanguageFile, KeepsItsQuirks) {
     const std::string entry = "msgid \"A\"\r\nmsgstr \"a\"\n";
@@ -36,7 +41,7 @@ TEST_F(Texts, ShownTextsFollowTheLanguageAndFallBackToEnglish) {
 }
 
 TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
-    const TextManager::Table english = TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+    const TextManager::Table english = English();
     for (const std::filesystem::path file : Content::List("scenes", ".yaml")) {
         const auto scene = Builder::BuildScene(file.stem());
         for (const Ref<Object>& root : scene->roots) {
@@ -48,9 +53,16 @@ TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
     }
 }
 
+TEST_F(Texts, EveryTextTheCodeNamesHasAnEnglishEntry) {
+    const TextManager::Table english = English();
+    const std::vector<NamedInCode> keys = FindInCode(std::regex(R"re(GetText\("([^"]+)")re"));
+    for (const auto& [key, file] : keys) EXPECT_TRUE(english.contains(key)) << "'" << key << "' in " << file;
+    EXPECT_GE(keys.size(), 2u);
+}
+
 // Arrange mode shows each item under its name, which is a text key.
 TEST_F(Texts, EveryItemsNameHasAnEnglishEntry) {
-    const TextManager::Table english = TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+    const TextManager::Table english = English();
     const std::vector<std::string> catalogues = Content::List("data/items", ".yaml");
     int names = 0;
     for (const std::filesystem::path file : catalogues) {
