@@ -1,8 +1,10 @@
+#include "activities/kitchen/food_manager.h"
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "services/enum_control.h"
+#include "services/panel.h"
 #include "services/prefs_save.h"
 #include "support/house_test.h"
 
@@ -221,6 +223,38 @@ TEST_F(Clouds, StandOverHerHeadWhereverSheIs) {
     CharacterControll::IsInsideBedroom = true;
     clouds.GoToRoom(Pose::Living);
     EXPECT_EQ(holder(), places[1]);
+}
+
+// Each cloud takes the child where it points, from the living room.
+TEST_F(Clouds, EachCloudLeadsWhereItsPicturePoints) {
+    const auto in = [](RoomId room) { return [room] { return PrefsSave::LastRoom == room; }; };
+    const auto loaded = [](const char* scene) { return [scene] { return Scenes::IsLoaded(scene); }; };
+    const std::vector<std::pair<std::string, std::function<bool()>>> clouds{
+        {"food", [] { return PrefsSave::LastRoom == RoomId::Kitchen && IsOpen(FoodManager::instance->SuperMark); }},
+        {"teeth", loaded("Teeths")},
+        {"washing", loaded("Bathroom")},
+        {"sleep", [&] { return in(RoomId::Bedroom)() && *CharacterControll::IsInsideBedroom; }},
+        {"make-up", loaded("MakeUp")},
+        {"mini-game", [] { return IsOpen(house::Ui().MiniGamePanel); }},
+        {"stickers", loaded("Stickers")},
+        {"painting", loaded("Map")},
+        {"music-room", loaded("PlayGround")},
+        {"catch-room", loaded("PlayGround")},
+    };
+    for (const auto& [cloud, arrived] : clouds) {
+        SCOPED_TRACE(cloud);
+        Restart();
+        Saves().SetInt(key::kMiniGame, 0);  // Left open, the games' panel would open again over the house.
+        EnterHouse();
+        Play(1);
+        house::Clouds().OtherClouds = {Template("house/clouds/" + cloud)};
+        house::Clouds().RemoveClouds();
+        house::Clouds().CreateCloudOther();
+        Play(1);
+        Touch(house::Clouds().CaseForClouds->Child(0)->name + "/Cloud");
+        Play(2);
+        EXPECT_TRUE(arrived());
+    }
 }
 
 }  // namespace
