@@ -1,3 +1,4 @@
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "progress/fly/fly_elements_control.h"
 #include "services/panel.h"
@@ -53,7 +54,7 @@ TEST_F(Panels, ARoomShowsItsFirstHintNotYetDone) {
     EXPECT_THAT(shown(RoomId::Living), ElementsAre(false, false, false, true));
 }
 
-TEST_F(Panels, TheTutorialsHudShowsOnlyWhatItListsAndAStickersCoinsDoNotRestartAFlight) {
+TEST_F(Panels, TheHudShowsWhatTheTutorialListsTakesPressesWhenToldAndLetsAFlightRun) {
     EnterHouse();
     RoomManager& rooms = house::Rooms();
     const auto groups = [&] {
@@ -74,6 +75,15 @@ TEST_F(Panels, TheTutorialsHudShowsOnlyWhatItListsAndAStickersCoinsDoNotRestartA
     Prefs().SetInt(key::kIsTutorial, 1);
     rooms.SetHud({});
     for (const auto& group : groups()) EXPECT_EQ(group, std::pair(1.0f, true));
+
+    const Ref<Button> kitchen = Scenes::Find("HUD/KitchenButton")->Get<Button>();
+    rooms.CallHudInteractable(false);
+    Play(0.2f);
+    rooms.CallHudInteractable(true);
+    Play(0.25f);
+    EXPECT_FALSE(kitchen->interactable) << "each call takes effect 0.4 s after itself";
+    Play(0.2f);
+    EXPECT_TRUE(kitchen->interactable);
 
     rooms.CallCoinFly(3);
     Play(0.1f);
