@@ -11,6 +11,7 @@ inline constexpr auto kCooking = "Cooking";
 inline constexpr auto kDrawPage = "DrawPage";
 inline constexpr auto kIntro = "Intro";
 inline constexpr auto kMakeUp = "MakeUp";
+inline constexpr auto kMakeUppp = "MakeUppp";
 inline constexpr auto kMap = "Map";
 inline constexpr auto kMapLevel = "MapLevel";
 inline constexpr auto kPetSelect = "PetSelect";

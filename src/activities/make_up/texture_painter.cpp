@@ -35,12 +35,10 @@ void FinishWriting() {
     if (writing.valid()) writing.get();
 }
 
-/// In the background, after any earlier write. Lets go of `canvas` when it is done; without one, a clear canvas is
-/// made there.
+/// In the background, after any earlier write. Lets go of `canvas` when it is done.
 void WriteCanvas(std::shared_ptr<const Bitmap> canvas) {
     writing = std::async(std::launch::async, [earlier = std::move(writing), canvas, file = CanvasFile()]() mutable {
         if (earlier.valid()) earlier.get();
-        if (!canvas) canvas = std::make_shared<Bitmap>(kSide, kSide);
         canvas->WritePng(file);
         canvas.reset();
     });
@@ -75,8 +73,8 @@ void TexturePainter::TakeCanvas(bool wait) {
         log::Warn("the make-up canvas is set aside: {}", stored.fault);
         SetAside(CanvasFile());
     }
+    // Without a stored canvas she begins clean, and nothing is kept until something is painted.
     layer_->Clear();
-    WriteCanvas(nullptr);
 }
 
 void TexturePainter::SetBrushMode(Painter_BrushMode newMode) {

@@ -159,8 +159,11 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
+    Sequence ReadSideScenesSoon(std::vector<Ref<Object>> rooms, std::vector<std::string> sideScenes);
+    SequenceId readingAhead_{};
     void ShowRoom(RoomId room);
     void PlaceInRoom(RoomId room);
     void ShowExtras(RoomId room);

@@ -19,6 +19,7 @@
 #include "services/enum_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
+#include "services/scene_names.h"
 #include "services/sound/sounds.h"
 #include "services/time/time_manager.h"
 
@@ -26,6 +27,13 @@ namespace nuvi {
 namespace {
 
 constexpr auto kLastRoomKey = "LastRoom";
+using Names = std::vector<std::string>;
+/// The side scenes that a tap in each room opens, the likeliest first.
+const std::map<RoomId, Names> kSideScenes{
+    {RoomId::Living, {scene::kPlayGround, scene::kStickers, scene::kMapLevel, scene::kPetSelect, scene::kPromo}},
+    {RoomId::Kitchen, {scene::kCooking}},
+    {RoomId::Bathroom, {scene::kBathroom, scene::kTeeths}},
+    {RoomId::Bedroom, {scene::kMakeUp, scene::kMakeUppp}}};
 const std::map<RoomId, int> kStepOnEntering{
     {RoomId::Kitchen, step::kFeed}, {RoomId::Bathroom, step::kOpenBath}, {RoomId::Bedroom, step::kOpenBed}};
 
@@ -119,12 +127,24 @@ void RoomManager::ReadNeighboursSoon(RoomId room) {
     std::vector<RoomId> next{RoomId::Living, RoomId::Kitchen, RoomId::Bathroom, RoomId::Bedroom};
     if (room == RoomId::Bedroom) next.insert(next.begin(), RoomId::Wardrobe);
     if (room == RoomId::Wardrobe) next.insert(next.begin(), RoomId::Stage);
-    std::vector<Ref<Object>> roots;
+    std::vector<Ref<Object>> rooms;
     for (const RoomId other : next) {
-        if (other != room) roots.push_back(At(other).Roomm);
+        if (other != room) rooms.push_back(At(other).Roomm);
     }
-    Graphics::ReadSoon(roots);
+    Stop(readingAhead_);
+    readingAhead_ = Start(ReadSideScenesSoon(rooms, kSideScenes.contains(room) ? kSideScenes.at(room) : Names{}));
 }
+
+Sequence RoomManager::ReadSideScenesSoon(std::vector<Ref<Object>> rooms, std::vector<std::string> sideScenes) {
+    Graphics::ReadSoon(rooms, {});
+    // A scene's files are read one a frame, which keeps each of those frames short.
+    for (size_t count = 1; count <= sideScenes.size(); ++count) {
+        co_await NextFrame();
+        Graphics::ReadSoon(rooms, {sideScenes.begin(), sideScenes.begin() + count});
+    }
+}
+
+void RoomManager::OnDestroy() { Graphics::ReadSoon({}, {}); }
 
 void RoomManager::PlaceInRoom(RoomId room) {
     if (room == RoomId::Stage) {

@@ -8,6 +8,7 @@
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/builder.h"
 
 namespace nuvi {
 namespace {
@@ -103,10 +104,11 @@ Bitmap Graphics::Screenshot() {
                    : Bitmap(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
 }
 
-void Graphics::ReadSoon(const std::vector<Ref<Object>>& roots) {
+void Graphics::ReadSoon(const std::vector<Ref<Object>>& roots, const std::vector<std::string>& scenes) {
     Display* display = Run::Current().Setup().display;
+    std::vector<std::shared_ptr<const Texture>>& pages = Use<Graphics>().readSoon_;
+    pages.clear();
     if (!display) return;
-    std::vector<std::shared_ptr<const Texture>> pages;
     const auto add = [&](const std::shared_ptr<Sprite>& sprite) {
         if (sprite && sprite->texture && std::ranges::find(pages, sprite->texture) == pages.end())
             pages.push_back(sprite->texture);
@@ -122,6 +124,15 @@ void Graphics::ReadSoon(const std::vector<Ref<Object>>& roots) {
             }
         });
     }
+    // A scene names its pictures among its values.
+    const std::function<void(const Node&)> addNamed = [&](const Node& node) {
+        if (node.IsScalar() && Sprite::Exists(node.Text())) return add(Sprite::Load(node.Text()));
+        if (node.IsList()) std::ranges::for_each(node.Items(), addNamed);
+        if (node.IsMap()) {
+            for (const Node::Entry& entry : node.Entries()) addNamed(entry.second);
+        }
+    };
+    for (const std::string& scene : scenes) std::ranges::for_each(Builder::Prepare(scene), addNamed);
     display->ReadSoon(pages);
 }
 

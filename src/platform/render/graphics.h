@@ -26,9 +26,10 @@ public:
     Bitmap Screenshot();
     /// Of the frame last built.
     Statistics Stats() const;
-    /// Reads the pages of the sprite renderers under these objects, shown or not, before a frame needs them: the
-    /// places that the child can reach next then show on their first frame. Each call replaces the last one's list.
-    static void ReadSoon(const std::vector<Ref<Object>>& roots);
+    /// Reads the pages of the sprite renderers under these objects, shown or not, and of the pictures that these
+    /// scenes name, before a frame needs them: the places that the child can reach next then show on their first
+    /// frame. The pages are held until the next call, which replaces this one's list.
+    static void ReadSoon(const std::vector<Ref<Object>>& roots, const std::vector<std::string>& scenes);
 
 private:
     friend class Camera;
@@ -54,6 +55,7 @@ private:
     int groupCount_ = 0;
     std::vector<Item> items_;
     DrawList list_;
+    std::vector<std::shared_ptr<const Texture>> readSoon_;
 };
 
 }  // namespace nuvi

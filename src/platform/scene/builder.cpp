@@ -116,12 +116,12 @@ std::string Builder::TemplateFile(const Node& name) {
 
 Node Builder::Resolve(const Node& object) { return ResolveAt(object, 0); }
 
-void Builder::Prepare(const std::string& scene) {
+const std::vector<Node>& Builder::Prepare(const std::string& scene) {
     auto& byName = Use<ResolvedScenes>().byName;
-    if (byName.contains(scene)) return;
+    if (const auto found = byName.find(scene); found != byName.end()) return found->second;
     std::vector<Node> roots = Content::Yaml("scenes/" + scene + ".yaml").Items();
     for (Node& root : roots) root = Resolve(root);
-    byName[scene] = std::move(roots);
+    return byName[scene] = std::move(roots);
 }
 
 std::unique_ptr<Scene> Builder::BuildScene(const std::string& name) {

@@ -8,8 +8,8 @@ namespace nuvi {
 /// Turns the descriptions in scene and template files into objects. docs/scenes.md gives their form.
 class Builder {
 public:
-    /// Reads a scene's files ahead of building it.
-    static void Prepare(const std::string& scene);
+    /// Reads a scene's files ahead of building it, and gives the descriptions of its roots.
+    static const std::vector<Node>& Prepare(const std::string& scene);
     /// A scene with all references resolved and nothing active yet.
     static std::unique_ptr<Scene> BuildScene(const std::string& name);
 

@@ -23,7 +23,10 @@ void World::OnPhase(Phase phase) {
         SceneChange::State& state = *change.state_;
         Guarded([&] {
             if (state.done) return;
-            if (state.held) return Builder::Prepare(state.name);
+            if (state.held) {
+                Builder::Prepare(state.name);
+                return;
+            }
             state.done = true;
             CarryOut(state);
         });
