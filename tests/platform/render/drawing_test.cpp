@@ -71,6 +71,24 @@ TEST_F(Drawing, AGameFrameStandsWhileANewPageIsReadAside) {
     EXPECT_EQ(centre(), (Rgba{0, 255, 0, 255}));
 }
 
+TEST_F(Drawing, APageReadSoonShowsOnTheFirstFrameThatDrawsIt) {
+    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+    Graphics& graphics = Use<Graphics>();
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    const Ref<Object> star = Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
+    star->SetActive(false);
+    Graphics::ReadSoon({star}, {});
+    const size_t before = display.TextureBytes();
+    for (int frame = 0; display.TextureBytes() == before && frame < 200; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+    }
+    star->SetActive(true);
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    EXPECT_FALSE(display.FrameHeld());
+    EXPECT_EQ(display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, 0, 0})), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(Drawing, ACameraWithATargetCanBeReadBack) {
     const Ref<Camera> camera =
         Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}")->Get<Camera>();
