@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "draw_calls.h"
 #include "platform/assets/assets.h"
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/graphics.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "player.h"
@@ -77,6 +79,7 @@ public:
 
     Phase phase = Phase::Settle;
     Layers* layers = nullptr;
+    bool describe = false;
 
     void operator()(const drive::FrameCost& cost) {
         const double whole = cost.gameSeconds + cost.drawSeconds;
@@ -88,6 +91,8 @@ public:
         if (phase == Phase::Play) {
             figures_.game.Add(cost.gameCpuSeconds);
             figures_.whole.Add(whole);
+            if (describe && cost.drawCalls > figures_.mostDrawCalls)
+                figures_.busiestFrame = DescribeDrawCalls(Use<Graphics>().LastDrawList());
             figures_.mostDrawCalls = std::max(figures_.mostDrawCalls, cost.drawCalls);
             if (layers && figures_.whole.Count() % kLayerEvery == 0) figures_.layers.Add(layers->Draw());
         }
@@ -115,9 +120,10 @@ void Play(drive::Player& player, const std::string& lines) {
 }
 
 SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, Timer::time_point sinceStart,
-                       std::string* renderer) {
+                       std::string* renderer, bool describeDrawCalls) {
     SceneFigures figures{.name = visit.name, .kind = visit.kind};
     Meter meter(figures);
+    meter.describe = describeDrawCalls;
     try {
         drive::Player player({});
         drive::Session& session = player.Device();
@@ -135,6 +141,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         if (renderer) *renderer = session.Output().RendererName();
         Layers layers(session.Output());
         meter.layers = &layers;
+        Use<Graphics>().TraceSources(describeDrawCalls);
         session.MeasureFrames(measure);
         session.Wait(1);
         Play(player, visit.setup);
@@ -175,12 +182,12 @@ double Samples::Max() const { return values_.empty() ? 0 : std::ranges::max(valu
 double ResidentBytes() { return StatusField("VmRSS:"); }
 double PeakResidentBytes() { return StatusField("VmHWM:"); }
 
-TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart) {
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, bool describeDrawCalls) {
     TourResult result;
     for (const Visit& visit : visits) {
         const bool first = &visit == &visits.front();
-        result.scenes.push_back(
-            PlayVisit(visit, first ? &result.firstPicture : nullptr, sinceStart, first ? &result.renderer : nullptr));
+        result.scenes.push_back(PlayVisit(visit, first ? &result.firstPicture : nullptr, sinceStart,
+                                          first ? &result.renderer : nullptr, describeDrawCalls));
         const SceneFigures& done = result.scenes.back();
         fmt::print(stderr, "{}: {}\n", visit.name, done.error.empty() ? "played" : done.error);
     }

@@ -47,6 +47,7 @@ struct SceneFigures {
     double longestEnterGame = 0;  ///< The game thread's part of that frame.
     double longestLeave = 0;
     std::optional<double> houseStands;  ///< From the ask for the house to its first frame drawn.
+    std::string busiestFrame;           ///< With `TourOptions::describeDrawCalls`, the draw list with the most calls.
     std::string error;                  ///< Why the visit could not be played.
 };
 
@@ -59,8 +60,9 @@ struct TourResult {
     std::string renderer;
 };
 
-/// Plays each visit in a launch of its own. `sinceStart` is when main() began.
-TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart);
+/// Plays each visit in a launch of its own. `sinceStart` is when main() began. With `describeDrawCalls`, each scene
+/// keeps a description of its busiest frame.
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, bool describeDrawCalls = false);
 
 struct MemoryResult {
     double residentAfterWarmUp = 0;  ///< Bytes, after the first tenth of the changes.
