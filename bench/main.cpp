@@ -56,7 +56,8 @@ int PrintScenes(const TourResult& tour) {
             ++missed;
             continue;
         }
-        const double ratio = scene.whole.Median() / scene.layers.Median();
+        // The median of each frame against the layers drawn just after it, which met the same load of the machine.
+        const double ratio = scene.ratios.Median();
         const bool timesSwitch = scene.kind == Kind::Room || scene.kind == Kind::Side;
         std::vector<std::string> misses;
         if (scene.game.Median() > kGameMedian) misses.push_back("game median");

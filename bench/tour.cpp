@@ -22,8 +22,6 @@ constexpr auto kStage =
     "set save ValueWc 80.0";
 /// Until the house stands and its first hints have passed; not drawn, save for the last second.
 constexpr float kSettling = 7;
-/// A sample of the four layers after this many frames of play.
-constexpr int kLayerEvery = 4;
 constexpr auto kLayerPicture = "rooms/living/floors/whole/oak";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -36,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
 double SecondsSince(Timer::time_point start) { return std::chrono::duration<double>(Timer::now() - start).count(); }
 
 /// Four stretched pictures over the whole screen, each blended over the last: what a frame is judged against.
-/// A sample is drawn between the frames of a scene, so that both meet the same load of the machine.
+/// A sample is drawn right after each frame of play, so that the two meet the same load of the machine.
 class Layers {
 public:
     explicit Layers(Display& display) : display_(display), picture_(Sprite::Load(kLayerPicture)) {
@@ -94,7 +92,10 @@ public:
             if (describe && cost.drawCalls > figures_.mostDrawCalls)
                 figures_.busiestFrame = DescribeDrawCalls(Use<Graphics>().LastDrawList());
             figures_.mostDrawCalls = std::max(figures_.mostDrawCalls, cost.drawCalls);
-            if (layers && figures_.whole.Count() % kLayerEvery == 0) figures_.layers.Add(layers->Draw());
+            if (layers) {
+                figures_.layers.Add(layers->Draw());
+                figures_.ratios.Add(whole / figures_.layers.Last());
+            }
         }
         if (phase == Phase::Leave) WatchTheHouse(cost);
     }

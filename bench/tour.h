@@ -31,6 +31,7 @@ public:
     double Median() const { return Percentile(50); }
     double Percentile(double percent) const;
     double Max() const;
+    double Last() const { return values_.back(); }
 
 private:
     std::vector<double> values_;
@@ -41,7 +42,8 @@ struct SceneFigures {
     Kind kind;
     Samples game;    ///< Step and draw list.
     Samples whole;   ///< Game and drawing, to the renderer's end.
-    Samples layers;  ///< Four full-screen blended layers, in the same launch.
+    Samples layers;  ///< Four full-screen blended layers, drawn after each frame of play.
+    Samples ratios;  ///< Each frame's time over that of the layers drawn after it.
     int mostDrawCalls = 0;
     double longestEnter = 0;
     double longestEnterGame = 0;  ///< The game thread's part of that frame.
