@@ -20,7 +20,10 @@ constexpr int kTapsBeforeFall = 3;
 constexpr float kHeadFade = 0.001f;
 /// The seconds of gain that a sixtieth of a second of stroking is worth.
 constexpr float kStrokeGain = 0.05f;
-constexpr float kTutorialStrokeGain = 0.12f;
+/// While she asks for her first cuddle, a stroke fills her happiness in about two and a half seconds.
+constexpr float kTutorialStrokeGain = 0.4f;
+/// ...and each tap on her belly is a fifth of it, so that a child who only taps gets there too.
+constexpr float kTutorialTapGain = RoomValue::kFull / 5;
 
 void PlayOnBoth(const std::string& state) {
     house::Heroine().PlayAnim(state);
@@ -103,13 +106,18 @@ void PunchControl::ReactToLeg() {
 
 void PunchControl::ReactToStomach() {
     if (AllColliders != Touchable::All) return;
+    // Later in the tutorial a stroke is only a stroke, and does not send the child back to the kitchen.
+    const bool askedFor = !TutorialIsDone() && TutorialManager::Allows(step::kStroke);
+    ValueManager& needs = house::Needs();
     if (Timee + Time::Delta() <= kLongestTap) {
         house::Heroine().PlayAnim(TakeTurn() ? "Stomach" : "Stomach2");
+        if (askedFor) needs.AddToRoomx(kTutorialTapGain, Need::Happiness);
     } else {
         PlayOnBoth("Patting_End");
-        // Later in the tutorial a stroke is only a stroke, and does not send the child back to the kitchen.
-        if (TutorialManager::Allows(step::kStroke)) TutorialManager::GoTo(step::kGoToKitchen);
+        // The meter agrees with the hand that moves on: her first cuddle leaves her quite happy.
+        if (askedFor) needs.AddToRoomx(RoomValue::kFull, Need::Happiness);
     }
+    if (askedFor && needs.Of(Need::Happiness) >= RoomValue::kFull) TutorialManager::GoTo(step::kGoToKitchen);
     house::Clouds().RemoveClouds();
 }
 
