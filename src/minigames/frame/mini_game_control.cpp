@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kOpenSeconds = 0.1f;
 constexpr float kExitSeconds = 0.3f;
+constexpr float kDeafSeconds = 0.8f;
 constexpr float kPayoutSeconds = 1.3f;
 constexpr float kLoadingSeconds = 0.4f;
 constexpr int kCountdownFrom = 10;
@@ -124,6 +125,8 @@ Sequence MiniGameControl::OpenOffer(float delay) {
     ShowChoices(kOfferButtons);
     OpenPanel(ContinuePlayingPanel);
     countdown_ = Start(TimerContinuePlaying());
+    // A child who was tapping away at the game must not pay to go on, or start a video, with her next tap.
+    co_await RealSeconds(kDeafSeconds);
     Settle(MiniGmEnums::GameOver);
 }
 
