@@ -62,6 +62,7 @@ public:
     static void CollectTaskNails();
 
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     void EDPanel(bool open);
