@@ -48,5 +48,44 @@ TEST_F(BookTweenTest, KillingATweenReleasesWhoeverWaits) {
     EXPECT_EQ(SimpleTween::TweenUtil::Factorial(13), 1932053504.0f);
 }
 
+TEST_F(BookTweenTest, AGoneTargetEndsItsTweenAndKillingByTargetSparesTheMembersOfASequence) {
+    const Ref<Object> closing = Make("{name: Closing}");
+    int completed = 0;
+    Tween::DOScale(closing, 2, 1)->SetDelay(0.5f)->OnComplete([&] { ++completed; })->Play();
+    Frames(2);
+    closing->Destroy();
+    Frames(2);
+    EXPECT_EQ(completed, 1);
+
+    const Ref<Object> pressed = Make("{name: Pressed}");
+    Tween::Sequence()->Append(Tween::DOScale(pressed, 2, 0.3f))->Play();
+    Tween::Kill(pressed);
+    Play(0.5f);
+    EXPECT_EQ(pressed->LocalScale(), Vec3(2));
+}
+
+TEST_F(BookTweenTest, APauseMovesTheEndOnAndKillingAllMayStillComplete) {
+    float value = 0;
+    int completed = 0;
+    const auto tween = Tween::DOFloat(0, 1, 1, [&](float now) { value = now; })->OnComplete([&] { ++completed; });
+    tween->Play();
+    Play(0.5f);
+    tween->Pause();
+    Play(3);
+    EXPECT_NEAR(value, 0.5f, 0.05f);
+    tween->Resume();
+    Play(0.4f);
+    EXPECT_EQ(completed, 0);
+    Play(0.2f);
+    EXPECT_EQ(completed, 1);
+
+    for (const bool complete : {false, true}) {
+        Tween::DOFloat(0, 1, 10, [](float) {})->OnComplete([&] { ++completed; })->Play();
+        Tween::KillAll(complete);
+        Play(0.5f);
+    }
+    EXPECT_EQ(completed, 2);
+}
+
 }  // namespace
 }  // namespace nuvi

@@ -1,6 +1,10 @@
+#include "activities/kitchen/food_manager.h"
 #include "house/character/punch_control.h"
+#include "house/clouds/clouds_manager.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
 #include "services/enum_control.h"
+#include "services/panel.h"
 #include "services/prefs_save.h"
 #include "support/house_test.h"
 
@@ -148,6 +152,109 @@ TEST_F(House, ReopensNoMiniGamePanelOverAPlaygroundOpenedMeanwhile) {
     Play(1);
     EXPECT_FALSE(house::Ui().MiniGamePanel->ActiveSelf());
     EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
+}
+
+class Clouds : public HouseTest {
+protected:
+    Clouds() {
+        StoreNeeds(80, 80, 80, 80);
+        EnterHouse();
+        Play(1);
+    }
+    /// The name of the cloud shown, if any.
+    std::string Shown() {
+        Frames();
+        const auto& clouds = house::Clouds().CaseForClouds->Children();
+        return clouds.empty() ? "" : clouds.size() == 1 ? clouds.front()->name : "more than one";
+    }
+};
+
+TEST_F(Clouds, ComeOneAtATimeAtLeastSixteenSecondsApartUnlessOneWasTaken) {
+    CloudsManager& clouds = house::Clouds();
+    ASSERT_NE(Shown(), "") << "the first may come as soon as she stands in the house";
+    clouds.CreateCloud(NeedCloud::Food);
+    EXPECT_NE(Shown(), "FoodCloud");
+    clouds.RemoveClouds();
+    clouds.CreateCloud(NeedCloud::Food);
+    EXPECT_EQ(Shown(), "FoodCloud");
+    Play(10);
+    clouds.CreateCloud(NeedCloud::Sleep);
+    EXPECT_EQ(Shown(), "FoodCloud");
+    Play(7);
+    clouds.CreateCloud(NeedCloud::Sleep);
+    EXPECT_EQ(Shown(), "SleepCloud");
+    clouds.RemoveClouds();
+    EXPECT_EQ(Shown(), "");
+    clouds.CreateCloud(NeedCloud::Teeth);
+    EXPECT_EQ(Shown(), "TeethCloud");
+
+    ValueManager::IsInBath = true;
+    clouds.RemoveClouds();
+    clouds.CreateCloud(NeedCloud::Food);
+    EXPECT_EQ(Shown(), "");
+}
+
+// A cloud for a cuddle leads nowhere; the event names the picture it showed.
+TEST_F(Clouds, ATapOnACuddleCloudOnlyClosesIt) {
+    CloudsManager& clouds = house::Clouds();
+    clouds.OtherClouds = {Template("house/clouds/cuddle")};
+    clouds.RemoveClouds();
+    clouds.CreateCloudOther();
+    Play(1);
+    const std::string picture = Scenes::Find("CuddleCloud/Cloud/Puff/Wish")->Get<Image>()->sprite->name;
+    Touch("CuddleCloud/Cloud");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(*PrefsSave::LastRoom, RoomId::Living);
+    EXPECT_TRUE(house::IsFree());
+    EXPECT_THAT(host.Calls(), testing::Contains("FlurryCall2 ClickOnCloud***CuddleCloud-" + picture));
+    clouds.CreateCloud(NeedCloud::Food);
+    EXPECT_EQ(Shown(), "FoodCloud");
+}
+
+TEST_F(Clouds, StandOverHerHeadWhereverSheIs) {
+    CloudsManager& clouds = house::Clouds();
+    const auto holder = [&] { return Vec2(clouds.CaseForClouds->LocalPosition()); };
+    const std::vector<Vec2> places{{10, 400}, {20, 400}, {30, 400}};
+    clouds.PositionsCaseForClouds = places;
+    clouds.GoToRoom(Pose::Living);
+    EXPECT_EQ(holder(), places[0]);
+    clouds.GoToRoom(Pose::Stage);
+    EXPECT_EQ(holder(), places.back());
+    CharacterControll::IsInsideBedroom = true;
+    clouds.GoToRoom(Pose::Living);
+    EXPECT_EQ(holder(), places[1]);
+}
+
+// Each cloud takes the child where it points, from the living room.
+TEST_F(Clouds, EachCloudLeadsWhereItsPicturePoints) {
+    const auto in = [](RoomId room) { return [room] { return PrefsSave::LastRoom == room; }; };
+    const auto loaded = [](const char* scene) { return [scene] { return Scenes::IsLoaded(scene); }; };
+    const std::vector<std::pair<std::string, std::function<bool()>>> clouds{
+        {"food", [] { return PrefsSave::LastRoom == RoomId::Kitchen && IsOpen(FoodManager::instance->SuperMark); }},
+        {"teeth", loaded("Teeths")},
+        {"washing", loaded("Bathroom")},
+        {"sleep", [&] { return in(RoomId::Bedroom)() && *CharacterControll::IsInsideBedroom; }},
+        {"make-up", loaded("MakeUp")},
+        {"mini-game", [] { return IsOpen(house::Ui().MiniGamePanel); }},
+        {"stickers", loaded("Stickers")},
+        {"painting", loaded("Map")},
+        {"music-room", loaded("PlayGround")},
+        {"catch-room", loaded("PlayGround")},
+    };
+    for (const auto& [cloud, arrived] : clouds) {
+        SCOPED_TRACE(cloud);
+        Restart();
+        Saves().SetInt(key::kMiniGame, 0);  // Left open, the games' panel would open again over the house.
+        EnterHouse();
+        Play(1);
+        house::Clouds().OtherClouds = {Template("house/clouds/" + cloud)};
+        house::Clouds().RemoveClouds();
+        house::Clouds().CreateCloudOther();
+        Play(1);
+        Touch(house::Clouds().CaseForClouds->Child(0)->name + "/Cloud");
+        Play(2);
+        EXPECT_TRUE(arrived());
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "house/character/punch_control.h"
+#include "platform/anim/controller.h"
+#include "support/code_scan.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -85,6 +87,22 @@ TEST_F(NuviAnimation, RestedSheTurnsTheLightOnAndNeverOff) {
         EXPECT_TRUE(Reaches("Normal_Iddle", 4));
         EXPECT_FALSE(*ValueManager::IsSleeping);
     }
+}
+
+// A state that the code names and no set of hers has stops her where she stands. The journeys find only the ones
+// that they reach, so this reads the code for every state it names outright.
+TEST_F(NuviAnimation, EveryStateTheCodeNamesIsInOneOfHerSetsOrHerPets) {
+    EnterContent();
+    std::vector<Asset<AnimatorController>> sets{LoadAsset<AnimatorController>("pets/house")};
+    for (const auto& [set, controller] : house::Heroine().AnimControllers) sets.push_back(controller);
+    const auto known = [&](const std::string& state) {
+        return std::ranges::any_of(sets, [&](const Asset<AnimatorController>& controller) {
+            return std::ranges::any_of(controller->layers, [&](const anim::Layer& layer) { return layer.Find(state); });
+        });
+    };
+    const std::vector<NamedInCode> states = FindInCode(std::regex(R"re((?:\.|->)PlayAnim\("([^"]+)")re"));
+    for (const auto& [state, file] : states) EXPECT_TRUE(known(state)) << state << " in " << file;
+    EXPECT_GT(states.size(), 30u);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "progress/fly/fly_elements_control.h"
 #include "services/panel.h"
 #include "support/house_test.h"
 
@@ -22,6 +25,74 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_FALSE(ui.ExitPanel->ActiveSelf());
     EXPECT_FALSE(ui.MiniGamePanel->ActiveSelf());
     EXPECT_TRUE(house::IsFree());
+}
+
+// A room shows its first hint that is not done; the flag is that of the room the child stands in.
+TEST_F(Panels, ARoomShowsItsFirstHintNotYetDone) {
+    EnterHouse();
+    RoomManager& rooms = house::Rooms();
+    // The kitchen's hints lead to the shop and to cooking; the living room's to the games, arranging, the wall
+    // painting and the pets.
+    const auto shown = [&](RoomId room) {
+        std::vector<bool> hints;
+        for (const Tutoriall& hint : rooms.Rooms.at(IndexOf(room)).Tutorials)
+            hints.push_back(hint.Tutorials[0]->ActiveSelf());
+        return hints;
+    };
+    using testing::ElementsAre;
+    rooms.GoToRoom(RoomId::Kitchen);
+    EXPECT_THAT(shown(RoomId::Kitchen), ElementsAre(true, false));
+    rooms.SetTutorialFinish(0);
+    EXPECT_THAT(shown(RoomId::Kitchen), ElementsAre(false, true));
+
+    rooms.GoToRoom(RoomId::Living);
+    for (const int hint : {0, 2}) rooms.SetTutorialFinish(hint);
+    EXPECT_EQ(Saves().GetInt("0Tutorial2"), 1);
+    EXPECT_EQ(Saves().GetInt("1Tutorial2"), 0);
+    EXPECT_THAT(shown(RoomId::Living), ElementsAre(false, true, false, false));
+    rooms.SetTutorialFinish(1);
+    EXPECT_THAT(shown(RoomId::Living), ElementsAre(false, false, false, true));
+}
+
+TEST_F(Panels, TheHudShowsWhatTheTutorialListsTakesPressesWhenToldAndLetsAFlightRun) {
+    EnterHouse();
+    RoomManager& rooms = house::Rooms();
+    const auto groups = [&] {
+        std::vector<std::pair<float, bool>> seen;
+        for (const Ref<Object>& child : rooms.HUD->Children()) {
+            const Ref<CanvasGroup> group = child->Get<CanvasGroup>();
+            seen.emplace_back(group->alpha, group->interactable);
+        }
+        return seen;
+    };
+    Prefs().SetInt(key::kIsTutorial, 0);
+    rooms.SetHud({1});
+    auto seen = groups();
+    ASSERT_GE(seen.size(), 2u);
+    for (size_t child = 0; child < seen.size(); ++child) {
+        EXPECT_EQ(seen[child], std::pair(child == 1 ? 1.0f : 0.0f, child == 1)) << child;
+    }
+    Prefs().SetInt(key::kIsTutorial, 1);
+    rooms.SetHud({});
+    for (const auto& group : groups()) EXPECT_EQ(group, std::pair(1.0f, true));
+
+    const Ref<Button> kitchen = Scenes::Find("HUD/KitchenButton")->Get<Button>();
+    rooms.CallHudInteractable(false);
+    Play(0.2f);
+    rooms.CallHudInteractable(true);
+    Play(0.25f);
+    EXPECT_FALSE(kitchen->interactable) << "each call takes effect 0.4 s after itself";
+    Play(0.2f);
+    EXPECT_TRUE(kitchen->interactable);
+
+    rooms.CallCoinFly(3);
+    Play(0.1f);
+    const Ref<Object> inFlight = rooms.CoinFly->Owner().Child(1);
+    const int flying = inFlight->ChildCount();
+    ASSERT_GT(flying, 0);
+    rooms.CallCoinFly(1);
+    Frames();
+    EXPECT_GE(inFlight->ChildCount(), flying);
 }
 
 }  // namespace

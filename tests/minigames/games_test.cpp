@@ -1,6 +1,7 @@
 #include "minigames/players.h"
 #include "platform/host/recording_host.h"
 #include "platform/storage/stores.h"
+#include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/prefs_save.h"
 
@@ -21,8 +22,18 @@ protected:
     }
 };
 
+/// The games in the order of the house's panel, whose button hands the game's place to the house's task check.
+const std::vector<std::string> kPanelOrder{"Cake", "Ring", "River", "Bubbles", "Frog", "Tower", "Swing", "Crossing"};
+/// A task of the game's own kind: its set and its row there.
+const std::map<std::string, std::pair<int, int>> kTaskOf{{"Cake", {0, 0}},  {"Bubbles", {0, 1}}, {"Ring", {0, 2}},
+                                                         {"River", {0, 3}}, {"Tower", {1, 0}},   {"Swing", {1, 1}},
+                                                         {"Frog", {2, 0}},  {"Crossing", {2, 1}}};
+
 TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
     PrefsSave::AdCoins(kPurse);
+    const auto [set, row] = kTaskOf.at(GetParam().name);
+    Saves().SetInt("CurrectTask", set);
+    Ads::CurrectMiniGame = static_cast<int>(std::ranges::find(kPanelOrder, GetParam().name) - kPanelOrder.begin());
     LoadScene(GetParam().scene);
     TapButton("Splash/Beat/Play");
     Play(0.5f);
@@ -59,6 +70,8 @@ TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
     EXPECT_TRUE(Scenes::IsLoaded("Main"));
     EXPECT_EQ(PrefsSave::Coins(), kPurse - kPrice + earned + 1);
     EXPECT_EQ(Time::Scale(), 1);
+    Play(1);
+    EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(row)), earned) << "the day's task of this game";
 }
 
 INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGame, testing::ValuesIn(GamePlayers()),

@@ -1,12 +1,18 @@
+#include "house/items/catalogue.h"
 #include "platform/assets/content.h"
 #include "platform/scene/builder.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
 #include "services/text/text_manager.h"
+#include "support/code_scan.h"
 #include "support/test_run.h"
 
 namespace nuvi {
 namespace {
+
+TextManager::Table English() {
+    return TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+}
 
 TEST(LanguageFile, KeepsItsQuirks) {
     const std::string entry = "msgid \"A\"\r\nmsgstr \"a\"\n";
@@ -35,7 +41,7 @@ TEST_F(Texts, ShownTextsFollowTheLanguageAndFallBackToEnglish) {
 }
 
 TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
-    const TextManager::Table english = TextManager::Parse(ReadFile(Content::Require("Languages/local_en.txt")).value());
+    const TextManager::Table english = English();
     for (const std::filesystem::path file : Content::List("scenes", ".yaml")) {
         const auto scene = Builder::BuildScene(file.stem());
         for (const Ref<Object>& root : scene->roots) {
@@ -45,6 +51,30 @@ TEST_F(Texts, EveryBoundTextHasAnEnglishEntry) {
             }
         }
     }
+}
+
+TEST_F(Texts, EveryTextTheCodeNamesHasAnEnglishEntry) {
+    const TextManager::Table english = English();
+    const std::vector<NamedInCode> keys = FindInCode(std::regex(R"re(GetText\("([^"]+)")re"));
+    for (const auto& [key, file] : keys) EXPECT_TRUE(english.contains(key)) << "'" << key << "' in " << file;
+    EXPECT_GE(keys.size(), 2u);
+}
+
+// Arrange mode shows each item under its name, which is a text key.
+TEST_F(Texts, EveryItemsNameHasAnEnglishEntry) {
+    const TextManager::Table english = English();
+    const std::vector<std::string> catalogues = Content::List("data/items", ".yaml");
+    int names = 0;
+    for (const std::filesystem::path file : catalogues) {
+        const auto catalogue = LoadAsset<ChangeItemsScriptable>("items/" + file.stem().string());
+        for (const ClassOfRoom& itemClass : catalogue->Classes) {
+            for (const Item& item : itemClass.Items) {
+                EXPECT_TRUE(english.contains(item.NameOfAsset)) << "'" << item.NameOfAsset << "' in " << file;
+                ++names;
+            }
+        }
+    }
+    EXPECT_GT(names, 100);
 }
 
 // A language that lacks a key shows the English key itself, which a child cannot read.

@@ -79,6 +79,10 @@ public:
     /// An empty text leaves the template's own.
     static Ref<NativeAlert> Create(const std::string& info, const std::string& title, int btnCount,
                                    std::function<void(int)> callBack);
+    static Ref<NativeAlert> Create(const std::string& info, std::function<void(int)> callBack, const std::string& title,
+                                   int btnCount) {
+        return Create(info, title, btnCount, std::move(callBack));
+    }
     void SetParent(Ref<Object> parent);
     Sequence OnClickButton(int flag);
 

@@ -37,10 +37,16 @@ void RoomManager::HUDED() { HUD->SetActive(std::exchange(HudOnOf, !HudOnOf)); }
 
 void RoomManager::CallHudInteractable(bool interactable) {
     After(Seconds(0.4f), [this, interactable] {
-        for (const Ref<Button>& button : Hud->GetAllInTree<Button>()) button->interactable = interactable;
+        for (const Ref<Object>& child : Hud->Children()) {
+            if (const Ref<Button> button = child->Get<Button>()) button->interactable = interactable;
+        }
     });
 }
 
-void RoomManager::CallCoinFly(int coins) { CoinFly->Fly(coins); }
+// A flight under way goes on as it is: quick stickers share one.
+void RoomManager::CallCoinFly(int coins) {
+    CoinFly->HowMuchPrefabs = coins;
+    CoinFly->Owner().SetActive(true);
+}
 
 }  // namespace nuvi
