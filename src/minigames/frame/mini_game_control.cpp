@@ -125,8 +125,7 @@ Sequence MiniGameControl::OpenOffer(float delay) {
     ShowChoices(kOfferButtons);
     OpenPanel(ContinuePlayingPanel);
     countdown_ = Start(TimerContinuePlaying());
-    // A child who was tapping away at the game must not pay to go on, or start a video, with her next tap.
-    co_await RealSeconds(kDeafSeconds);
+    offerHeardFrom_ = Time::RealElapsed() + kDeafSeconds;
     Settle(MiniGmEnums::GameOver);
 }
 
@@ -146,8 +145,10 @@ Sequence MiniGameControl::TimerContinuePlaying() {
     EnterGameED(false);
 }
 
+bool MiniGameControl::OfferHearsTaps() const { return AwaitsChoice() && Time::RealElapsed() >= offerHeardFrom_; }
+
 void MiniGameControl::PayToContinue(bool withCoins) {
-    if (!AwaitsChoice()) return;
+    if (!OfferHearsTaps()) return;
     if (withCoins) {
         if (!PrefsSave::TrySpendCoins(HowMuchCoins)) return;
         CollectContinue();
@@ -167,7 +168,7 @@ void MiniGameControl::CollectContinue() {
 }
 
 void MiniGameControl::PanelsED(bool open) {
-    if (!AwaitsChoice()) return;
+    if (open ? !OfferHearsTaps() : !AwaitsChoice()) return;
     if (!open) {
         GameOverPanel->SetActive(false);
         return EnterGameED(false);
