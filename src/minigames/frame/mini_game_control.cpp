@@ -1,6 +1,7 @@
 #include "minigames/frame/mini_game_control.h"
 
 #include "platform/core/log.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/tween/tween.h"
@@ -60,6 +61,17 @@ void MiniGameControl::OnEnable() {
 void MiniGameControl::OnDisable() {
     const long seconds = StartTime ? std::lrint(Time::Elapsed() - *StartTime) : 0;
     Ads::Flurry2("MiniGame_" + NameOfGame, "AVG PlayTime_" + std::to_string(seconds));
+}
+
+// The back key does what the button in the corner does: it leaves from the splash, and pauses and resumes a round.
+void MiniGameControl::OnFrame() {
+    if (!Keys::Back() || change_ != Change::None) return;
+    switch (*CurrectMini) {
+        case MiniGmEnums::None: return Abandon();
+        case MiniGmEnums::EnterPanel: return PauseMenyED(true);
+        case MiniGmEnums::PauseMeny: return PauseMenyED(false);
+        default: return;
+    }
 }
 
 void MiniGameControl::Settle(MiniGmEnums state) {

@@ -80,6 +80,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
 private:
     /// What is under way between two states. Each shuts out the requests that would cross it.
