@@ -64,8 +64,6 @@ void MakeUpManagerNew::SetColor(int position, Color color) {
 
 void MakeUpManagerNew::OnFrame() {
     PaintRoom::OnFrame();
-    // The back key leaves the room, as its button does; the nails room above takes it first.
-    if (Keys::Back() && !Scenes::IsLoaded(kNails) && !Scenes::IsLoading(kNails)) return Close();
     const float scale = ObjectToMove->LocalScale().x;
     ObjectToMove->SetLocalScale(isPlayed ? MoveTowards(scale, 1.0f, 10 * Time::Delta())
                                          : MoveTowards(scale, 0.0f, 15 * Time::Delta()));
@@ -104,17 +102,6 @@ void NailsManager::OnStart() {
     Open(paws, kNails);
     tableRestY_ = table->LocalPosition().y;
     GoToTut(kHintPaw);
-}
-
-// The back key steps back as the buttons do: from one paw to both, and from both to the make-up room.
-void NailsManager::OnFrame() {
-    PaintRoom::OnFrame();
-    if (!Keys::Back()) return;
-    if (ButtonBack->ActiveSelf()) {
-        Start(GoBack());
-    } else if (ButtonClose->ActiveSelf()) {
-        Close();
-    }
 }
 
 Sequence NailsManager::GoToNails(float x) {

@@ -62,7 +62,6 @@ public:
     static void CollectTaskNails();
 
     void OnStart() override;
-    void OnFrame() override;
 
 private:
     void EDPanel(bool open);

@@ -4,7 +4,6 @@
 #include "house/needs/value_manager.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -16,7 +15,6 @@
 #include "services/panel.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
-#include "services/scene_names.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -71,8 +69,7 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnFrame() {
-    // The make-up room leaves the house free beneath it, and takes the back key for itself.
-    if (!Keys::Back() || !house::IsFree() || Scenes::IsLoaded(scene::kMakeUp)) return;
+    if (!Keys::Back() || !house::IsFree()) return;
     log::Debug("EXIT");
     Ads::ShowExitPanel();
 }
