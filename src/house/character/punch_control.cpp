@@ -19,10 +19,7 @@ constexpr float kCuddleAfter = 0.7f;
 constexpr float kHeadFade = 0.001f;
 /// The seconds of gain that a sixtieth of a second of stroking is worth.
 constexpr float kStrokeGain = 0.05f;
-/// While she asks for her first cuddle, a stroke fills her happiness in about two and a half seconds.
-constexpr float kTutorialStrokeGain = 0.4f;
-/// ...and each tap on her belly is a fifth of it, so that a child who only taps gets there too.
-constexpr float kTutorialTapGain = RoomValue::kFull / 5;
+constexpr float kTutorialStrokeGain = 0.12f;
 
 void PlayOnBoth(const std::string& state) {
     house::Heroine().PlayAnim(state);
@@ -105,18 +102,13 @@ void PunchControl::ReactToLeg() {
 
 void PunchControl::ReactToStomach() {
     if (AllColliders != Touchable::All) return;
-    // Later in the tutorial a stroke is only a stroke, and does not send the child back to the kitchen.
-    const bool askedFor = !TutorialIsDone() && TutorialManager::Allows(step::kStroke);
-    ValueManager& needs = house::Needs();
     if (Timee + Time::Delta() <= kLongestTap) {
         house::Heroine().PlayAnim(TakeTurn() ? "Stomach" : "Stomach2");
-        if (askedFor) needs.AddToRoomx(kTutorialTapGain, Need::Happiness);
     } else {
         PlayOnBoth("Patting_End");
-        // The meter agrees with the hand that moves on: her first cuddle leaves her quite happy.
-        if (askedFor) needs.AddToRoomx(RoomValue::kFull, Need::Happiness);
+        // Later in the tutorial a stroke is only a stroke, and does not send the child back to the kitchen.
+        if (TutorialManager::Allows(step::kStroke)) TutorialManager::GoTo(step::kGoToKitchen);
     }
-    if (askedFor && needs.Of(Need::Happiness) >= RoomValue::kFull) TutorialManager::GoTo(step::kGoToKitchen);
     house::Clouds().RemoveClouds();
 }
 
