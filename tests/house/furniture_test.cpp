@@ -1,5 +1,8 @@
 #include "house/items/catalogue.h"
+#include "house/rooms/camera_control.h"
 #include "platform/anim/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -29,6 +32,44 @@ TEST_F(HouseTest, ARoomSwitchClosesArrangeMode) {
     house::Rooms().GoToRoom(RoomId::Kitchen);
     EXPECT_FALSE(house::Rooms().ChangeItemUI->IsActive());
     EXPECT_TRUE(house::Rooms().HUD->IsActive());
+}
+
+// The sofa stands at the edge and the table low, under the chooser: each must be seen whole while it is chosen.
+TEST_F(HouseTest, ThePieceOnShowStandsWholeAboveTheChooser) {
+    EnterHouse();
+    const struct {
+        RoomId room;
+        std::string button, controls, piece;
+    } cases[] = {{RoomId::Living, "", "LivingControls/Arrange", "LivingClasses/SofaClass"},
+                 {RoomId::Kitchen, "KitchenButton", "KitchenControls/Arrange", "KitchenClasses/TableClass"},
+                 {RoomId::Bedroom, "BedroomButton", "BedroomControls/Arrange", "BedroomClasses/BedClass"}};
+    for (const auto& [room, button, arrange, pieceClass] : cases) {
+        SCOPED_TRACE(pieceClass);
+        if (!button.empty()) Touch(button);
+        Play(1);
+        Touch(arrange);
+        Play(1);
+        Touch(pieceClass);
+        for (int item = 0; item < 5; ++item) {
+            Play(1);
+            const Camera& camera = *Camera::Main();
+            const float controlsTop = ControlScripts::instance->CameraControl->ControlsBelow / Screen::kLayout.y;
+            const int Class = house::Rooms().CurrectClass;
+            for (const Ref<Object>& point : house::Rooms().At(room).CreatePoint.at(Class).CreatePoint) {
+                for (const Ref<SpriteRenderer>& piece : point->GetAllInTree<SpriteRenderer>()) {
+                    const Rect area = piece->WorldBounds();
+                    const Vec3 low = camera.WorldToViewport({area.min, 0});
+                    const Vec3 high = camera.WorldToViewport({area.max, 0});
+                    EXPECT_GE(low.x, -0.01f) << item;
+                    EXPECT_LE(high.x, 1.01f) << item;
+                    EXPECT_GE(low.y, controlsTop - 0.01f) << item;
+                }
+            }
+            Touch("NextItem");
+        }
+        Touch(arrange.substr(0, arrange.find("Controls")) + "Arrange/Back");
+        Play(1);
+    }
 }
 
 TEST_F(FurnitureTest, EveryLivingRoomFloorHasTheHole) {

@@ -100,6 +100,7 @@ void NailsManager::OnStart() {
     house::Rooms().PlaceCharacters(Pose::OffStage);
     MakeUpManagerNew::instance->EDAll(false);
     Open(paws, kNails);
+    tableRestY_ = table->LocalPosition().y;
     GoToTut(kHintPaw);
 }
 
@@ -108,6 +109,7 @@ Sequence NailsManager::GoToNails(float x) {
     zones->SetActive(false);
     if (tutorialcount == kHintPaw) GoToTut(kHintColour);
     tween::Scale(table, kCloseUp, kZoomSeconds, Ease::OutCubic);
+    tween::MoveLocal(table, Axis::Y, 0, kZoomSeconds, Ease::OutCubic);
     co_await tween::MoveLocal(table, Axis::X, -x * kCloseUp, kZoomSeconds, Ease::OutCubic).Done();
     EDPanel(true);
 }
@@ -121,6 +123,7 @@ Sequence NailsManager::GoBack() {
     EDPanel(false);
     SetActive(Tutorials, false);
     tween::Scale(table, 1.0f, kZoomSeconds);
+    tween::MoveLocal(table, Axis::Y, tableRestY_, kZoomSeconds);
     co_await tween::MoveLocal(table, Axis::X, 0, kZoomSeconds).Done();
     // No colour stays on the brush in the overview.
     PutBrushDown();

@@ -45,7 +45,7 @@ public:
     static void Describe(Schema<NailsManager>& schema);
 
     Ref<PaintableTexture> paws;
-    /// Grows and slides for a close-up.
+    /// Grows and slides for a close-up, which brings it up to the middle of the screen.
     Ref<Object> table;
     Ref<Object> ClassHolder;
     Ref<Object> ButtonBack;
@@ -69,6 +69,8 @@ private:
     void EndStroke(bool coloured) override;
 
     int tutorialcount = 0;
+    /// Where the table stands in the overview, low enough to show the wall.
+    float tableRestY_ = 0;
 };
 
 }  // namespace nuvi

@@ -4,6 +4,7 @@
 #include "house/rooms/camera_control.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -27,6 +28,17 @@ bool InWardrobe() { return PrefsSave::LastRoom == RoomId::Wardrobe; }
 StateButton WayToGet(const Item& item, bool owned) {
     if (owned || item.Price == 0) return kChoose;
     return item.IsWW && Ads::IHaveWW ? kVideo : kBuy;
+}
+
+/// What the pieces at those points cover in the world.
+Rect AreaOfPieces(const std::vector<Ref<Object>>& points) {
+    Rect area = Rect::Nothing();
+    for (const Ref<Object>& point : points) {
+        for (const Ref<SpriteRenderer>& piece : point->GetAllInTree<SpriteRenderer>()) {
+            if (piece->Owner().IsActive() && piece->sprite) area = area.Unite(piece->WorldBounds());
+        }
+    }
+    return area;
 }
 
 bool TryPayFor(const Item& item) {
@@ -76,6 +88,12 @@ void RoomManager::CloseClass() {
     ResetStateButtons(true);
 }
 
+void RoomManager::FramePreviewed() {
+    if (InWardrobe()) return;
+    ControlScripts::instance->CameraControl->MoveUnzoomToSee(
+        AreaOfPieces(Current().CreatePoint.at(CurrectClass).CreatePoint));
+}
+
 void RoomManager::ShowHueSlider(bool shown) {
     if (Slid) Slid->Owner().SetActive(shown);
 }
@@ -97,6 +115,7 @@ Sequence RoomManager::ArrangSelectionAsync(int Class) {
         if (Class != wardrobe::kEyes) ShowHueSlider(false);
         CreateAsset(Class, CurrectAsset, true);
     }
+    FramePreviewed();
     PlaySound(Sound::Select);
     co_return;
 }
@@ -128,6 +147,7 @@ void RoomManager::LR(bool next) {
     PlaySound(next ? Sound::Open : Sound::Close);
     NameText->text = TextManager::GetText(Previewed().NameOfAsset);
     CreateAsset(CurrectClass, CurrectAsset, true);
+    FramePreviewed();
     ButtonStateSet();
     PlaySound(Sound::Arrow);
     if (InWardrobe()) ReactToArrow();

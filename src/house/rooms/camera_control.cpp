@@ -1,13 +1,15 @@
 #include "house/rooms/camera_control.h"
 
 #include "platform/render/camera.h"
+#include "platform/scene/run.h"
 #include "platform/scene/schema.h"
 #include "platform/tween/tween.h"
 
 namespace nuvi {
 
 void CameraControl::Describe(Schema<CameraControl>& schema) {
-    NUVI_FIELDS(schema, Zoom, Unzoom, time, ContestCameras, DefaultMask, ContestMask);
+    NUVI_FIELDS(schema, Zoom, Unzoom, time, ControlsBelow, ControlsAbove, BackdropFrom, BackdropTo, ContestCameras,
+                DefaultMask, ContestMask);
     NUVI_OPERATIONS(schema, MoveZoom, MoveUnzoom, SetCullingMask);
 }
 
@@ -15,6 +17,27 @@ void CameraControl::MoveTo(Vec3 position) {
     // The later move wins; dropping it would leave the house zoomed out after a quick in and out.
     tween::Cancel(Owner());
     tween::Move(Owner(), position, time, Ease::OutCubic);
+}
+
+void CameraControl::MoveUnzoomToSee(Rect area) {
+    const Ref<Camera> camera = Get<Camera>();
+    if (!camera || area.Empty()) return MoveUnzoom();
+    const Vec2 half = camera->HalfExtent(-Unzoom.z);
+    const float unitsPerPixel = 2 * half.y * Screen::LayoutScale() / camera->PixelSize().y;
+    // What the camera sees at Unzoom, less the controls, around the camera.
+    const Rect free{{-half.x, -half.y + ControlsBelow * unitsPerPixel},
+                    {half.x, half.y - ControlsAbove * unitsPerPixel}};
+    // What cannot stand whole, such as a floor or a wall, is seen as before.
+    if (area.Size().x > free.Size().x || area.Size().y > free.Size().y) return MoveUnzoom();
+    Vec2 to{Unzoom};
+    for (int axis = 0; axis < 2; ++axis) {
+        to[axis] += std::min(area.min[axis] - (to[axis] + free.min[axis]), 0.0f) +
+                    std::max(area.max[axis] - (to[axis] + free.max[axis]), 0.0f);
+        const float lowest = BackdropFrom[axis] + half[axis];
+        const float highest = BackdropTo[axis] - half[axis];
+        to[axis] = lowest > highest ? Unzoom[axis] : std::clamp(to[axis], lowest, highest);
+    }
+    MoveTo({to, Unzoom.z});
 }
 
 void CameraControl::SetCullingMask(bool Contest) {

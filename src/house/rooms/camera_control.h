@@ -13,12 +13,21 @@ public:
     Vec3 Unzoom{0};
     /// Seconds of a move.
     float time = 0.5f;
+    /// Layout pixels that arrange mode's controls take at the bottom and the top bar at the top.
+    float ControlsBelow = 0;
+    float ControlsAbove = 0;
+    /// The corners of what every backdrop covers, at z = 0.
+    Vec2 BackdropFrom{-8, -14.5f};
+    Vec2 BackdropTo{8, 12.3f};
     std::vector<Ref<Object>> ContestCameras;
     LayerMask DefaultMask;
     LayerMask ContestMask;
 
     void MoveZoom() { MoveTo(Zoom); }
     void MoveUnzoom() { MoveTo(Unzoom); }
+    /// Moves from `Unzoom` just so far that `area`, at z = 0, stands whole between the controls, as far as the
+    /// backdrop reaches. Where it is too large for that, the camera stays.
+    void MoveUnzoomToSee(Rect area);
     void SetCullingMask(bool Contest);
 
     void OnStart() override { MoveZoom(); }

@@ -180,6 +180,8 @@ private:
     void ShowArrangControls(bool arranging);
     void ShowHueSlider(bool shown);
     const Item& Previewed() const;
+    /// Moves the camera so that the previewed piece stands whole above the controls.
+    void FramePreviewed();
 
     /// Takes off what is in the way of trying that class on.
     void PrepareTryOn(int Class);

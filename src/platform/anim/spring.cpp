@@ -12,6 +12,9 @@ constexpr float kJump = 2;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// How far the object's x axis is turned in the world, in degrees.
+float TurnOf(const Mat4& world) { return glm::degrees(std::atan2(world[0].y, world[0].x)); }
+
 }  // namespace
 
 void Spring::OnLateFrame() {
@@ -20,9 +23,9 @@ void Spring::OnLateFrame() {
     const Vec2 along = worldTip - Vec2(bone.Position());
     const Vec2 moved = worldTip - lastTip_.value_or(worldTip);
     lastTip_ = worldTip;
+    const Mat4 parent = bone.Parent() ? bone.Parent()->WorldMatrix() : Mat4(1);
+    const float handedness = Cross(parent[0], parent[1]) < 0 ? -1 : 1;
     if (glm::length(moved) < kJump * glm::length(along)) {
-        const Mat4 parent = bone.Parent() ? bone.Parent()->WorldMatrix() : Mat4(1);
-        const float handedness = Cross(parent[0], parent[1]) < 0 ? -1 : 1;
         angle_ -= handedness * lag * glm::degrees(Cross(along, moved) / glm::dot(along, along));
     }
     const float pace = 2 * kPi * frequency;
@@ -33,7 +36,11 @@ void Spring::OnLateFrame() {
     }
     angle_ = std::clamp(angle_, -limit, limit);
 
-    straightAndBent_ = {bone.LocalEuler(), bone.LocalEuler() + kForward * angle_};
+    float heldBack = 0;
+    if (upright != 0) {
+        heldBack = -handedness * upright * std::remainder(TurnOf(parent) - restTurn, 360.0f);
+    }
+    straightAndBent_ = {bone.LocalEuler(), bone.LocalEuler() + kForward * (angle_ + heldBack)};
     bone.SetLocalEuler(straightAndBent_->second);
 }
 

@@ -31,7 +31,11 @@ struct Rect {
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Intersect(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Unite(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
+
+    /// Unites with anything.
+    static constexpr Rect Nothing() { return {Vec2{INFINITY}, Vec2{-INFINITY}}; }
 };
 
 struct Ray {

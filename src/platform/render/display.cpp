@@ -187,5 +187,6 @@ size_t Display::TextureBytes() const { return backend_->device.TextureBytes(); }
 void Display::ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures) {
     backend_->device.ReadSoon(textures);
 }
+int Display::DrawCalls() const { return backend_->device.DrawCalls(); }
 
 }  // namespace nuvi

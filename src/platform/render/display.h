@@ -69,6 +69,8 @@ public:
     size_t TextureBytes() const;
     /// Pages that a frame may soon show, to read while nothing waits for them, in place of those asked for before.
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
+    /// Those that the last draw made; what it hid was left out.
+    int DrawCalls() const;
     /// The driver's name for the renderer, such as a software one.
     std::string RendererName() const;
 

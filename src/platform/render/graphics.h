@@ -24,12 +24,15 @@ public:
     void DrawFrame(UnreadPages pages = UnreadPages::Wait);
     /// Blank without a display.
     Bitmap Screenshot();
-    /// Of the frame last built.
+    /// Of the frame last built; the draw calls are those of the frame last drawn, where there is a display.
     Statistics Stats() const;
     /// Reads the pages of the sprite renderers under these objects, shown or not, and of the pictures that these
     /// scenes name, before a frame needs them: the places that the child can reach next then show on their first
     /// frame. The pages are held until the next call, which replaces this one's list.
     static void ReadSoon(const std::vector<Ref<Object>>& roots, const std::vector<std::string>& scenes);
+    /// The frame last built; with `TraceSources`, it tells which object added to each batch.
+    const DrawList& LastDrawList() const { return list_; }
+    void TraceSources(bool on) { list_.Trace(on); }
 
 private:
     friend class Camera;

@@ -16,6 +16,16 @@ Rect SpriteRenderer::Bounds() const {
     return {corner, corner + size};
 }
 
+Rect SpriteRenderer::WorldBounds() const {
+    const Rect own = Bounds();
+    Rect world = Rect::Nothing();
+    for (const Vec2& corner : {own.min, own.max, Vec2{own.min.x, own.max.y}, Vec2{own.max.x, own.min.y}}) {
+        const Vec2 seen{Owner().ToWorld(Vec3{corner, 0})};
+        world = world.Unite({seen, seen});
+    }
+    return world;
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
     Mat4 world = Owner().WorldMatrix();

@@ -20,6 +20,8 @@ public:
 
     /// In the object's own space.
     Rect Bounds() const;
+    /// What it covers in the world, seen along z.
+    Rect WorldBounds() const;
     void Draw(DrawList& list) override;
 };
 

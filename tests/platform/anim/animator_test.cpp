@@ -147,5 +147,19 @@ TEST_F(AnimatorTest, ASpringLagsBehindAMoveAndSettles) {
     EXPECT_NEAR(ear->LocalEuler().z, 0, 0.01);
 }
 
+// A spoon in a paw: as the arm swings away from its rest, the spoon turns back by its share, either way round.
+TEST_F(AnimatorTest, AnUprightSpringTurnsBackAShareOfItsParentsTurn) {
+    const Ref<Object> arm =
+        Make("{name: Arm, turn: 22, children: [{name: Spoon, Spring: {upright: 0.75, restTurn: 22}}]}");
+    const Ref<Object> spoon = arm->Find("Spoon");
+    for (const float swing : {0.0f, 120.0f, -80.0f}) {
+        SCOPED_TRACE(swing);
+        arm->SetLocalEuler({0, 0, 22 + swing});
+        Play(3);
+        EXPECT_NEAR(spoon->LocalEuler().z, -0.75f * swing, 0.5f);
+        EXPECT_NEAR(arm->LocalEuler().z, 22 + swing, 0.01f) << "the parent is left as it was";
+    }
+}
+
 }  // namespace
 }  // namespace nuvi

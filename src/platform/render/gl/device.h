@@ -29,6 +29,8 @@ public:
     /// Pages that a frame may soon show. They are read one at a time on a thread of low priority, while no frame
     /// waits for a page of its own, and sent to GL while all textures stay within `kEarlyBudget`.
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
+    /// Of the last frame drawn.
+    int DrawCalls() const { return drawCalls_; }
 
     /// Pixels ready to be sent to GL.
     struct Prepared {
@@ -49,6 +51,8 @@ private:
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
     const Texture& TargetOf(const View& view);
+    /// The first batch to the screen that is seen: the last that covers it, or else the first.
+    size_t FirstShownBatch(const DrawList& list);
     void BeginPass(const DrawList::Pass& pass, bool smooth);
     const Program& UseProgram(const DrawList::Batch& batch);
     void BindTexture(int unit, const Texture& texture);
@@ -76,6 +80,7 @@ private:
     };
     std::optional<EarlyReading> early_;
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
+    int drawCalls_ = 0;
     std::shared_ptr<const Shader> plainShader_;
     std::map<std::string, std::map<Features, Program>> programs_;
 };
