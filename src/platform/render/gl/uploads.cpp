@@ -21,7 +21,7 @@ constexpr int kReaders = 4;
 /// A page that takes longer is waited for.
 constexpr std::chrono::milliseconds kLongestHold{250};
 /// What GL may hold before pages are read ahead of need.
-constexpr size_t kEarlyBudget = 80u << 20;
+constexpr size_t kEarlyBudget = 64u << 20;
 /// The niceness of a thread that reads a page ahead of need: it gives way to the game and to the frame's own pages.
 constexpr int kEarlyNiceness = 10;
 
