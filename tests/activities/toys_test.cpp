@@ -303,8 +303,6 @@ TEST_F(Toys, AnUnreadableCanvasIsSetAsideAndANewOneOutlastsARestart) {
 
     Restart();
     Visit({"MakeUppp"});
-    // The stored canvas is read on another thread.
-    MakeUpManager::instance->TexturePaint->TakeCanvas(true);
     EXPECT_TRUE(Face("_MakeUp") == painted);
     EXPECT_EQ(std::ranges::count_if(
                   std::filesystem::directory_iterator(setup.dataFolder),

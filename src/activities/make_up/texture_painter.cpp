@@ -65,8 +65,8 @@ void TexturePainter::OnStart() {
     reading_ = ReadCanvas();
 }
 
-void TexturePainter::TakeCanvas(bool wait) {
-    if (!reading_.valid() || (!wait && reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+void TexturePainter::TakeCanvas() {
+    if (!reading_.valid()) return;
     StoredCanvas stored = reading_.get();
     if (stored.canvas) return layer_->GetTexture().SetPixels(std::move(*stored.canvas));
     if (!stored.fault.empty()) {
@@ -91,7 +91,7 @@ void TexturePainter::SetSizeBrush(float radius) {
 }
 
 bool TexturePainter::Stamp(const Brush& brush) {
-    TakeCanvas(true);
+    TakeCanvas();
     const Ray ray = Camera::Main()->ScreenToRay(Pointer::Position());
     const std::optional<SurfaceHit> hit = layer_->Owner().Get<Surface>()->Raycast(ray);
     bool landed = false;
@@ -127,14 +127,15 @@ void TexturePainter::SaveTexture() {
 }
 
 void TexturePainter::OnFrame() {
-    TakeCanvas(false);
+    // Her face shows the stored canvas from the first frame on, whatever the speed of the disk.
+    TakeCanvas();
     brushCursor->SetActive(std::exchange(stamped_, false));
     // Every frame with a finger down counts, on her or not, so that the canvas is kept often during long play.
     if (Pointer::Held() && ++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
 }
 
 void TexturePainter::OnQuit() {
-    TakeCanvas(true);
+    TakeCanvas();
     SaveTexture();
     FinishWriting();
 }

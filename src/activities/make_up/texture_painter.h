@@ -38,8 +38,8 @@ public:
     bool Stamp(const Brush& brush);
     /// Writes the canvas in the background, if it has changed.
     void SaveTexture();
-    /// Puts the stored canvas on her once it is read, or at once with `wait`.
-    void TakeCanvas(bool wait);
+    /// Puts the stored canvas on her, once its read, begun with the room, is done.
+    void TakeCanvas();
 
     void OnStart() override;
     void OnFrame() override;
