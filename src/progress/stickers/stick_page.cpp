@@ -3,6 +3,7 @@
 #include "house/control_scripts.h"
 #include "house/items/catalogue.h"
 #include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -10,7 +11,6 @@
 #include "progress/stickers/sticker_keys.h"
 #include "progress/stickers/sticker_main_manager.h"
 #include "services/bridge/ads.h"
-#include "services/enum_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -113,7 +113,8 @@ void StickPage::TryAsset() {
     RoomManager& rooms = house::Rooms();
     rooms.GoToRoom(RoomId::Wardrobe);
     rooms.ArrSelection(Class);
-    EnumControl::CurrectState = EnumControl::What::None;
+    // The album gives the house back only as it fades; trying on begins at once.
+    UIManager::SetModal(false);
     rooms.GoToArrang(true);
     StickerMainManager::Report(fmt::format("TryAsset{}", Page));
     PlaySound(Sound::PageTry);
