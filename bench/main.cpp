@@ -56,7 +56,8 @@ int PrintScenes(const TourResult& tour) {
             ++missed;
             continue;
         }
-        const double ratio = scene.whole.Median() / scene.layers.Median();
+        // The median of each frame against the layers drawn just after it, which met the same load of the machine.
+        const double ratio = scene.ratios.Median();
         const bool timesSwitch = scene.kind == Kind::Room || scene.kind == Kind::Side;
         std::vector<std::string> misses;
         if (scene.game.Median() > kGameMedian) misses.push_back("game median");
@@ -114,7 +115,7 @@ int MeasureMemoryApart(int changes) {
     return missed;
 }
 
-int Tour(bool quick, int changes, const std::string& only, Timer::time_point start) {
+int Tour(bool quick, int changes, const std::string& only, bool describeDrawCalls, Timer::time_point start) {
     std::vector<Visit> visits = AllVisits();
     if (quick) {
         // One of each kind.
@@ -126,7 +127,7 @@ int Tour(bool quick, int changes, const std::string& only, Timer::time_point sta
         visits = few;
     }
     if (!only.empty()) std::erase_if(visits, [&](const Visit& visit) { return visit.name != only; });
-    const TourResult tour = PlayTour(visits, start);
+    const TourResult tour = PlayTour(visits, start, describeDrawCalls);
     const double baked = FolderBytes(BaseSetup().contentFolders.back());
 
     fmt::print("Times in ms; a frame is drawn at 540 x 960 by {}.\n", tour.renderer);
@@ -136,6 +137,9 @@ int Tour(bool quick, int changes, const std::string& only, Timer::time_point sta
         "(its game part).\n\n");
     int missed = PrintScenes(tour);
     fmt::print("\n");
+    for (const SceneFigures& scene : tour.scenes) {
+        if (!scene.busiestFrame.empty()) fmt::print("The busiest frame of {}:\n{}\n", scene.name, scene.busiestFrame);
+    }
     if (tour.firstPicture) {
         const bool late = *tour.firstPicture > kFirstPicture;
         fmt::print("{:<44} {} ms{}\n", "first picture after main() began", Ms(*tour.firstPicture), Mark(late));
@@ -167,12 +171,14 @@ int main(int argc, char** argv) {
     int changes = 200;
     int memoryOnly = 0;
     std::string only;
+    bool describeDrawCalls = false;
     CLI::App app{
         "Plays every scene of Nuvi's House and prints what its frames cost. --micro runs the small "
         "benchmarks of single systems instead."};
     app.add_flag("--quick", quick, "One scene of each kind and few scene changes: a smoke test");
     app.add_option("--changes", changes, "Scene changes for the memory figures")->capture_default_str();
     app.add_option("--only", only, "Visit only this scene");
+    app.add_flag("--draw-calls", describeDrawCalls, "Print each scene's busiest draw list, batch by batch");
     app.add_option("--memory-only", memoryOnly, "Only change scenes this often in one launch, for the memory figures");
     CLI11_PARSE(app, argc, argv);
     if (quick) changes = std::min(changes, 20);
@@ -182,7 +188,7 @@ int main(int argc, char** argv) {
             nuvi::bench::PrintMemory(memory);
             return memory.error.empty() ? 0 : 1;
         }
-        return nuvi::bench::Tour(quick, changes, only, start);
+        return nuvi::bench::Tour(quick, changes, only, describeDrawCalls, start);
     } catch (const std::exception& error) {
         fmt::print(stderr, "nuvi-bench: {}\n", error.what());
         return 1;

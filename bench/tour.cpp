@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "draw_calls.h"
 #include "platform/assets/assets.h"
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/graphics.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "player.h"
@@ -20,8 +22,6 @@ constexpr auto kStage =
     "set save ValueWc 80.0";
 /// Until the house stands and its first hints have passed; not drawn, save for the last second.
 constexpr float kSettling = 7;
-/// A sample of the four layers after this many frames of play.
-constexpr int kLayerEvery = 4;
 constexpr auto kLayerPicture = "rooms/living/floors/whole/oak";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -34,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
 double SecondsSince(Timer::time_point start) { return std::chrono::duration<double>(Timer::now() - start).count(); }
 
 /// Four stretched pictures over the whole screen, each blended over the last: what a frame is judged against.
-/// A sample is drawn between the frames of a scene, so that both meet the same load of the machine.
+/// A sample is drawn right after each frame of play, so that the two meet the same load of the machine.
 class Layers {
 public:
     explicit Layers(Display& display) : display_(display), picture_(Sprite::Load(kLayerPicture)) {
@@ -77,6 +77,7 @@ public:
 
     Phase phase = Phase::Settle;
     Layers* layers = nullptr;
+    bool describe = false;
 
     void operator()(const drive::FrameCost& cost) {
         const double whole = cost.gameSeconds + cost.drawSeconds;
@@ -88,8 +89,13 @@ public:
         if (phase == Phase::Play) {
             figures_.game.Add(cost.gameCpuSeconds);
             figures_.whole.Add(whole);
+            if (describe && cost.drawCalls > figures_.mostDrawCalls)
+                figures_.busiestFrame = DescribeDrawCalls(Use<Graphics>().LastDrawList());
             figures_.mostDrawCalls = std::max(figures_.mostDrawCalls, cost.drawCalls);
-            if (layers && figures_.whole.Count() % kLayerEvery == 0) figures_.layers.Add(layers->Draw());
+            if (layers) {
+                figures_.layers.Add(layers->Draw());
+                figures_.ratios.Add(whole / figures_.layers.Last());
+            }
         }
         if (phase == Phase::Leave) WatchTheHouse(cost);
     }
@@ -115,9 +121,10 @@ void Play(drive::Player& player, const std::string& lines) {
 }
 
 SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, Timer::time_point sinceStart,
-                       std::string* renderer) {
+                       std::string* renderer, bool describeDrawCalls) {
     SceneFigures figures{.name = visit.name, .kind = visit.kind};
     Meter meter(figures);
+    meter.describe = describeDrawCalls;
     try {
         drive::Player player({});
         drive::Session& session = player.Device();
@@ -135,6 +142,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         if (renderer) *renderer = session.Output().RendererName();
         Layers layers(session.Output());
         meter.layers = &layers;
+        Use<Graphics>().TraceSources(describeDrawCalls);
         session.MeasureFrames(measure);
         session.Wait(1);
         Play(player, visit.setup);
@@ -175,12 +183,12 @@ double Samples::Max() const { return values_.empty() ? 0 : std::ranges::max(valu
 double ResidentBytes() { return StatusField("VmRSS:"); }
 double PeakResidentBytes() { return StatusField("VmHWM:"); }
 
-TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart) {
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, bool describeDrawCalls) {
     TourResult result;
     for (const Visit& visit : visits) {
         const bool first = &visit == &visits.front();
-        result.scenes.push_back(
-            PlayVisit(visit, first ? &result.firstPicture : nullptr, sinceStart, first ? &result.renderer : nullptr));
+        result.scenes.push_back(PlayVisit(visit, first ? &result.firstPicture : nullptr, sinceStart,
+                                          first ? &result.renderer : nullptr, describeDrawCalls));
         const SceneFigures& done = result.scenes.back();
         fmt::print(stderr, "{}: {}\n", visit.name, done.error.empty() ? "played" : done.error);
     }

@@ -31,6 +31,7 @@ public:
     double Median() const { return Percentile(50); }
     double Percentile(double percent) const;
     double Max() const;
+    double Last() const { return values_.back(); }
 
 private:
     std::vector<double> values_;
@@ -41,12 +42,14 @@ struct SceneFigures {
     Kind kind;
     Samples game;    ///< Step and draw list.
     Samples whole;   ///< Game and drawing, to the renderer's end.
-    Samples layers;  ///< Four full-screen blended layers, in the same launch.
+    Samples layers;  ///< Four full-screen blended layers, drawn after each frame of play.
+    Samples ratios;  ///< Each frame's time over that of the layers drawn after it.
     int mostDrawCalls = 0;
     double longestEnter = 0;
     double longestEnterGame = 0;  ///< The game thread's part of that frame.
     double longestLeave = 0;
     std::optional<double> houseStands;  ///< From the ask for the house to its first frame drawn.
+    std::string busiestFrame;           ///< With `TourOptions::describeDrawCalls`, the draw list with the most calls.
     std::string error;                  ///< Why the visit could not be played.
 };
 
@@ -59,8 +62,9 @@ struct TourResult {
     std::string renderer;
 };
 
-/// Plays each visit in a launch of its own. `sinceStart` is when main() began.
-TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart);
+/// Plays each visit in a launch of its own. `sinceStart` is when main() began. With `describeDrawCalls`, each scene
+/// keeps a description of its busiest frame.
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, bool describeDrawCalls = false);
 
 struct MemoryResult {
     double residentAfterWarmUp = 0;  ///< Bytes, after the first tenth of the changes.

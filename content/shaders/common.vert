@@ -14,9 +14,10 @@ out vec2 maskPlace;
 
 #if LIT
 layout(location = 3) in vec3 vertexNormal;
-uniform mat4 localToWorld;
-uniform mat3 normalToWorld;
-uniform vec4 meshColor;
+// For each copy of the mesh that one call draws.
+uniform mat4 localToWorld[COPIES];
+uniform mat3 normalToWorld[COPIES];
+uniform vec4 meshColor[COPIES];
 uniform float gloss;
 uniform vec3 eye;
 uniform vec3 toLight;
@@ -34,11 +35,11 @@ void main() {
     vec4 color = vertexColor;
     uv = vertexUv;
 #if LIT
-    world = localToWorld * world;
+    world = localToWorld[gl_InstanceID] * world;
     place = vertexUv;
-    vec3 normal = normalize(normalToWorld * vertexNormal);
+    vec3 normal = normalize(normalToWorld[gl_InstanceID] * vertexNormal);
     vec3 toEye = normalize(eye - world.xyz);
-    color *= meshColor;
+    color *= meshColor[gl_InstanceID];
     color.rgb *= mix(kShade, kLight, smoothstep(-0.45, 0.95, dot(normal, toLight)));
     float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 14.0);
     float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0);

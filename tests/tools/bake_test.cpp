@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "bake/core/text.h"
 #include "bake/sound/signal.h"
 
@@ -46,17 +48,28 @@ TEST_F(BakeTest, EvensOutLoudnessAndCutsLoopsToTheirBars) {
     EXPECT_NEAR(Heard("tunes/march").Seconds(), 4, 0.001);
 }
 
-TEST_F(BakeTest, PropsNamedInOneFileShareAPage) {
-    Write("data/shop.yaml", "{a: prop/banana, b: prop/candy}");
-    Write("data/other.yaml", "{c: prop/cupcake}");
+TEST_F(BakeTest, PropsSharePagesInTheOrderTheirFilesNameThem) {
+    // Seventeen props, named against the alphabet: the first sixteen named fill a page.
+    const std::vector<std::string> listed{
+        "curry-rice", "cupcake",  "cucumber", "croissant", "cooking", "cookie", "chocolate-bar",  "carrot", "candy",
+        "burrito",    "broccoli", "bread",    "bento-box", "banana",  "bagel",  "baguette-bread", "avocado"};
+    std::string shop;
+    for (const std::string& name : listed) shop += "- prop/" + name + "\n";
+    Write("data/shop.yaml", shop);
+    // A scene that sorts before the list does not take the list's props; its own few share a page with others.
+    Write("a-scene.yaml", "{a: prop/banana, b: prop/teapot}");
+    Write("templates/hud.yaml", "{c: prop/gear}");
     Bake(project);
     const std::string index = ReadFile(project.baked / "sprites.tsv");
     const auto page = [&](const std::string& name) {
-        const size_t line = index.find(name + '\t');
-        return index.substr(line + name.size() + 1, index.find('\t', line + name.size() + 1) - line - name.size() - 1);
+        const std::string start = "prop/" + name + '\t';
+        const size_t line = index.find(start);
+        return index.substr(line + start.size(), index.find('\t', line + start.size()) - line - start.size());
     };
-    EXPECT_EQ(page("prop/banana"), page("prop/candy"));
-    EXPECT_NE(page("prop/banana"), page("prop/cupcake"));
+    for (const std::string& name : listed | std::views::take(16)) EXPECT_EQ(page(name), page("curry-rice")) << name;
+    EXPECT_NE(page("avocado"), page("curry-rice"));
+    EXPECT_EQ(page("gear"), page("avocado"));
+    EXPECT_EQ(page("teapot"), page("avocado"));
 }
 
 TEST_F(BakeTest, WrongSourcesNameTheirFileAndLine) {

@@ -184,5 +184,6 @@ void Display::Present() {
 Bitmap Display::ReadFrame() { return backend_->device.ReadFrame(); }
 Bitmap Display::ReadTarget(const Texture& target) { return backend_->device.ReadTarget(target); }
 size_t Display::TextureBytes() const { return backend_->device.TextureBytes(); }
+int Display::DrawCalls() const { return backend_->device.DrawCalls(); }
 
 }  // namespace nuvi

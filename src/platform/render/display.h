@@ -67,6 +67,8 @@ public:
     /// What was last drawn into a target.
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const;
+    /// Those that the last draw made; what it hid was left out.
+    int DrawCalls() const;
     /// The driver's name for the renderer, such as a software one.
     std::string RendererName() const;
 

@@ -67,6 +67,7 @@ bool OutOfView(const Mesh& mesh, const Mat4& localToClip) {
 void DrawList::Clear() {
     vertices_.clear();
     passes_.clear();
+    traced_.clear();
     batchCount_ = 0;
 }
 
@@ -126,15 +127,33 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float g
                        const Material* material) {
     color *= tint;
     if (color.a <= 0 || mesh.Indices().empty() || OutOfView(mesh, CurrentView().worldToClip * world)) return;
-    Batch& batch = NewBatch(CurrentState({picture ? picture->texture.get() : nullptr, material}));
-    batch.mesh = &mesh;
-    batch.meshPicture = picture;
-    batch.world = world;
-    batch.color = color;
-    batch.gloss = gloss;
-    batch.faded = color.a < 1 || mesh.Translucent();
-    passes_.back().hasMeshes = true;
+    const State state = CurrentState({picture ? picture->texture.get() : nullptr, material});
+    const bool faded = color.a < 1 || mesh.Translucent();
+    Pass& pass = passes_.back();
+    const auto same = [&](const Batch& batch) {
+        return batch.mesh == &mesh && batch.state == state && batch.meshPicture == picture && batch.gloss == gloss &&
+               batch.faded == faded;
+    };
+    // Copies join the batch before them; solid ones also an earlier one while only solid meshes came before.
+    size_t index = batchCount_;
+    if (index > pass.firstBatch && same(batches_[index - 1])) {
+        --index;
+    } else if (!faded && pass.onlySolidMeshes) {
+        index = pass.firstBatch;
+        while (index < batchCount_ && !same(batches_[index])) ++index;
+    }
+    Batch& batch = index < batchCount_ ? batches_[index] : NewBatch(state);
+    if (batch.copies.empty()) {
+        batch.mesh = &mesh;
+        batch.meshPicture = picture;
+        batch.gloss = gloss;
+        batch.faded = faded;
+    }
+    batch.copies.push_back({world, color});
+    pass.hasMeshes = true;
+    pass.onlySolidMeshes = pass.onlySolidMeshes && !faded;
     firstOpenBatch_ = batchCount_;
+    if (tracing_) traced_.push_back({index, source});
 }
 
 void DrawList::PushClip(const Rect& rect, const Mat4& world) {
@@ -159,6 +178,30 @@ Rect DrawList::ScreenBox(std::span<const Vertex> vertices) const {
     return box.Intersect(limit);
 }
 
+/// Whether the vertices are one plain, opaque rectangle on the screen with the whole view inside it. Where meshes came
+/// before in the pass, what is nearer than the rectangle stays in front of it.
+bool DrawList::CoversView(const State& state, std::span<const Vertex> vertices) const {
+    if (vertices.size() != 4 || passes_.back().hasMeshes || state.clip || state.mask || state.style.material ||
+        state.style.blend != Blend::Alpha || tint != kWhite) {
+        return false;
+    }
+    const View& view = CurrentView();
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec4 clip = view.worldToClip * Vec4(vertices[i].position, 1);
+        if (!(clip.w > 0) || vertices[i].color.a < 255) return false;
+        corners[i] = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * view.size;
+    }
+    // Around a rectangle each side joins two corners that share an x or a y.
+    constexpr float kNear = 0.01f;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 side = corners[(i + 1) % 4] - corners[i];
+        if (std::min(std::abs(side.x), std::abs(side.y)) > kNear) return false;
+    }
+    const Vec2 low = glm::min(corners[0], corners[2]), high = glm::max(corners[0], corners[2]);
+    return glm::all(glm::lessThanEqual(low, Vec2(kNear))) && glm::all(glm::greaterThanEqual(high, view.size - kNear));
+}
+
 DrawList::State DrawList::CurrentState(const DrawStyle& style) const {
     State state{style, clips_.empty() ? std::nullopt : std::optional(clips_.back()), mask};
     if (style.material && style.blend == Blend::Alpha) state.style.blend = style.material->blend;
@@ -171,7 +214,9 @@ DrawList::Batch& DrawList::NewBatch(const State& state) {
     batch.state = state;
     batch.indices.clear();
     batch.faded = false;
+    batch.coversView = false;
     batch.mesh = nullptr;
+    batch.copies.clear();
     ++passes_.back().batchCount;
     return batch;
 }
@@ -192,11 +237,14 @@ DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex>
     forEachCell([&](int top) { covered = std::max(covered, top); });
 
     const State state = CurrentState(style);
+    passes_.back().onlySolidMeshes = false;
     size_t index = std::max<size_t>(
         {firstOpenBatch_, static_cast<size_t>(covered), batchCount_ - std::min(batchCount_, kBatchesSearched)});
     while (index < batchCount_ && !(batches_[index].state == state)) ++index;
     Batch& batch = index < batchCount_ ? batches_[index] : NewBatch(state);
     forEachCell([&](int& top) { top = static_cast<int>(index); });
+    batch.coversView |= CoversView(state, vertices);
+    if (tracing_) traced_.push_back({index, source});
 
     const size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

@@ -10,6 +10,8 @@
 
 namespace nuvi {
 
+class Object;
+
 /// A corner of a flat, unlit triangle.
 struct Vertex {
     Vec3 position;  ///< In the world.
@@ -79,17 +81,25 @@ public:
         State state;
         std::vector<uint32_t> indices;
         bool faded = false;  ///< Some colour in it is not opaque.
+        /// It has an untinted rectangle over the whole view, which hides all drawn there before it if its
+        /// texture is opaque.
+        bool coversView = false;
         const Mesh* mesh = nullptr;
         const Sprite* meshPicture = nullptr;
-        Mat4 world;
-        Color color;
         float gloss = 0;
+        /// Where a mesh is drawn, and in which colour: once, or for copies of it, in one call.
+        struct Copy {
+            Mat4 world;
+            Color color;
+        };
+        std::vector<Copy> copies;
     };
     struct Pass {
         View view;
         size_t firstBatch = 0;
         size_t batchCount = 0;
         bool hasMeshes = false;
+        bool onlySolidMeshes = true;  ///< So far; then solid copies of one mesh join, since depth orders them.
     };
 
     void AddTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
@@ -110,6 +120,15 @@ public:
     Color tint = kWhite;
     const DrawMask* mask = nullptr;
 
+    /// While tracing, which object added to which batch is noted, to see why a frame takes the calls it does.
+    struct Traced {
+        size_t batch;
+        const Object* source;
+    };
+    const Object* source = nullptr;
+    void Trace(bool on) { tracing_ = on; }
+    const std::vector<Traced>& TracedSources() const { return traced_; }
+
     void Clear();
     void BeginPass(const View& view);
     const std::vector<Pass>& Passes() const { return passes_; }
@@ -124,6 +143,7 @@ private:
     Batch& NewBatch(const State& state);
     State CurrentState(const DrawStyle& style) const;
     Rect ScreenBox(std::span<const Vertex> vertices) const;
+    bool CoversView(const State& state, std::span<const Vertex> vertices) const;
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;  ///< Those past the count are kept for their memory.
@@ -133,6 +153,8 @@ private:
     /// For each cell of the screen, the last batch that draws there; nothing may join an earlier one.
     std::array<int, kGridSide * kGridSide> topBatch_{};
     size_t firstOpenBatch_ = 0;
+    bool tracing_ = false;
+    std::vector<Traced> traced_;
 };
 
 }  // namespace nuvi

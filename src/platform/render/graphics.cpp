@@ -83,6 +83,7 @@ void Graphics::DrawGroup(const Renderer* group) {
         const bool masked = renderer.mask && renderer.mask->IsLive() && renderer.mask->sprite;
         if (renderer.mask && !masked && !renderer.maskOutside) continue;
         if (masked) list_.mask = renderer.mask->ForDrawing(renderer.maskOutside);
+        list_.source = &renderer.Owner();
         renderer.Guard([&] { renderer.Draw(list_); });
         if (groupCount_ > 0 && typeid(renderer) == typeid(SortingGroup)) DrawGroup(&renderer);
         list_.tint = outerTint;
@@ -103,7 +104,8 @@ Bitmap Graphics::Screenshot() {
 
 Graphics::Statistics Graphics::Stats() const {
     const Display* display = Run::Current().Setup().display;
-    return {static_cast<int>(list_.Batches().size()), display ? display->TextureBytes() : 0};
+    if (!display) return {static_cast<int>(list_.Batches().size()), 0};
+    return {display->DrawCalls(), display->TextureBytes()};
 }
 
 }  // namespace nuvi

@@ -23,8 +23,11 @@ public:
     void DrawFrame(UnreadPages pages = UnreadPages::Wait);
     /// Blank without a display.
     Bitmap Screenshot();
-    /// Of the frame last built.
+    /// Of the frame last built; the draw calls are those of the frame last drawn, where there is a display.
     Statistics Stats() const;
+    /// The frame last built; with `TraceSources`, it tells which object added to each batch.
+    const DrawList& LastDrawList() const { return list_; }
+    void TraceSources(bool on) { list_.Trace(on); }
 
 private:
     friend class Camera;

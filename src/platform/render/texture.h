@@ -34,6 +34,8 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return {width_, height_}; }
     bool IsTarget() const { return target_; }
+    /// The baked page it was read from; empty for pixels made in the game.
+    const std::filesystem::path& File() const { return file_; }
 
     /// For what a camera drew into a target, see `Camera::Photograph`.
     const Bitmap& Pixels() const;

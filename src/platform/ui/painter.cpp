@@ -38,6 +38,7 @@ void Paint(DrawList& list, const Element& element, const Rect& area, const Mat4*
     }
 
     const Mat4 world = squeeze ? *squeeze * element.object.WorldMatrix() : element.object.WorldMatrix();
+    list.source = &element.object;
     if (element.image) element.image->Draw(list, area, world);
     if (element.text) {
         if (element.arrangement || (element.image && element.image->HasPicture())) element.text->LayOut(area.Size());

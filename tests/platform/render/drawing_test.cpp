@@ -99,6 +99,62 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     EXPECT_EQ(Seen(foot), bare);
 }
 
+TEST_F(Drawing, CopiesOfAMeshShareACallAndKeepTheirOwnPlacesAndColours) {
+    Make(R"(children:
+  - {at: [0, 0, -10], Camera: {background: "#000"}}
+  - {at: [-3, 0], MeshRenderer: {shapes: [{box: [2, 2, 2]}], color: "#f00"}}
+  - {at: [3, 0], MeshRenderer: {shapes: [{box: [2, 2, 2]}], color: "#00f"}}
+  - {at: [0, 0], scale: [-1, 1, 1], MeshRenderer: {shapes: [{box: [2, 2, 2]}], color: "#0f0"}}
+)");
+    const auto strongest = [](Rgba seen) {
+        return seen.r > seen.g + 60 && seen.r > seen.b + 60   ? 'r'
+               : seen.g > seen.r + 60 && seen.g > seen.b + 60 ? 'g'
+               : seen.b > seen.r + 60 && seen.b > seen.g + 60 ? 'b'
+                                                              : '-';
+    };
+    EXPECT_EQ(strongest(Seen({-3, 0, 0})), 'r');
+    EXPECT_EQ(strongest(Seen({3, 0, 0})), 'b');
+    // The mirrored one turns its triangles the other way, so it needs a call of its own.
+    EXPECT_EQ(strongest(Seen({0, 0, 0})), 'g');
+    EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 2);
+}
+
+/// An opaque rectangle over the whole screen hides the passes and batches before it; one that lets them through does
+/// not.
+TEST_F(Drawing, WhatAWholeScreenOpaqueRectangleHidesIsNotDrawn) {
+    const Vec2 size = display.ViewportSize();
+    const auto quad = [](Vec2 low, Vec2 high, Rgba color) {
+        return std::array<Vertex, 4>{
+            Vertex{{low.x, low.y, 0}, {0, 0}, color}, Vertex{{high.x, low.y, 0}, {1, 0}, color},
+            Vertex{{high.x, high.y, 0}, {1, 1}, color}, Vertex{{low.x, high.y, 0}, {0, 1}, color}};
+    };
+    const View screen{glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size};
+    const auto draw = [&](Rgba cover, const Texture* texture) {
+        DrawList list;
+        View first = screen;
+        first.clear = Color{0, 0, 0, 1};
+        list.BeginPass(first);
+        list.AddQuads({}, quad({0, 0}, size, {255, 0, 0, 255}));
+        list.BeginPass(screen);
+        list.AddQuads({.texture = texture}, quad({-10, -10}, size + 10.0f, cover));
+        list.AddQuads({}, quad({0, 0}, size * 0.25f, {255, 255, 0, 255}));
+        display.Draw(list);
+        const Bitmap frame = display.ReadFrame();
+        EXPECT_EQ(frame.Sample({0.1f, 0.1f}), (Rgba{255, 255, 0, 255}));
+        return std::pair(display.DrawCalls(), frame.Sample({0.5f, 0.5f}));
+    };
+    // The small square joins the batch of the plain rectangle under it.
+    EXPECT_EQ(draw({0, 0, 255, 255}, nullptr), std::pair(1, Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(draw({0, 0, 255, 128}, nullptr).first, 2);
+    // A picture with holes shows what lies under them.
+    Bitmap holes(4, 4, {0, 0, 255, 255});
+    holes.At(0, 0) = {};
+    Texture holed(holes);
+    EXPECT_EQ(draw({255, 255, 255, 255}, &holed).first, 3);
+    Texture solid(Bitmap(4, 4, {0, 0, 255, 255}));
+    EXPECT_EQ(draw({255, 255, 255, 255}, &solid), std::pair(2, Rgba{0, 0, 255, 255}));
+}
+
 /// Pictures from files, drawn over the whole screen in one frame: red and blue halves, and a green one below.
 TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
     Bitmap halves(64, 64, {255, 0, 0, 255});

@@ -40,7 +40,8 @@ void BakeFolder(const Project& project, const std::vector<fs::path>& files, cons
     WriteAtlas(sprites, out);
 }
 
-/// Notes where each prop is first named. A name that is finished by a parameter is none.
+/// Notes where each prop is first named, if no file before has named it. A name that is finished by a parameter is
+/// none.
 void FindPropNames(const fs::path& file, std::map<std::string, Place>& names) {
     const std::string text = ReadFile(file);
     for (size_t at = 0; (at = text.find(kPropPrefix, at)) != std::string::npos; at += kPropPrefix.size()) {
@@ -51,6 +52,15 @@ void FindPropNames(const fs::path& file, std::map<std::string, Place>& names) {
         const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
         names.emplace(text.substr(at, end - at), Place{file, line});
     }
+}
+
+/// Which files claim the props that several name: the lists and pieces of content before the scenes, and the scenes
+/// before the code; among those, a file that names more props first, since a shelf, a wheel or an album shows many
+/// of its props at once.
+int ClaimRank(const Project& project, const fs::path& file) {
+    const fs::path under = file.lexically_relative(project.content);
+    if (under.empty() || *under.begin() == "..") return 2;
+    return *under.begin() == "data" || *under.begin() == "templates" ? 0 : 1;
 }
 
 }  // namespace
@@ -79,29 +89,46 @@ void AddArtJobs(const Project& project, std::vector<Job>& jobs) {
 }
 
 void AddPropJobs(const Project& project, std::vector<Job>& jobs) {
-    std::map<std::string, Place> names;
-    for (const fs::path& file : FilesUnder(project.content, ".yaml")) FindPropNames(file, names);
-    for (const fs::path& folder : project.code) {
-        for (const fs::path& file : FilesUnder(folder)) FindPropNames(file, names);
+    std::vector<fs::path> files = FilesUnder(project.content, ".yaml");
+    for (const fs::path& folder : project.code) std::ranges::copy(FilesUnder(folder), std::back_inserter(files));
+    std::map<fs::path, int> counts;
+    for (const fs::path& file : files) {
+        std::map<std::string, Place> own;
+        FindPropNames(file, own);
+        counts[file] = static_cast<int>(own.size());
     }
-    // The props of one file are mostly shown together, so they share pages: a scene's icons take one draw call.
-    std::map<fs::path, std::vector<std::pair<std::string, Place>>> byFile;
+    std::ranges::stable_sort(files, {},
+                             [&](const fs::path& file) { return std::pair(ClaimRank(project, file), -counts[file]); });
+    std::map<std::string, Place> names;
+    for (const fs::path& file : files) FindPropNames(file, names);
+
+    // The props of one file are mostly shown together, so they share pages, in the order that the file names them:
+    // a shelf of the shop or a scene's icons take one draw call. Files with few props share pages with the next.
+    std::map<std::string, std::vector<std::pair<std::string, Place>>> byFile;
     for (const auto& named : names) byFile[named.second.file].push_back(named);
-    for (const auto& [file, named] : byFile) {
-        for (size_t first = 0; first < named.size(); first += kPropsAPage) {
-            const std::vector group(named.begin() + first, named.begin() + std::min(first + kPropsAPage, named.size()));
-            std::string inputs = fmt::format("props {} {}", kPictureVersion, kPackagesVersion);
-            for (const auto& [name, place] : group) inputs += ' ' + name;
-            jobs.push_back({inputs, [&project, group](const fs::path& out) {
-                                std::vector<Sprite> sprites(group.size());
-                                ParallelFor(group.size(), [&](size_t i) {
-                                    group[i].second.Blame([&] {
-                                        sprites[i] = BakeSprite(FindDrawing(project, group[i].first), project.cache);
-                                    });
-                                });
-                                WriteAtlas(sprites, out);
-                            }});
+    std::vector<std::vector<std::pair<std::string, Place>>> pages(1);
+    for (const fs::path& file : files) {
+        auto& named = byFile[file.string()];
+        std::ranges::sort(named, {}, [](const auto& prop) { return prop.second.line; });
+        if (pages.back().size() + std::min(named.size(), kPropsAPage) > kPropsAPage) pages.emplace_back();
+        for (auto& prop : named) {
+            if (pages.back().size() == kPropsAPage) pages.emplace_back();
+            pages.back().push_back(std::move(prop));
         }
+    }
+    for (const auto& group : pages) {
+        if (group.empty()) continue;
+        std::string inputs = fmt::format("props {} {}", kPictureVersion, kPackagesVersion);
+        for (const auto& [name, place] : group) inputs += ' ' + name;
+        jobs.push_back({inputs, [&project, group](const fs::path& out) {
+                            std::vector<Sprite> sprites(group.size());
+                            ParallelFor(group.size(), [&](size_t i) {
+                                group[i].second.Blame([&] {
+                                    sprites[i] = BakeSprite(FindDrawing(project, group[i].first), project.cache);
+                                });
+                            });
+                            WriteAtlas(sprites, out);
+                        }});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl/device.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <ranges>
 
 namespace nuvi::gl {
 namespace {
@@ -51,16 +52,30 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
 
+    // What an opaque rectangle over the whole screen hides is not drawn: the passes to the screen before it, and the
+    // batches of its own pass before it.
+    const size_t firstShown = FirstShownBatch(list);
     // Multisampling is dear in software, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
     for (const DrawList::Pass& pass : list.Passes()) {
-        if (pass.hasMeshes && !pass.view.target) lastSmooth = &pass;
+        if (pass.hasMeshes && !pass.view.target && pass.firstBatch + pass.batchCount > firstShown) lastSmooth = &pass;
     }
 
     size_t offset = 0;
+    drawCalls_ = 0;
     for (const DrawList::Pass& pass : list.Passes()) {
+        const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
+        if (!pass.view.target && firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown) {
+            for (const DrawList::Batch& batch : batches) offset += std::span(batch.indices).size_bytes();
+            continue;
+        }
         BeginPass(pass, lastSmooth && &pass <= lastSmooth && !pass.view.target);
-        for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+        for (const DrawList::Batch& batch : batches) {
+            if (!pass.view.target && &batch < &list.Batches()[firstShown]) {
+                offset += std::span(batch.indices).size_bytes();
+                continue;
+            }
+            ++drawCalls_;
             const Program& program = UseProgram(batch);
             glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
             ApplyState(batch, program);
@@ -76,6 +91,18 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
     }
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
+}
+
+size_t Device::FirstShownBatch(const DrawList& list) {
+    const auto batches = list.Batches();
+    for (const DrawList::Pass& pass : list.Passes() | std::views::reverse) {
+        if (pass.view.target) continue;
+        for (size_t index = pass.firstBatch + pass.batchCount; index-- > pass.firstBatch;) {
+            const DrawStyle& style = batches[index].state.style;
+            if (batches[index].coversView && (!style.texture || Upload(*style.texture).opaque)) return index;
+        }
+    }
+    return 0;
 }
 
 const Texture& Device::TargetOf(const View& view) {
@@ -166,23 +193,39 @@ void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
 }
 
 void Device::DrawMesh(const DrawList::Batch& batch, const Program& program, const View& view) {
-    const glm::mat3 basis(batch.world);
-    const bool mirrored = glm::determinant(basis) < 0;
-    // The cofactors turn normals as the inverse transpose would, and also exist for a flattened mesh.
-    const glm::mat3 normals =
-        glm::mat3(glm::cross(basis[1], basis[2]), glm::cross(basis[2], basis[0]), glm::cross(basis[0], basis[1])) *
-        (mirrored ? -1.0f : 1.0f);
-    glUniformMatrix4fv(program.localToWorld, 1, false, glm::value_ptr(batch.world));
-    glUniformMatrix3fv(program.normalToWorld, 1, false, glm::value_ptr(normals));
-    glUniform4fv(program.meshColor, 1, glm::value_ptr(batch.color));
     glUniform1f(program.gloss, batch.gloss);
     glUniform3fv(program.eye, 1, glm::value_ptr(view.position));
     glUniform3fv(program.toLight, 1, glm::value_ptr(view.toLight));
     glUniform4fv(program.fogColor, 1, glm::value_ptr(view.fog.color));
     glUniform2fv(program.fogRange, 1, glm::value_ptr(view.fog.range));
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(Upload(*batch.mesh).vertexArray);
-    glDrawElements(GL_TRIANGLES, batch.mesh->Indices().size(), GL_UNSIGNED_INT, nullptr);
+    // A mirrored copy turns its triangles the other way, so copies go to GL in runs of one facing.
+    std::array<Mat4, Program::kCopiesACall> worlds;
+    std::array<glm::mat3, Program::kCopiesACall> normals;
+    std::array<Color, Program::kCopiesACall> colors;
+    const auto copies = std::span(batch.copies);
+    for (size_t first = 0; first < copies.size();) {
+        const bool mirrored = glm::determinant(glm::mat3(copies[first].world)) < 0;
+        int count = 0;
+        for (; count < Program::kCopiesACall && first + count < copies.size(); ++count) {
+            const DrawList::Batch::Copy& copy = copies[first + count];
+            const glm::mat3 basis(copy.world);
+            if ((glm::determinant(basis) < 0) != mirrored) break;
+            // The cofactors turn normals as the inverse transpose would, and also exist for a flattened mesh.
+            normals[count] = glm::mat3(glm::cross(basis[1], basis[2]), glm::cross(basis[2], basis[0]),
+                                       glm::cross(basis[0], basis[1])) *
+                             (mirrored ? -1.0f : 1.0f);
+            worlds[count] = copy.world;
+            colors[count] = copy.color;
+        }
+        glUniformMatrix4fv(program.localToWorld, count, false, glm::value_ptr(worlds[0]));
+        glUniformMatrix3fv(program.normalToWorld, count, false, glm::value_ptr(normals[0]));
+        glUniform4fv(program.meshColor, count, glm::value_ptr(colors[0]));
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->Indices().size(), GL_UNSIGNED_INT, nullptr, count);
+        first += count;
+        drawCalls_ += first < copies.size();
+    }
 }
 
 void Device::CopyFrameToWindow(PixelRect viewport) {

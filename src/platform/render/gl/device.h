@@ -25,6 +25,8 @@ public:
     Bitmap ReadFrame();
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
+    /// Of the last frame drawn.
+    int DrawCalls() const { return drawCalls_; }
 
     /// Pixels ready to be sent to GL.
     struct Prepared {
@@ -39,6 +41,8 @@ private:
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
     const Texture& TargetOf(const View& view);
+    /// The first batch to the screen that is seen: the last that covers it, or else the first.
+    size_t FirstShownBatch(const DrawList& list);
     void BeginPass(const DrawList::Pass& pass, bool smooth);
     const Program& UseProgram(const DrawList::Batch& batch);
     void BindTexture(int unit, const Texture& texture);
@@ -60,6 +64,7 @@ private:
     };
     std::unordered_map<const Texture*, Reading> reading_;
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
+    int drawCalls_ = 0;
     std::shared_ptr<const Shader> plainShader_;
     std::map<std::string, std::map<Features, Program>> programs_;
 };

@@ -24,6 +24,8 @@ struct Program {
     static constexpr int kMainUnit = 0;
     static constexpr int kMaskUnit = 1;
     static constexpr int kFirstSlotUnit = 2;
+    /// Copies of a mesh drawn by one call, each with its own place and colour.
+    static constexpr int kCopiesACall = 16;
 
     /// Throws with the compiler's words. It is deleted with the context.
     Program(const Shader& shader, Features features);
