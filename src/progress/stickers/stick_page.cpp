@@ -110,12 +110,12 @@ void StickPage::TryAsset() {
         Saves().SetInt(key::kIsSpecial, Class == wardrobe::kSpecial);
     }
     album.Exit();
-    RoomManager& rooms = house::Rooms();
-    rooms.GoToRoom(RoomId::Wardrobe);
-    rooms.ArrSelection(Class);
-    // The album gives the house back only as it fades; trying on begins at once.
+    // The album gives the house back only as it fades; trying on begins at once, and as the wardrobe's door does it,
+    // with no room button to reach before the wardrobe's arrange mode opens.
     UIManager::SetModal(false);
-    rooms.GoToArrang(true);
+    RoomManager& rooms = house::Rooms();
+    rooms.EnterWard();
+    rooms.ArrSelection(Class);
     StickerMainManager::Report(fmt::format("TryAsset{}", Page));
     PlaySound(Sound::PageTry);
 }
