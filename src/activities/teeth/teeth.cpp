@@ -85,6 +85,11 @@ void TeethManager::CheckWork(bool vacuumed) {
     if (!TutorialIsDone()) Unload();
 }
 
+void TeethManager::FilmBrushedOff() {
+    BlinkAnimators[kBrushBlink]->Play("None");
+    if (TutorialManager::ShowsHint(step::kBrush)) TutorialManager::GoTo(step::kNone);
+}
+
 void TeethManager::VacuumHintSeen() {
     Prefs().SetInt(kVacuumHintSeen, 1);
     BlinkAnimators[kVacuumBlink]->Play("None");
@@ -148,7 +153,10 @@ void TeethDrag::Brush() {
     Timmer += Time::Delta();
     Collection = Timmer >= kBrushingSeconds;
     // By the flag and not by the film's look: a film that faded after she had left is still to be paid for.
-    if (Collection && CharacterControll::IsDirtyTeeth2) house::Heroine().SetDirtyTeeths(false);
+    if (Collection && CharacterControll::IsDirtyTeeth2) {
+        house::Heroine().SetDirtyTeeths(false);
+        TeethManager::instance->FilmBrushedOff();
+    }
 }
 
 void TeethTrigger::OnTriggerEnter(Ref<Object> other) {

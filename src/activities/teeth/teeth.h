@@ -25,6 +25,8 @@ public:
     void CreatePrefabPart(bool leftovers);
     /// Pays for finished work and moves the hints on, when a tool is put down.
     void CheckWork(bool vacuumed);
+    /// The brush has done its work and the film fades on its own: nothing asks for brushing any more.
+    void FilmBrushedOff();
 
     void OnCreate() override;
     void OnStart() override;

@@ -18,7 +18,7 @@ constexpr float kSlowestSpeed = 0.15f;
 
 void Wheel::Describe(Schema<Wheel>& schema) {
     NUVI_FIELDS(schema, SpinnerPanel, Rotate, RotateControl, SpinBttn, ListWhatGet, sectors, FoodCollection, Particle,
-                CoinFly, FoodFly);
+                CoinFly, FoodFly, WonPrize);
     NUVI_OPERATIONS(schema, SpinnerED, SpinIt, CollectFood, CollectWard);
 }
 
@@ -33,6 +33,7 @@ Sequence Wheel::WaitSpin(bool open) {
     OpenPanel(SpinnerPanel);
     SpinBttn->SetActive(true);
     Particle->SetActive(false);
+    WonPrize->SetActive(false);
     slowing_.Cancel();
     Rotate->speed = 1;
     spun_ = false;
@@ -42,11 +43,12 @@ Sequence Wheel::WaitSpin(bool open) {
 }
 
 void Wheel::ShowPrizes() {
-    for (int row = 0; row < kRows; ++row) {
-        const Prize prize = PrizeOf(ListWhatGet[row]);
-        sectors[row]->GetInTree<Image>()->sprite = prize.picture ? prize.picture : LoadAsset<Sprite>("prop/coin");
-        sectors[row]->GetInTree<Text>()->text = prize.picture ? "" : std::to_string(prize.coins);
-    }
+    for (int row = 0; row < kRows; ++row) ShowPrize(*sectors[row], PrizeOf(ListWhatGet[row]));
+}
+
+void Wheel::ShowPrize(Object& where, const Prize& prize) const {
+    where.GetInTree<Image>()->sprite = prize.picture ? prize.picture : LoadAsset<Sprite>("prop/coin");
+    where.GetInTree<Text>()->text = prize.picture ? "" : std::to_string(prize.coins);
 }
 
 void Wheel::SetRotateControl() {
@@ -70,6 +72,8 @@ Sequence Wheel::Spin() {
     co_await Seconds(3.5f);
     PlaySound(Sound::Unlock);
     tween::Punch(sectors[WhatCollect], 1.5f, 1);
+    ShowPrize(*WonPrize->Find("Won"), PrizeOf(Won()));
+    WonPrize->SetActive(true);
     co_await OnStopped();
 }
 

@@ -39,6 +39,9 @@ public:
     Ref<FlyElementsControl> CoinFly;
     /// Only shows.
     Ref<FlyElementsControl> FoodFly;
+    /// Holds up what the wheel stopped on, from its stop until the panel closes: its child "Won" has a picture and
+    /// a number, like a sector.
+    Ref<Object> WonPrize;
 
     void SpinnerED(bool open) { Start(WaitSpin(open)); }
     Sequence WaitSpin(bool open);
@@ -67,6 +70,8 @@ protected:
 private:
     Sequence Spin();
     void ShowPrizes();
+    /// Sets a picture and the number below it.
+    void ShowPrize(Object& where, const Prize& prize) const;
 
     int WhatCollect = 0;
     bool spun_ = true;
