@@ -1,10 +1,12 @@
 #include "way_home.h"
 
 #include "house/control_scripts.h"
+#include "house/ui/ui_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "services/enum_control.h"
 #include "services/prefs_save.h"
 #include "services/scene_names.h"
 #include "targets.h"
@@ -46,6 +48,15 @@ std::optional<WayOut> FindWayOut() {
     return std::nullopt;
 }
 
+/// Which of the two things that keep the house busy holds it, if either does.
+std::string WhatHolds() {
+    if (UIManager::InUI) return "a panel is open";
+    if (EnumControl::CurrectState != EnumControl::What::None) {
+        return fmt::format("the state is {}", static_cast<int>(*EnumControl::CurrectState));
+    }
+    return "nothing is open";
+}
+
 std::string Where() {
     std::vector<std::string> targets;
     for (PointerSurface* surface : Use<Input>().Surfaces()) {
@@ -54,8 +65,7 @@ std::string Where() {
         }
     }
     return fmt::format("the scenes are {}, the room is {}, {}; one can touch {}", fmt::join(Scenes::Names(), ", "),
-                       static_cast<int>(*PrefsSave::LastRoom), house::IsFree() ? "nothing is open" : "a panel is open",
-                       fmt::join(targets, ", "));
+                       static_cast<int>(*PrefsSave::LastRoom), WhatHolds(), fmt::join(targets, ", "));
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ void RoomManager::GoToArr(bool enter, bool silent) {
 
 void RoomManager::EnterArrang() {
     EDLights(false);
-    if (EnumControl::CurrectState != EnumControl::What::None || !Current().Assets) {
+    // A panel that claimed the house during the wait (the level map does so before it loads) keeps it: arranging
+    // under it would leave its controls, and a way into another room, behind when it closes.
+    if (!house::IsFree() || !Current().Assets) {
         return log::Debug("No arranging in state {}", IndexOf<EnumControl::What>(EnumControl::CurrectState));
     }
     ShowArrangControls(true);

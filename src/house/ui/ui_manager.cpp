@@ -99,7 +99,13 @@ void UIManager::Exit(bool open) {
 void UIManager::AppQuitAppQuit() { Run::Current().RequestQuit(); }
 
 void UIManager::EDToDoList(bool open) {
-    open ? After(Seconds(0.1f), [this] { OpenModal(TaskToDo); }) : Start(CloseModal(TaskToDo, 0.1f));
+    if (!open) {
+        Start(CloseModal(TaskToDo, 0.1f));
+        return;
+    }
+    // Taken at once, as the level map does, so that nothing else asked for in the meantime opens under the list.
+    InUI = true;
+    After(Seconds(0.1f), [this] { OpenModal(TaskToDo); });
 }
 
 void UIManager::CallContentNotAllowED(bool shown) {

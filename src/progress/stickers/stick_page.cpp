@@ -3,6 +3,7 @@
 #include "house/control_scripts.h"
 #include "house/items/catalogue.h"
 #include "house/rooms/room_manager.h"
+#include "house/ui/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -10,7 +11,6 @@
 #include "progress/stickers/sticker_keys.h"
 #include "progress/stickers/sticker_main_manager.h"
 #include "services/bridge/ads.h"
-#include "services/enum_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -110,11 +110,12 @@ void StickPage::TryAsset() {
         Saves().SetInt(key::kIsSpecial, Class == wardrobe::kSpecial);
     }
     album.Exit();
+    // The album gives the house back only as it fades; trying on begins at once, and as the wardrobe's door does it,
+    // with no room button to reach before the wardrobe's arrange mode opens.
+    UIManager::SetModal(false);
     RoomManager& rooms = house::Rooms();
-    rooms.GoToRoom(RoomId::Wardrobe);
+    rooms.EnterWard();
     rooms.ArrSelection(Class);
-    EnumControl::CurrectState = EnumControl::What::None;
-    rooms.GoToArrang(true);
     StickerMainManager::Report(fmt::format("TryAsset{}", Page));
     PlaySound(Sound::PageTry);
 }
