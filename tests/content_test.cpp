@@ -1,5 +1,8 @@
 #include "platform/assets/content.h"
+#include "activities/birthday/birthday.h"
+#include "platform/anim/animator.h"
 #include "platform/scene/builder.h"
+#include "progress/level/level_up_chest_manager.h"
 #include "services/sound/audio_scriptable.h"
 #include "services/sound/sounds.h"
 #include "support/code_scan.h"
@@ -10,11 +13,15 @@ namespace {
 
 using AllContent = RunTest;
 
-// Follows every template, data asset and on-demand reference that a scene names.
+// Follows every template, data asset and on-demand reference that a scene names, and every state that it plays on
+// an animator of its own. The scene stands while the checks run, since they look at what it made.
 TEST_F(AllContent, EverySceneBuilds) {
     const std::vector<std::string> files = Content::List("scenes", ".yaml");
     ASSERT_THAT(files, testing::Contains("scenes/Loading.yaml"));
-    for (const std::filesystem::path file : files) Content::CheckDeeply([&] { Builder::BuildScene(file.stem()); });
+    for (const std::filesystem::path file : files) {
+        std::unique_ptr<Scene> scene;
+        Content::CheckDeeply([&] { scene = Builder::BuildScene(file.stem()); });
+    }
 }
 
 // The code plays the global sounds by their place in the set: a missing one would only be silent.
@@ -32,6 +39,26 @@ TEST_F(AllContent, EverySoundOfTheBookThatTheCodeNamesExists) {
         EXPECT_NO_THROW(LoadAsset<AudioClip>(sound)) << sound << " in " << file;
     }
     EXPECT_GE(sounds.size(), 10u);
+}
+
+// The chest and the pinatas count their states: a missing one stops them at the child's tap.
+TEST_F(AllContent, EveryStateThatTheCodeCountsIsThere) {
+    const auto chest = LoadAsset<AnimatorController>("progress/chest");
+    for (int step = 1; step <= LevelUpChestManager::kSteps; ++step) {
+        EXPECT_TRUE(chest->layers.front().Find(LevelUpChestManager::StepState(step))) << step;
+    }
+    const auto party = Builder::BuildScene("Birthday");
+    int pinatas = 0;
+    for (const Ref<Object>& root : party->roots) {
+        for (const Ref<BirthdayClick>& pinata : root->GetAllInTree<BirthdayClick>()) {
+            for (int hit = 1; hit < BirthdayClick::kBurst; ++hit) {
+                EXPECT_TRUE(pinata->Owner().Parent()->Get<Animator>()->HasState(pinata->HitState(hit)))
+                    << pinata->Owner().Path() << " " << hit;
+            }
+            ++pinatas;
+        }
+    }
+    EXPECT_EQ(pinatas, 2);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "activities/bath/drag_shower.h"
+#include "activities/make_up/make_up_case.h"
+#include "activities/playground/music_room.h"
 #include "house/character/punch_control.h"
 #include "platform/anim/controller.h"
+#include "platform/scene/builder.h"
 #include "support/code_scan.h"
 #include "support/house_test.h"
 
@@ -100,9 +104,52 @@ TEST_F(NuviAnimation, EveryStateTheCodeNamesIsInOneOfHerSetsOrHerPets) {
             return std::ranges::any_of(controller->layers, [&](const anim::Layer& layer) { return layer.Find(state); });
         });
     };
-    const std::vector<NamedInCode> states = FindInCode(std::regex(R"re((?:\.|->)PlayAnim\("([^"]+)")re"));
+    std::vector<NamedInCode> states = FindInCode(std::regex(R"re((?:\.|->)PlayAnim\("([^"]+)")re"));
+    // Either side of a choice, `PlayAnim(won ? "Contest_Win" : "Contest_Lose")`, and the calls that content makes.
+    std::vector<NamedInCode> chosen = FindInCode(std::regex(R"re(PlayAnim\([^;"]*\?\s*"([^"]+)")re"));
+    std::ranges::move(FindInCode(std::regex(R"re(PlayAnim\([^;"]*\?\s*"[^"]*"\s*:\s*"([^"]+)")re")),
+                      back_inserter(chosen));
+    std::ranges::move(FindInContent(std::regex(R"re(CharacterControll\.PlayAnim (\w+))re")), back_inserter(chosen));
+    EXPECT_GT(chosen.size(), 15u);
+    std::ranges::move(chosen, back_inserter(states));
     for (const auto& [state, file] : states) EXPECT_TRUE(known(state)) << state << " in " << file;
-    EXPECT_GT(states.size(), 30u);
+    EXPECT_GT(states.size(), 50u);
+}
+
+// The states that the code makes from a pattern, each in the set that is hers where it is played.
+TEST_F(NuviAnimation, EveryStateTheCodeMakesFromAPatternIsInTheSetThatPlaysIt) {
+    EnterContent();
+    const auto& sets = house::Heroine().AnimControllers;
+    const auto expectIn = [](const AnimatorController& set, const std::string& state, std::string_view where) {
+        EXPECT_TRUE(set.layers.front().Find(state)) << state << " in the set of " << where;
+    };
+    const auto pet = LoadAsset<AnimatorController>("pets/house");
+    for (int tap = 1; tap <= PunchControl::kTapsBeforeFall; ++tap) {
+        expectIn(*sets.at(AnimSet::House), PunchControl::HeadState(tap), "the house");
+        expectIn(*pet, PunchControl::HeadState(tap + 1), "the pet");
+    }
+    for (const auto leg : {PunchControl::Part::LegL, PunchControl::Part::LegR}) {
+        for (const bool first : {true, false})
+            expectIn(*sets.at(AnimSet::House), PunchControl::LegState(leg, first), "the house");
+    }
+    for (int dance = 1; dance <= MusicRoomManager::kDances; ++dance) {
+        expectIn(*sets.at(AnimSet::Music), MusicRoomManager::DanceState(dance), "the music room");
+    }
+    for (const auto water : {DragShower::Water::Normal, DragShower::Water::Hot, DragShower::Water::Cold}) {
+        for (const char* phase : {"_Start", "_Iddle", "_End"}) {
+            expectIn(*sets.at(AnimSet::Bath), DragShower::StateOf(water, phase), "the bath");
+        }
+    }
+    // A make-up tool plays its class as a state while it paints.
+    const auto salon = Builder::BuildScene("MakeUppp");
+    int tools = 0;
+    for (const Ref<Object>& root : salon->roots) {
+        for (const Ref<MakeUpDrag>& tool : root->GetAllInTree<MakeUpDrag>()) {
+            expectIn(*sets.at(AnimSet::MakeUp), std::to_string(tool->What), "the salon");
+            ++tools;
+        }
+    }
+    EXPECT_GT(tools, 4);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "house/items/catalogue.h"
+#include "house/pets/pet_character.h"
 #include "platform/assets/content.h"
 #include "platform/scene/builder.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
+#include "progress/tasks/task_currect.h"
+#include "services/template_scriptable.h"
 #include "services/text/text_manager.h"
 #include "support/code_scan.h"
 #include "support/test_run.h"
@@ -75,6 +78,29 @@ TEST_F(Texts, EveryItemsNameHasAnEnglishEntry) {
         }
     }
     EXPECT_GT(names, 100);
+}
+
+// The pet shop shows a pet under its object's name, and a task's row its title: both are text keys.
+TEST_F(Texts, EveryPetsNameAndTaskTitleHasAnEnglishEntry) {
+    const TextManager::Table english = English();
+    // Made asleep, so that only their fields are read.
+    const auto asleep = [](Object& object) { object.SetActive(false); };
+    int pets = 0;
+    for (const Pet& pet : LoadAsset<PetScriptableCollection>("pets/catalogue")->Pets) {
+        const std::string name = pet.Prefab.Make({}, asleep)->name;
+        EXPECT_TRUE(english.contains(name)) << "the pet '" << name << "'";
+        ++pets;
+    }
+    int titles = 0;
+    for (const Template& set : LoadAsset<TemplateScriptable>("progress/tasks")->Prefabss) {
+        for (const TaskCurrect::Task& task : set.Make({}, asleep)->Get<TaskCurrect>()->ListOfTasks) {
+            const std::string title = TaskCurrect::TitleKey(task.OrderTranslate);
+            EXPECT_TRUE(english.contains(title)) << "'" << title << "' of the task " << task.WhatCollect;
+            ++titles;
+        }
+    }
+    EXPECT_EQ(pets, 4);
+    EXPECT_GT(titles, 10);
 }
 
 // A language that lacks a key shows the English key itself, which a child cannot read.

@@ -7,11 +7,13 @@
 #include "app/setup.h"
 
 namespace nuvi {
+namespace {
 
-std::vector<NamedInCode> FindInCode(const std::regex& pattern) {
+std::vector<NamedInCode> FindIn(const std::string& folder, std::initializer_list<std::string_view> extensions,
+                                const std::regex& pattern) {
     std::vector<NamedInCode> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / "src")) {
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / folder)) {
+        if (std::ranges::find(extensions, entry.path().extension().string()) == extensions.end()) continue;
         std::stringstream code;
         code << std::ifstream(entry.path()).rdbuf();
         const std::string text = code.str();
@@ -21,5 +23,11 @@ std::vector<NamedInCode> FindInCode(const std::regex& pattern) {
     }
     return found;
 }
+
+}  // namespace
+
+std::vector<NamedInCode> FindInCode(const std::regex& pattern) { return FindIn("src", {".cpp", ".h"}, pattern); }
+
+std::vector<NamedInCode> FindInContent(const std::regex& pattern) { return FindIn("content", {".yaml"}, pattern); }
 
 }  // namespace nuvi

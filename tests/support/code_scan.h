@@ -15,5 +15,7 @@ struct NamedInCode {
 
 /// The first group of each match of `pattern` in the sources of the game.
 std::vector<NamedInCode> FindInCode(const std::regex& pattern);
+/// The same in the content's YAML files, for what a call written there names.
+std::vector<NamedInCode> FindInContent(const std::regex& pattern);
 
 }  // namespace nuvi

@@ -106,13 +106,16 @@ void DragShower::CreditHygiene() {
     needs.SetDirty(false);
 }
 
+std::string DragShower::StateOf(Water water, std::string_view phase) {
+    return kStatePrefixes[IndexOf(water)] + std::string(phase);
+}
+
 void DragShower::SetAnims(Water water, bool starts) {
     CharacterControll& heroine = house::Heroine();
-    const std::string prefix = kStatePrefixes[IndexOf(water)];
     if (starts) {
-        heroine.PlayAnim(prefix + "_Start");
-    } else if (heroine.IsIn({prefix + "_Iddle"}) || (water == Water::Hot && heroine.IsIn({"HotShower_Start"}))) {
-        heroine.PlayAnim(prefix + "_End");
+        heroine.PlayAnim(StateOf(water, "_Start"));
+    } else if (heroine.IsIn({StateOf(water, "_Iddle")}) || (water == Water::Hot && heroine.IsIn({"HotShower_Start"}))) {
+        heroine.PlayAnim(StateOf(water, "_End"));
     } else {
         heroine.PlayAnim("Bathroom_Iddle", water == Water::Normal ? 0.01f : 0.02f);
     }

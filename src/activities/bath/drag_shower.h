@@ -18,6 +18,8 @@ public:
     static void Describe(Schema<DragShower>& schema);
     /// For a position of the temperature slider.
     static Water WaterAt(float value);
+    /// Her state under water of that heat: `phase` is "_Start", "_Iddle" or "_End".
+    static std::string StateOf(Water water, std::string_view phase);
 
     Ref<ParticleEffect> EffWater;
     /// The splashes of every shower, and the steam of a hot one.

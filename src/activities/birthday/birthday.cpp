@@ -38,7 +38,7 @@ void BirthdayClick::OnEnable() {
 void BirthdayClick::Click() {
     if (HowMuch >= kBurst) return;
     Finger->SetActive(false);
-    Owner().Parent()->Get<Animator>()->Play(IsRight + std::to_string(HowMuch++));
+    Owner().Parent()->Get<Animator>()->Play(HitState(HowMuch++));
     Saves().SetInt(kHitBeforeKey, 1);
     Get<AudioSource>()->pitch = Random::Range(0.95f, 1.1f);
     Get<AudioSource>()->Play();
@@ -50,7 +50,7 @@ void BirthdayClick::PunchAll() {
     for (BirthdayClick* pinata : {this, &*Other}) {
         // One that has burst would otherwise be whole again, to burst a second time.
         if (std::exchange(pinata->HowMuch, kBurst) == kBurst) continue;
-        pinata->Owner().Parent()->Get<Animator>()->Play(pinata->IsRight + "2");
+        pinata->Owner().Parent()->Get<Animator>()->Play(pinata->HitState(kBurst - 1));
         pinata->Get<AudioSource>()->Play();
     }
 }

@@ -33,12 +33,14 @@ public:
     void Click();
     void PunchAll();
 
+    /// Its animator, the parent's, plays a state for each hit: 1 until it cracks, `kBurst` - 1 when it bursts.
+    static constexpr int kBurst = 3;
+    std::string HitState(int hit) const { return IsRight + std::to_string(hit); }
+
     void OnEnable() override;
     void OnPointerUp() override { Click(); }
 
 private:
-    static constexpr int kBurst = 3;
-
     /// The number of the next hit.
     int HowMuch = 1;
 };

@@ -28,7 +28,7 @@ void MusicRoomManager::OnEnable() {
     PlayGroundRoom::OnEnable();
     house::Heroine().SetAnimator(AnimSet::Music);
     house::Heroine().GoToRoom(Pose::MusicAndGarden);
-    AnimNum = Random::Range(1, 4);
+    AnimNum = Random::Range(1, kDances + 1);
 }
 
 void MusicRoomManager::OnFrame() {
@@ -61,7 +61,7 @@ void MusicRoomManager::SetBoolOnClick() {
     PlayDance();
 }
 
-void MusicRoomManager::PlayDance() { house::Heroine().Anim->Restart("Dance" + std::to_string(AnimNum)); }
+void MusicRoomManager::PlayDance() { house::Heroine().Anim->Restart(DanceState(AnimNum)); }
 
 void MusicRoomManager::CountDown() {
     if (Timer > 0.4f) {

@@ -48,6 +48,10 @@ public:
     void OnEnable() override;
     void OnFrame() override;
 
+    /// She has this many dances, and draws one each visit.
+    static constexpr int kDances = 3;
+    static std::string DanceState(int dance) { return "Dance" + std::to_string(dance); }
+
 private:
     static constexpr float kDanceSeconds = 10;
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kLongestTap = 0.5f;
 constexpr float kCuddleAfter = 0.7f;
-constexpr int kTapsBeforeFall = 3;
 constexpr float kHeadFade = 0.001f;
 /// The seconds of gain that a sixtieth of a second of stroking is worth.
 constexpr float kStrokeGain = 0.05f;
@@ -65,7 +64,7 @@ void PunchControl::ReactToHead() {
     if (AllColliders == Touchable::Nothing || AllColliders > Touchable::HeadOnly) return;
     if (CounterHead >= kTapsBeforeFall) {
         CounterHead = 0;
-        if (IsPet) return house::Pet()->PlayAnim(fmt::format("Head{}", kTapsBeforeFall + 1), kHeadFade);
+        if (IsPet) return house::Pet()->PlayAnim(HeadState(kTapsBeforeFall + 1), kHeadFade);
         IsFalled = true;
         house::Heroine().PlayAnim(TakeTurn() ? "Fall" : "Fall2");
         return house::Clouds().RemoveClouds();
@@ -76,7 +75,7 @@ void PunchControl::ReactToHead() {
         DragShower::instance->DeleteFrozen(false);
     } else {
         if (ValueManager::IsInBath) CounterHead = 0;
-        (IsPet ? *house::Pet() : house::Heroine()).PlayAnim(fmt::format("Head{}", CounterHead + 1), kHeadFade);
+        (IsPet ? *house::Pet() : house::Heroine()).PlayAnim(HeadState(CounterHead + 1), kHeadFade);
         if (!IsPet) house::Clouds().RemoveClouds();
     }
     CounterHead = AllColliders == Touchable::All ? CounterHead + 1 : 0;
@@ -85,7 +84,7 @@ void PunchControl::ReactToHead() {
 void PunchControl::ReactToHeadAsleep() {
     CharacterControll& sleeper = IsPet ? *house::Pet() : house::Heroine();
     if (IsPet) {
-        sleeper.IsIn({"SleepIddle"}) ? sleeper.PlayAnim("Sleep_HeadPunch") : sleeper.PlayAnim("Head1", kHeadFade);
+        sleeper.IsIn({"SleepIddle"}) ? sleeper.PlayAnim("Sleep_HeadPunch") : sleeper.PlayAnim(HeadState(1), kHeadFade);
     } else if (sleeper.IsIn({"SleepIddle", "Sleep_HeadPunch2"})) {
         sleeper.PlayAnim("Sleep_HeadPunch");
     } else if (!sleeper.IsIn({"Light_On"})) {
@@ -97,7 +96,7 @@ void PunchControl::ReactToHeadAsleep() {
 void PunchControl::ReactToLeg() {
     if (AllColliders > Touchable::HeadAndLegs) return;
     if (AllColliders == Touchable::HeadAndLegs) firstTurn_ = false;
-    house::Heroine().PlayAnim(fmt::format("{}{}", What == Part::LegL ? "LegL" : "LegR", TakeTurn() ? 2 : 1));
+    house::Heroine().PlayAnim(LegState(What, TakeTurn()));
     house::Clouds().RemoveClouds();
 }
 

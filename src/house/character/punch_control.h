@@ -14,6 +14,15 @@ public:
     static inline PerRun<Touchable> AllColliders{Touchable::All};
     static void Describe(Schema<PunchControl>& schema) { NUVI_FIELDS(schema, What, IsPet); }
 
+    /// A head is tapped this often before she falls; the pet plays one more tap instead.
+    static constexpr int kTapsBeforeFall = 3;
+    /// The state of a tap on the head, from 1 to `kTapsBeforeFall` + 1.
+    static std::string HeadState(int tap) { return "Head" + std::to_string(tap); }
+    /// The state of a tap on a leg, in two turns.
+    static std::string LegState(Part leg, bool firstTurn) {
+        return (leg == Part::LegL ? "LegL" : "LegR") + std::string(firstTurn ? "2" : "1");
+    }
+
     Part What = Part::Head;
     bool IsPet = false;
 

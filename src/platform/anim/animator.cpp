@@ -50,8 +50,8 @@ private:
 void Animator::Describe(Schema<Animator>& schema) {
     schema.Property<&Animator::Controller, &Animator::SetController>("controller");
     NUVI_FIELDS(schema, speed, realTime);
-    schema.Operation<&Animator::PlayOnBase>("Play");
-    schema.Operation<&Animator::RestartOnBase>("Restart");
+    schema.Operation<&Animator::PlayOnBase, &Animator::CheckState>("Play");
+    schema.Operation<&Animator::RestartOnBase, &Animator::CheckState>("Restart");
     NUVI_OPERATIONS(schema, Rebind, SetFloat, SetInt, SetBool, SetTrigger, SetLayerWeight);
 }
 
@@ -98,6 +98,15 @@ std::optional<size_t> Animator::LayerIndex(int layer) const {
 bool Animator::HasState(std::string_view state, int layer) const {
     const auto index = LayerIndex(layer);
     return index && controller_->layers[*index].Find(state);
+}
+
+void Animator::CheckState(std::span<const Node> arguments) const {
+    const Node& state = arguments.front();
+    if (!controller_) state.Fail(fmt::format("'{}' has no controller to play '{}'", Owner().Path(), state.Text()));
+    if (!HasState(state.Text())) {
+        state.Fail(fmt::format("'{}' has no state '{}'; it has {}", Owner().Path(), state.Text(),
+                               fmt::join(controller_->StateNames(), ", ")));
+    }
 }
 
 std::string Animator::CurrentState(int layer) const {

@@ -30,6 +30,8 @@ public:
     void Restart(const std::string& state, int layer = 0);
 
     bool HasState(std::string_view state, int layer = 0) const;
+    /// Fails at a state that content names and the controller lacks.
+    void CheckState(std::span<const Node> arguments) const;
     /// The state that plays or is fading in; empty when there is none.
     std::string CurrentState(int layer = 0) const;
     bool IsIn(std::string_view state, int layer = 0) const { return CurrentState(layer) == state; }

@@ -150,10 +150,12 @@ Ref<Object> Builder::Make(const Node& resolved, Ref<Object> parent, const std::f
 }
 
 void Builder::Check(const Node& resolved) {
-    Scene workshop;
-    Builder builder{workshop};
+    auto workshop = std::make_shared<Scene>();
+    Builder builder{*workshop};
     builder.AddObject(resolved, nullptr);
     builder.ReadFields();
+    // The checks that reading noted look at what it made: it stands until they are through.
+    Content::CheckLater([workshop] {});
 }
 
 Object& Builder::AddObject(const Node& node, Object* parent) {

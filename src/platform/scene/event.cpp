@@ -1,5 +1,6 @@
 #include "platform/scene/event.h"
 
+#include "platform/assets/content.h"
 #include "platform/scene/read.h"
 #include "platform/scene/scenes.h"
 
@@ -80,6 +81,11 @@ Action::Action(const Node& text, const ReadContext& context, bool takesValue) {
         target = ComponentOf(ResolveObject(text.WithText(path), context, hasType, type->name), *type);
     }
     const bool searches = !target && !info->isStatic;
+    if (info->check && target && arguments.size() == info->arity) {
+        Content::CheckLater([target, check = info->check, arguments] {
+            if (target) check(*target, arguments);
+        });
+    }
 
     call_ = [=, scope = Ref<Object>{context.scope}](const std::string& value) {
         const Ref<Component> component = searches ? Scenes::FindComponent(type->isInstance) : target;

@@ -134,6 +134,14 @@ public:
         const bool isStatic = !std::is_member_function_pointer_v<decltype(Method)>;
         info_.operations.push_back({name, std::tuple_size_v<Arguments>, isStatic, bind});
     }
+    /// The same, with a `void Check(std::span<const Node> arguments) const` of the type for content that names it.
+    template <auto Method, auto Check>
+    void Operation(std::string_view name) {
+        Operation<Method>(name);
+        info_.operations.back().check = [](const Component& target, std::span<const Node> arguments) {
+            (static_cast<const T&>(target).*Check)(arguments);
+        };
+    }
 
 private:
     template <auto Method, class... Args>

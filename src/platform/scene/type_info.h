@@ -34,6 +34,9 @@ struct OperationInfo {
     size_t arity = 0;
     bool isStatic = false;
     BoundCall (*bind)(std::span<const Node> arguments, const ReadContext& context) = nullptr;
+    /// Fails when the arguments cannot work on that component, such as a state that its animator lacks. Content
+    /// that names the component runs it once all is loaded, when it is checked deeply.
+    void (*check)(const Component& target, std::span<const Node> arguments) = nullptr;
 };
 
 /// What `Describe` said about a type.

@@ -12,7 +12,6 @@
 namespace nuvi {
 namespace {
 
-constexpr int kSteps = 3;
 constexpr int kHurry = 100;
 constexpr float kMusicVolume = 0.5f;
 
@@ -54,7 +53,7 @@ void LevelUpChestManager::Click() {
     if (!CanClick) return Speedup(kHurry);
     if (Step == kSteps) return;
     CanClick = false;
-    ChestAnim->Play(fmt::format("{}Click", ++Step));
+    ChestAnim->Play(StepState(++Step));
 }
 
 void LevelUpChestManager::CollectCoins() { FlyCoin->Owner().SetActive(true); }

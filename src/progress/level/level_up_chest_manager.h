@@ -14,9 +14,12 @@ class Text;
 class LevelUpChestManager : public Component {
 public:
     static void Describe(Schema<LevelUpChestManager>& schema);
+    static constexpr int kSteps = 3;
+    /// The state of each step, from 1 to `kSteps`.
+    static std::string StepState(int step) { return std::to_string(step) + "Click"; }
 
     Ref<AudioSource> BgSource;
-    /// With the states 1Click, 2Click and 3Click.
+    /// With the states of the steps.
     Ref<Animator> ChestAnim;
     Ref<Text> CoinText;
     Ref<FlyElementsControl> FlyCoin;

@@ -62,6 +62,8 @@ void TaskCurrect::Describe(Schema<TaskCurrect>& schema) {
 
 std::string TaskCurrect::ProgressKey(int order) { return fmt::format("Task{}", order); }
 
+std::string TaskCurrect::TitleKey(int title) { return fmt::format("TASK {}", title); }
+
 void TaskCurrect::OnBuilt() {
     if (ListOfTasks.size() > kMostTasks) throw std::runtime_error("a task set holds at most seven tasks");
     for (Task& task : ListOfTasks) {
@@ -93,7 +95,7 @@ void TaskCurrect::CreatePrefab(int i) {
     rows_.at(i) = Prefab.Make(house::Ui().CaseForTask, [&](Object& row) {
         row.name += std::to_string(i);
         row.Get<DelayAnimator>()->Delay = 0.2f * static_cast<float>(i);
-        const std::string title = fmt::format("TASK {}", task.OrderTranslate);
+        const std::string title = TitleKey(task.OrderTranslate);
         row.Child(0)->Get<Text>()->text = TextManager::GetText(title);
         row.Child(0)->Get<tx_LOC>()->STRING = title;
         for (const int icon : {0, 1})

@@ -44,6 +44,8 @@ public:
 
     /// In the save file.
     static std::string ProgressKey(int order);
+    /// The text key of a row's title, by the task's `OrderTranslate`.
+    static std::string TitleKey(int title);
     /// `SendMessagee` on the live set, if there is one.
     static void Report(const std::string& what, int add);
     void SendMessagee(const std::string& what, int add);

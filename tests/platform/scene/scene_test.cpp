@@ -210,6 +210,8 @@ TEST_F(SceneTest, WrongContentNamesItsFileAndLine) {
         {"Actor: {price: dear}", "no file data/dear.yaml"},
         {"Actor: {later: dear}", "no file data/dear.yaml"},
         {"Actor: {click: Actor.Jump}", "no operation 'Jump'"},
+        {"children: [{Animator: {controller: {loop: 1}}, Actor: {click: Animator.Play Hop}}]", "no state 'Hop'"},
+        {"Actor: {child: {Animator: {controller: {loop: 1}}, Actor: {click: Animator.Restart Hop}}}", "no state 'Hop'"},
         {"Actor: {click: Actor.Add}", "takes 1 arguments"},
         {"Actor: {child: {Actor: {speed: 1}}}", "no field 'speed'"},
         {"use: missing", "no template 'missing'"},
