@@ -91,9 +91,10 @@ protected:
     }
     static MiniGameControl& Frame() { return *MiniGameControl::instance; }
     ~FrameTest() override { Quit(); }
+    /// Opens the offer and lets the moment pass in which it takes no taps.
     void OpenOffer() {
         Frame().GameOverED(true, 0.1f);
-        Play(0.7f);
+        Play(1);
     }
     RecordingHost host;
 };

@@ -22,7 +22,9 @@ protected:
         TapButton("Splash/Beat/Play");
         Play(0.5f);
     }
+    /// Pays to go on, once the offer takes taps.
     void Continue() {
+        Play(0.5f);
         TapButton("ContinueForCoins");
         Play(0.4f);
         ASSERT_TRUE(MiniGameControl::IsPlaying());

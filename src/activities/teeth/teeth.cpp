@@ -65,7 +65,12 @@ void TeethManager::Unload() {
     TutorialManager::GoTo(step::kGoToBedroom);
 }
 
-void TeethManager::CreatePrefabPart(bool leftovers) { TeethFlyCoins[leftovers ? 1 : 0]->Fly(kCoins); }
+void TeethManager::CreatePrefabPart(bool leftovers) {
+    TeethFlyCoins[leftovers ? 1 : 0]->Fly(kCoins);
+    // The film fades on after the brush has done its work, and may be gone only once the brush is down: then
+    // nothing else would tell the tutorial that the teeth are clean.
+    if (!leftovers && !TeethDrag::IsHeld) After(NextFrame(), [this] { CheckWork(false); });
+}
 
 void TeethManager::CheckWork(bool vacuumed) {
     CharacterControll& heroine = house::Heroine();
@@ -98,7 +103,7 @@ void TeethDrag::SetWorking(bool working) { SetActive({Part, Trigger}, working); 
 
 void TeethDrag::OnPointerDown() {
     if (!TutorialManager::Allows(IsVacum ? step::kVacuum : step::kBrush)) return;
-    Dragged = true;
+    Dragged = IsHeld = true;
     Collection = false;
     Timmer = 0;
     After(Seconds(0.5f), [this] { SetWorking(true); });
@@ -108,6 +113,7 @@ void TeethDrag::OnPointerDown() {
 
 void TeethDrag::OnPointerUp() {
     if (!std::exchange(Dragged, false)) return;
+    IsHeld = false;
     StopSequences();
     SetWorking(false);
     Get<Animator>()->CrossFadeSeconds("BackAnim", 2 * kToolFade);

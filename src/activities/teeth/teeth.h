@@ -38,13 +38,18 @@ private:
 class TeethDrag : public Component {
 public:
     static void Describe(Schema<TeethDrag>& schema);
+    /// One of the tools is in the finger.
+    static inline PerRun<bool> IsHeld{false};
 
     bool IsVacum = false;
     /// Its effect and its contact volume, shown while it works.
     Ref<Object> Part;
     Ref<Object> Trigger;
 
-    void OnStart() override { SetWorking(false); }
+    void OnStart() override {
+        IsHeld = false;
+        SetWorking(false);
+    }
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnFrame() override;

@@ -1,6 +1,7 @@
 #include "minigames/frame/mini_game_control.h"
 
 #include "platform/core/log.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/tween/tween.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kOpenSeconds = 0.1f;
 constexpr float kExitSeconds = 0.3f;
+constexpr float kDeafSeconds = 0.8f;
 constexpr float kPayoutSeconds = 1.3f;
 constexpr float kLoadingSeconds = 0.4f;
 constexpr int kCountdownFrom = 10;
@@ -59,6 +61,17 @@ void MiniGameControl::OnEnable() {
 void MiniGameControl::OnDisable() {
     const long seconds = StartTime ? std::lrint(Time::Elapsed() - *StartTime) : 0;
     Ads::Flurry2("MiniGame_" + NameOfGame, "AVG PlayTime_" + std::to_string(seconds));
+}
+
+// The back key does what the button in the corner does: it leaves from the splash, and pauses and resumes a round.
+void MiniGameControl::OnFrame() {
+    if (!Keys::Back() || change_ != Change::None) return;
+    switch (*CurrectMini) {
+        case MiniGmEnums::None: return Abandon();
+        case MiniGmEnums::EnterPanel: return PauseMenyED(true);
+        case MiniGmEnums::PauseMeny: return PauseMenyED(false);
+        default: return;
+    }
 }
 
 void MiniGameControl::Settle(MiniGmEnums state) {
@@ -124,6 +137,7 @@ Sequence MiniGameControl::OpenOffer(float delay) {
     ShowChoices(kOfferButtons);
     OpenPanel(ContinuePlayingPanel);
     countdown_ = Start(TimerContinuePlaying());
+    offerHeardFrom_ = Time::RealElapsed() + kDeafSeconds;
     Settle(MiniGmEnums::GameOver);
 }
 
@@ -143,8 +157,10 @@ Sequence MiniGameControl::TimerContinuePlaying() {
     EnterGameED(false);
 }
 
+bool MiniGameControl::OfferHearsTaps() const { return AwaitsChoice() && Time::RealElapsed() >= offerHeardFrom_; }
+
 void MiniGameControl::PayToContinue(bool withCoins) {
-    if (!AwaitsChoice()) return;
+    if (!OfferHearsTaps()) return;
     if (withCoins) {
         if (!PrefsSave::TrySpendCoins(HowMuchCoins)) return;
         CollectContinue();
@@ -164,7 +180,7 @@ void MiniGameControl::CollectContinue() {
 }
 
 void MiniGameControl::PanelsED(bool open) {
-    if (!AwaitsChoice()) return;
+    if (open ? !OfferHearsTaps() : !AwaitsChoice()) return;
     if (!open) {
         GameOverPanel->SetActive(false);
         return EnterGameED(false);

@@ -80,6 +80,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
 private:
     /// What is under way between two states. Each shuts out the requests that would cross it.
@@ -87,6 +88,9 @@ private:
 
     /// The offer or the result waits for the child's choice.
     bool AwaitsChoice() const { return *CurrectMini == MiniGmEnums::GameOver && change_ == Change::None; }
+    /// The offer's buttons: a child who was tapping away at the game must not pay to go on, start a video or
+    /// give up with the taps that follow its opening.
+    bool OfferHearsTaps() const;
     void Settle(MiniGmEnums state);
     void HidePanels();
     void ShowChoices(size_t first);
@@ -103,6 +107,7 @@ private:
     Ref<MiniGame> game_;
     Change change_ = Change::None;
     SequenceId countdown_;
+    double offerHeardFrom_ = 0;
     /// The game time at which the first round began.
     std::optional<double> StartTime;
 };
