@@ -82,9 +82,10 @@ void HomePageUIController::Connect() {
 
 void HomePageUIController::OnFrame() {
     if (!Keys::Back() || GameAlert::Instance) return;
-    GameAlert::Show("Are you want to exit game?", [](bool yes) {
+    const auto quit = [](bool yes) {
         if (yes) Ads::CallHost("quit");
-    });
+    };
+    GameAlert::Show("Are you want to exit game?", quit, "prop/door");
 }
 
 void SelectPageUIController::Describe(Schema<SelectPageUIController>& schema) {

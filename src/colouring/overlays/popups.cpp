@@ -35,13 +35,14 @@ Sequence Dismiss(Ref<Object> container, float shrinkSeconds, Ref<Image> mask, fl
 }  // namespace
 
 void GameAlert::Describe(Schema<GameAlert>& schema) {
-    NUVI_FIELDS(schema, mask, container, btnClose, btnNo, btnYes, text);
+    NUVI_FIELDS(schema, mask, container, btnClose, btnNo, btnYes, text, picture);
     NUVI_OPERATIONS(schema, OnClickClose, OnClickYes);
 }
 
-void GameAlert::Show(std::string info, std::function<void(bool)> callBack) {
+void GameAlert::Show(std::string info, std::function<void(bool)> callBack, const std::string& picture) {
     GameAlert& alert = *MakeOnCanvas("colouring/GameAlert")->Get<GameAlert>();
     alert.text->text = std::move(info);
+    alert.picture->sprite = Sprite::Load(picture);
     SetActive({alert.btnNo->Owner(), alert.btnYes->Owner()}, callBack != nullptr);
     alert.callBack = std::move(callBack);
 }

@@ -18,9 +18,10 @@ public:
     Ref<Object> container;
     Ref<Button> btnClose, btnNo, btnYes;
     Ref<Text> text;
+    Ref<Image> picture;
 
-    /// Without a callback it can only be closed.
-    static void Show(std::string info, std::function<void(bool)> callBack);
+    /// Without a callback it can only be closed. `picture` shows what is asked about, for a child who cannot read.
+    static void Show(std::string info, std::function<void(bool)> callBack, const std::string& picture);
     void OnClickClose() { Start(CloseAnim(false)); }
     void OnClickYes() { Start(CloseAnim(true)); }
 

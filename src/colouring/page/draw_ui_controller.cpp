@@ -174,9 +174,10 @@ void DrawUIController::PlaySelectTool() {
 
 void DrawUIController::OnClickReset() {
     PlaySound(Sound::Arrow);
-    GameAlert::Show(TextManager::GetText("Are you sure you want to clear the canvas?"), [](bool yes) {
+    const auto clear = [](bool yes) {
         if (yes) DrawManager::Instance->paintCanvas->ClearImage(false);
-    });
+    };
+    GameAlert::Show(TextManager::GetText("Are you sure you want to clear the canvas?"), clear, "prop/wastebasket");
 }
 
 void DrawUIController::GoBack() {
