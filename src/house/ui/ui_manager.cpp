@@ -69,7 +69,7 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnFrame() {
-    if (!Keys::Back() || !house::IsFree()) return;
+    if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
     log::Debug("EXIT");
     Ads::ShowExitPanel();
 }
