@@ -85,7 +85,7 @@ void PrefsSave::GoToMapLevel() {
 }
 
 Sequence PrefsSave::WaitMapMap() {
-    UIManager::InUI = true;
+    UIManager::SetModal(true, UIManager::Reach::FlagOnly);
     co_await Seconds(0.3f);
     UIManager::SetModal(true);
     Scenes::Add(scene::kMapLevel);

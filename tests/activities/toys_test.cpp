@@ -5,6 +5,7 @@
 #include "activities/make_up/make_up_case.h"
 #include "activities/playground/catch_room.h"
 #include "house/character/punch_control.h"
+#include "platform/core/clock.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
@@ -42,10 +43,11 @@ protected:
         return longest;
     }
 
+    /// In the game thread's processor time, so that a loaded machine does not count but slow work does.
     static double Milliseconds(const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         work();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return (ThreadSeconds() - start) * 1000;
     }
 
     /// A point on the screen where a finger would touch that object.

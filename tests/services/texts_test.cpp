@@ -1,8 +1,12 @@
+#include <numeric>
+
 #include "house/items/catalogue.h"
 #include "house/pets/pet_character.h"
 #include "platform/assets/content.h"
 #include "platform/scene/builder.h"
 #include "platform/storage/files.h"
+#include "platform/text/utf8.h"
+#include "platform/ui/box.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
 #include "services/template_scriptable.h"
@@ -101,6 +105,63 @@ TEST_F(Texts, EveryPetsNameAndTaskTitleHasAnEnglishEntry) {
     }
     EXPECT_EQ(pets, 4);
     EXPECT_GT(titles, 10);
+}
+
+/// How many of the words of `text` each line of its layout holds. Words end at blanks and after hyphens, and each
+/// character of one is a glyph.
+std::vector<std::vector<size_t>> WordsByLine(const std::string& text, const TextLayout& layout) {
+    std::vector<size_t> words{0};
+    for (char32_t character : DecodeUtf8(text)) {
+        if (character == U' ') {
+            if (words.back() > 0) words.push_back(0);
+            continue;
+        }
+        ++words.back();
+        if (character == U'-') words.push_back(0);
+    }
+    if (words.back() == 0) words.pop_back();
+    std::vector<size_t> glyphsByLine;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+        if (i == 0 || layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) glyphsByLine.push_back(0);
+        ++glyphsByLine.back();
+    }
+    std::vector<std::vector<size_t>> lines;
+    size_t word = 0;
+    for (size_t glyphs : glyphsByLine) {
+        lines.emplace_back();
+        for (size_t taken = 0; taken < glyphs && word < words.size(); taken += words[word++]) {
+            lines.back().push_back(words[word]);
+        }
+    }
+    return lines;
+}
+
+// A title in two lines whose second holds one short word reads as two things; the lines come out even instead.
+TEST_F(Texts, NoTaskTitleLeavesAShortWordAlone) {
+    const auto asleep = [](Object& object) { object.SetActive(false); };
+    const Ref<Object> set = LoadAsset<TemplateScriptable>("progress/tasks")->Prefabss.front().Make({}, asleep);
+    const Ref<Object> row = set->Get<TaskCurrect>()->Prefab.Make({}, asleep);
+    Text& title = *row->Find("Title")->Get<Text>();
+    const Vec2 box = row->Find("Title")->Get<Box>()->size;
+    int titles = 0;
+    for (const std::string& file : Content::List("Languages", ".txt")) {
+        for (const auto& [key, text] : TextManager::Parse(ReadFile(Content::Require(file)).value())) {
+            if (!key.starts_with("TASK ")) continue;
+            title.text = text;
+            const std::vector<std::vector<size_t>> lines = WordsByLine(text, title.LayOut(box));
+            ++titles;
+            EXPECT_LE(lines.size(), 2u) << "'" << text << "' in " << file;
+            if (lines.size() < 2) continue;
+            size_t longest = 0;
+            for (const auto& line : lines)
+                longest = std::max(longest, std::accumulate(line.begin(), line.end(), size_t{0}));
+            for (const auto& line : lines) {
+                EXPECT_FALSE(line.size() == 1 && 2 * line.front() < longest)
+                    << "'" << text << "' in " << file << " leaves a word of " << line.front() << " alone";
+            }
+        }
+    }
+    EXPECT_GE(titles, 60);
 }
 
 // A language that lacks a key shows the English key itself, which a child cannot read.

@@ -6,6 +6,7 @@
 #include "app/desktop_host.h"
 #include "app/launch.h"
 #include "app/setup.h"
+#include "platform/core/clock.h"
 #include "platform/render/graphics.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/stores.h"
@@ -19,13 +20,6 @@ constexpr int kFrameRate = 60;
 constexpr int kTapFrames = 4;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
-
-/// The processor time of the calling thread: what others on the machine do does not count.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 Moment ParseMoment(const std::string& text) {
     std::tm parts{};

@@ -45,7 +45,7 @@ Sequence Bathroom::WaitUnload(float delay) {
         house::Needs().AddToRoomx(HowMuchToAdToValue, Need::Hygiene);
         house::Needs().SetDirty(false);
     }
-    if (PopUpSoaps->IsActive()) UIManager::InUI = false;
+    if (PopUpSoaps->IsActive()) UIManager::SetModal(false, UIManager::Reach::FlagOnly);
     washing::End(scene::kBathroom);
     ValueManager::IsFreezed = false;
     TutorialManager::GoTo(step::kOpenTeeth);

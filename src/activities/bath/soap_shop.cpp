@@ -54,7 +54,7 @@ Sequence Bathroom::PopUpPanel(bool open) {
     } else {
         co_await ClosePanel(PopUpSoaps, Seconds(0.2f));
     }
-    UIManager::InUI = PopUpSoaps->ActiveSelf();
+    UIManager::SetModal(PopUpSoaps->ActiveSelf(), UIManager::Reach::FlagOnly);
 }
 
 void Bathroom::ClickSoap(int soap) {

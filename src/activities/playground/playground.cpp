@@ -52,7 +52,7 @@ void PlayGroundManager::Close() {
 }
 
 void PlayGroundManager::OnFrame() {
-    if (Keys::Back() && NoRoomIsOpen()) Close();
+    if (Keys::Back() && NoRoomIsOpen() && Keys::TakeBack()) Close();
 }
 
 void PlayGroundRoom::OnEnable() {
@@ -62,7 +62,7 @@ void PlayGroundRoom::OnEnable() {
 }
 
 void PlayGroundRoom::OnFrame() {
-    if (Keys::Back()) Close();
+    if (Keys::TakeBack()) Close();
 }
 
 void PlayGroundRoom::Close() {

@@ -69,7 +69,7 @@ void TeethManager::CreatePrefabPart(bool leftovers) {
     TeethFlyCoins[leftovers ? 1 : 0]->Fly(kCoins);
     // The film fades on after the brush has done its work, and may be gone only once the brush is down: then
     // nothing else would tell the tutorial that the teeth are clean.
-    if (!leftovers && !TeethDrag::IsHeld) After(NextFrame(), [this] { CheckWork(false); });
+    if (!leftovers && !TeethDrag::IsHeld()) After(NextFrame(), [this] { CheckWork(false); });
 }
 
 void TeethManager::CheckWork(bool vacuumed) {
@@ -108,7 +108,7 @@ void TeethDrag::SetWorking(bool working) { SetActive({Part, Trigger}, working); 
 
 void TeethDrag::OnPointerDown() {
     if (!TutorialManager::Allows(IsVacum ? step::kVacuum : step::kBrush)) return;
-    Dragged = IsHeld = true;
+    held = this;
     Collection = false;
     Timmer = 0;
     After(Seconds(0.5f), [this] { SetWorking(true); });
@@ -117,8 +117,8 @@ void TeethDrag::OnPointerDown() {
 }
 
 void TeethDrag::OnPointerUp() {
-    if (!std::exchange(Dragged, false)) return;
-    IsHeld = false;
+    if (!Dragged()) return;
+    held = nullptr;
     StopSequences();
     SetWorking(false);
     Get<Animator>()->CrossFadeSeconds("BackAnim", 2 * kToolFade);
@@ -127,7 +127,7 @@ void TeethDrag::OnPointerUp() {
 }
 
 void TeethDrag::OnFrame() {
-    if (Dragged) {
+    if (Dragged()) {
         FollowFinger();
         EaseGaze(1, 15);
         if (!IsVacum && !Collection) Brush();

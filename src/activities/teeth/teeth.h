@@ -40,8 +40,9 @@ private:
 class TeethDrag : public Component {
 public:
     static void Describe(Schema<TeethDrag>& schema);
-    /// One of the tools is in the finger.
-    static inline PerRun<bool> IsHeld{false};
+    /// The tool in the finger, if any. There is one finger, so this is each tool's state too.
+    static inline Ref<TeethDrag> held;
+    static bool IsHeld() { return static_cast<bool>(held); }
 
     bool IsVacum = false;
     /// Its effect and its contact volume, shown while it works.
@@ -49,7 +50,7 @@ public:
     Ref<Object> Trigger;
 
     void OnStart() override {
-        IsHeld = false;
+        held = nullptr;
         SetWorking(false);
     }
     void OnPointerDown() override;
@@ -62,7 +63,8 @@ private:
     void Brush();
     void EaseGaze(float to, float speed);
 
-    bool Dragged = false;
+    bool Dragged() const { return held.Pointer() == this; }
+
     float currentWeight = 0;
     /// The brush has done its work in this press, and the seconds that it has been held.
     bool Collection = false;

@@ -81,7 +81,7 @@ void HomePageUIController::Connect() {
 }
 
 void HomePageUIController::OnFrame() {
-    if (!Keys::Back() || GameAlert::Instance) return;
+    if (!Keys::Back() || GameAlert::Instance || !Keys::TakeBack()) return;
     const auto quit = [](bool yes) {
         if (yes) Ads::CallHost("quit");
     };

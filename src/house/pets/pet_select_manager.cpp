@@ -37,7 +37,7 @@ void PetSelectManager::OnStart() {
 }
 
 void PetSelectManager::OnLateFrame() {
-    if (Keys::Back()) Close();
+    if (Keys::TakeBack()) Close();
 }
 
 void PetSelectManager::CreateCharacter() {

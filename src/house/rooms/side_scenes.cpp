@@ -79,7 +79,7 @@ void RoomManager::GoToBirthday(bool enter) {
         Main->SetAnimator(AnimSet::Birthday);
         TakeStage(Pose::Party, Pose::OffStage);
         EnumControl::CurrectState = What::OtherRoom;
-        UIManager::InUI = false;
+        UIManager::SetModal(false, UIManager::Reach::FlagOnly);
         return Main->SetNoneText();
     }
     Scenes::Unload(scene::kBirthday);
@@ -132,7 +132,7 @@ void RoomManager::GoToMakeUp() {
 
 void RoomManager::GoToPromo(bool enter) {
     if (!enter) {
-        UIManager::InUI = false;
+        UIManager::SetModal(false, UIManager::Reach::FlagOnly);
         Main->ResetPromo();
         RefreshWard();
         ResetWardrobe();
@@ -143,13 +143,13 @@ void RoomManager::GoToPromo(bool enter) {
     DestroySomething(wardrobe::kCrown);
     TakeStage(Pose::OffStage, Pose::OffStage);
     Scenes::Add(scene::kPromo);
-    UIManager::InUI = true;
+    UIManager::SetModal(true, UIManager::Reach::FlagOnly);
 }
 
 void RoomManager::GoToStickers(bool enter) {
     if (enter && (Scenes::IsLoaded(scene::kStickers) || Scenes::IsLoading(scene::kStickers))) return;
     enter ? Scenes::Add(scene::kStickers) : Scenes::Unload(scene::kStickers);
-    UIManager::InUI = enter;
+    UIManager::SetModal(enter, UIManager::Reach::FlagOnly);
     house::Ui().LevelBtnED(!enter);
 }
 

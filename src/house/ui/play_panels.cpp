@@ -49,7 +49,7 @@ Sequence UIManager::CloseMiniGames() {
 
 void UIManager::SleepPanelED(bool open) {
     if (open && InUI) return;
-    InUI = open;
+    SetModal(open, Reach::FlagOnly);
     if (open) return OpenPanel(SleepPanel);
     Start(ClosePanel(SleepPanel, Seconds(0.5f)));
 }

@@ -52,9 +52,9 @@ void UIManager::Describe(Schema<UIManager>& schema) {
     NUVI_OPERATIONS(schema, MiniGameED, SleepPanelED, SleepPanelMiniGameBuyPotion, AdSleepPotion);
 }
 
-void UIManager::SetModal(bool modal) {
+void UIManager::SetModal(bool modal, Reach reach) {
     InUI = modal;
-    EnumControl::CurrectState = modal ? EnumControl::What::UI : EnumControl::What::None;
+    if (reach == Reach::State) EnumControl::CurrectState = modal ? EnumControl::What::UI : EnumControl::What::None;
 }
 
 void UIManager::OnEnable() {
@@ -69,7 +69,7 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnFrame() {
-    if (!Keys::Back() || !house::IsFree()) return;
+    if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
     log::Debug("EXIT");
     Ads::ShowExitPanel();
 }
@@ -87,7 +87,7 @@ Sequence UIManager::CloseModal(Ref<Object> panel, float linger) {
     if (linger > 0) co_await Seconds(linger);
     // A task's row may have taken the child elsewhere meanwhile, and the list may have lain over the mini-games.
     if (IsOpen(panel) || IsOpen(MiniGamePanel)) co_return;
-    InUI = false;
+    SetModal(false, Reach::FlagOnly);
     if (EnumControl::CurrectState == EnumControl::What::UI) EnumControl::CurrectState = EnumControl::What::None;
 }
 
@@ -104,12 +104,12 @@ void UIManager::EDToDoList(bool open) {
         return;
     }
     // Taken at once, as the level map does, so that nothing else asked for in the meantime opens under the list.
-    InUI = true;
+    SetModal(true, Reach::FlagOnly);
     After(Seconds(0.1f), [this] { OpenModal(TaskToDo); });
 }
 
 void UIManager::CallContentNotAllowED(bool shown) {
-    InUI = shown;
+    SetModal(shown, Reach::FlagOnly);
     ContestNotAllowPanel->SetActive(shown);
 }
 

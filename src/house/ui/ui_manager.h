@@ -34,14 +34,21 @@ class UIManager : public Component {
 public:
     /// After the needs and the characters, which its start-up uses.
     static constexpr int kOrder = 5;
-    /// A modal panel is open. One flag and not a count: any panel that closes clears it.
+    /// A modal panel is open. One flag and not a count: any panel that closes clears it. Written by `SetModal` only.
     static inline PerRun<bool> InUI{false};
     /// The position in `ListOfPromos` that the host announced.
     static inline PerRun<int> CurrentPromo{0};
     static void Describe(Schema<UIManager>& schema);
 
-    /// Sets `InUI` and the interaction state together.
-    static void SetModal(bool modal);
+    /// What `SetModal` sets besides `InUI`.
+    enum class Reach {
+        /// The interaction state too: UI while modal, None after. For a panel over the house.
+        State,
+        /// `InUI` alone, for an opener that leaves the interaction state to its own, such as a side scene's.
+        FlagOnly,
+    };
+    /// The one way to hold the house for a panel or a side scene, and to free it again.
+    static void SetModal(bool modal, Reach reach = Reach::State);
     static bool IsSound();
     static bool IsFx();
     static bool IsNotif();

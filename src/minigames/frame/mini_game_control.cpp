@@ -65,7 +65,7 @@ void MiniGameControl::OnDisable() {
 
 // The back key does what the button in the corner does: it leaves from the splash, and pauses and resumes a round.
 void MiniGameControl::OnFrame() {
-    if (!Keys::Back() || change_ != Change::None) return;
+    if (!Keys::Back() || change_ != Change::None || !Keys::TakeBack()) return;
     switch (*CurrectMini) {
         case MiniGmEnums::None: return Abandon();
         case MiniGmEnums::EnterPanel: return PauseMenyED(true);

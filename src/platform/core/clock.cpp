@@ -14,6 +14,12 @@ seconds Clock::UtcOffset(Moment moment) const {
     return seconds{localtime_r(&time, &local) ? local.tm_gmtoff : 0};
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void ManualClock::Advance(double seconds) { now_ += round<microseconds>(duration<double>{seconds}); }
 
 }  // namespace nuvi

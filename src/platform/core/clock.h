@@ -16,6 +16,9 @@ public:
     virtual std::chrono::seconds UtcOffset(Moment moment) const;
 };
 
+/// The processor time that the calling thread has used, in seconds: what else runs on the machine does not count.
+double ThreadSeconds();
+
 /// A clock that moves only when told to.
 class ManualClock : public Clock {
 public:

@@ -39,7 +39,7 @@ void Input::OnPhase(Phase phase) {
 }
 
 void Input::TakeEvents() {
-    down_ = up_ = back_ = false;
+    down_ = up_ = back_ = backTaken_ = false;
     typed_.clear();
     const Vec2 before = position_;
     for (; !queue_.empty() && !down_ && !up_ && !back_; queue_.pop_front()) {

@@ -73,6 +73,7 @@ private:
     bool down_ = false;
     bool up_ = false;
     bool back_ = false;
+    bool backTaken_ = false;
     bool multiTouch_ = true;
     std::vector<Event> typed_;
 };
@@ -101,6 +102,9 @@ class Keys {
 public:
     /// The back key was pressed in this frame.
     static bool Back() { return Use<Input>().back_; }
+    /// Whether the back key was pressed in this frame and nothing has taken it yet; takes it. For handlers that
+    /// may lie one over another, so that one press is answered once.
+    static bool TakeBack() { return Use<Input>().back_ && !std::exchange(Use<Input>().backTaken_, true); }
     /// This frame's Text, Backspace and Enter events.
     static const std::vector<Input::Event>& Typed() { return Use<Input>().typed_; }
 };

@@ -14,6 +14,8 @@ namespace {
 constexpr float kLineHeight = 1.15f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSlack = 1e-3f;
+/// Halvings of the search for the width at which lines come out even: to a ten-thousandth of the room.
+constexpr int kBalanceSteps = 14;
 
 using Paragraph = std::vector<Font::Glyph>;
 using Line = std::span<const Font::Glyph>;
@@ -52,24 +54,49 @@ std::vector<Paragraph> ShapeParagraphs(const Font& font, std::string_view text) 
     return paragraphs;
 }
 
+/// Greedy: each line takes as many words as fit.
+Lines WrapGreedily(Line paragraph, float width) {
+    Lines result;
+    Line rest = paragraph;
+    do {
+        size_t count = 0;
+        size_t lastBreak = 0;
+        for (float pen = 0; count < rest.size(); ++count) {
+            pen += rest[count].advance;
+            if (count > 0 && !IsBlank(rest[count]) && pen > width + kSlack) break;
+            if (IsBlank(rest[count]) || (count > 0 && rest[count].character == U'-')) lastBreak = count + 1;
+        }
+        if (count < rest.size()) {
+            result.splitsWord |= lastBreak == 0;
+            if (lastBreak > 0) count = lastBreak;
+        }
+        result.lines.push_back(rest.first(count));
+        rest = rest.subspan(count);
+    } while (!rest.empty());
+    return result;
+}
+
+/// In as few lines as the greedy way, but at the narrowest width that still needs no more, so that the lines come
+/// out near even and no word is left alone at the end.
+Lines WrapEvenly(Line paragraph, float width) {
+    Lines greedy = WrapGreedily(paragraph, width);
+    if (greedy.lines.size() < 2 || greedy.splitsWord) return greedy;
+    float narrow = 0;
+    float wide = width;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        const Lines tried = WrapGreedily(paragraph, middle);
+        (tried.lines.size() == greedy.lines.size() && !tried.splitsWord ? wide : narrow) = middle;
+    }
+    return WrapGreedily(paragraph, wide);
+}
+
 Lines Wrap(const std::vector<Paragraph>& paragraphs, float width) {
     Lines result;
-    for (Line rest : paragraphs) {
-        do {
-            size_t count = 0;
-            size_t lastBreak = 0;
-            for (float pen = 0; count < rest.size(); ++count) {
-                pen += rest[count].advance;
-                if (count > 0 && !IsBlank(rest[count]) && pen > width + kSlack) break;
-                if (IsBlank(rest[count]) || (count > 0 && rest[count].character == U'-')) lastBreak = count + 1;
-            }
-            if (count < rest.size()) {
-                result.splitsWord |= lastBreak == 0;
-                if (lastBreak > 0) count = lastBreak;
-            }
-            result.lines.push_back(rest.first(count));
-            rest = rest.subspan(count);
-        } while (!rest.empty());
+    for (const Paragraph& paragraph : paragraphs) {
+        const Lines wrapped = WrapEvenly(paragraph, width);
+        result.lines.insert(result.lines.end(), wrapped.lines.begin(), wrapped.lines.end());
+        result.splitsWord |= wrapped.splitsWord;
     }
     return result;
 }

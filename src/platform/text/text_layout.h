@@ -35,7 +35,8 @@ struct TextLayout {
     Vec2 end{0};  ///< Where the next character would go, half way up its line.
 };
 
-/// Lines break at blanks and after hyphens; a word is split only when it is too long even at the smallest size.
+/// Lines break at blanks and after hyphens, as evenly as the number of lines allows; a word is split only when it
+/// is too long even at the smallest size.
 /// The text is always plain: nothing in it is markup.
 TextLayout LayOutText(const Font& font, std::string_view text, const TextFrame& frame);
 

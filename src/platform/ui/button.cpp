@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/input/pointer.h"
+
 namespace nuvi {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr float kRiseSeconds = 0.12f;
 }  // namespace
 
 void Button::Describe(Schema<Button>& schema) {
-    NUVI_FIELDS(schema, click, interactable, dims, silent, pressedScale, padding);
+    NUVI_FIELDS(schema, click, interactable, dims, silent, pressedScale, padding, backKey);
 }
 
 void Button::OnPointerDown() {
@@ -19,6 +21,22 @@ void Button::OnPointerDown() {
 
 void Button::OnPointerClick() {
     if (held_ && interactable) click();
+}
+
+void Button::OnFrame() {
+    if (!backKey || !interactable || !Keys::Back() || !CanBePressed() || !Keys::TakeBack()) return;
+    if (!silent && *pressSound) (*pressSound)();
+    click();
+}
+
+bool Button::CanBePressed() const {
+    for (PointerSurface* surface : Use<Input>().Surfaces()) {
+        for (const Vec2& point : surface->TouchPoints(Owner())) {
+            const Ref<Object> hit = Use<Input>().Pick(point);
+            if (hit && hit->IsWithin(Owner())) return true;
+        }
+    }
+    return false;
 }
 
 void Button::OnLateFrame() { depth_ = Clamp01(depth_ + Time::RealDelta() / (held_ ? kSinkSeconds : -kRiseSeconds)); }

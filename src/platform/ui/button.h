@@ -23,16 +23,22 @@ public:
     float pressedScale = 0.9f;
     /// Takes presses this far outside its rectangle.
     Vec2 padding{0};
+    /// The back key presses it too, while a finger could: the way out of its screen.
+    bool backKey = false;
 
     float DrawnScale() const { return 1 + (pressedScale - 1) * depth_; }
 
     void OnPointerDown() override;
     void OnPointerClick() override;
     void OnPointerUp() override { held_ = false; }
+    void OnFrame() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
 private:
+    /// Shown, interactable, and a press on it would reach it rather than something over it.
+    bool CanBePressed() const;
+
     bool held_ = false;
     float depth_ = 0;
 };

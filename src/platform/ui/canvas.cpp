@@ -7,7 +7,7 @@
 
 namespace nuvi {
 
-void Canvas::Describe(Schema<Canvas>& schema) { NUVI_FIELDS(schema, order, sortingLayer, mode, camera, distance); }
+void Canvas::Describe(Schema<Canvas>& schema) { NUVI_FIELDS(schema, order, sortingLayer, mode, camera, distance, fit); }
 
 const Canvas& Canvas::Root() const {
     const Ref<Object> parent = Owner().Parent();
@@ -47,10 +47,17 @@ void Canvas::Refresh() {
     if (IsRoot()) LayOut(Owner());
 }
 
+float Canvas::Zoom() const {
+    if (fit.x <= 0 || fit.y <= 0 || (IsRoot() && mode == Mode::World)) return 1;
+    const Vec2 layout = Screen::Size() / Screen::LayoutScale();
+    return std::max(1.0f, std::min({layout.x / Screen::kLayout.x, layout.x / fit.x, layout.y / fit.y}));
+}
+
 void Canvas::FitToScreen() {
     overlay = Root().mode == Mode::Overlay;
+    if (!IsRoot() && fit.x > 0 && fit.y > 0) Owner().SetLocalScale(Zoom());
     if (mode == Mode::World || !IsRoot()) return;
-    float scale = Screen::LayoutScale();
+    float scale = Screen::LayoutScale() * Zoom();
     if (overlay) {
         Owner().SetPosition({Screen::Size() / 2.0f, 0});
         Owner().SetRotation(Quat(1, 0, 0, 0));

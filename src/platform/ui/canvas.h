@@ -19,6 +19,10 @@ public:
     /// The main camera when left out.
     Ref<Camera> camera;
     float distance = 5;
+    /// The rectangle, in layout pixels, that its tree needs. Where the screen has room to spare around it, the tree
+    /// grows by `Zoom()`, at most until it is as wide, for the screen, as on the screen the layout is made for; it
+    /// never shrinks. Zero keeps it at the layout's size, or at its root's. A world canvas does not grow.
+    Vec2 fit{0};
 
     /// Where a screen point lies in the own space of an object of any canvas; nothing when it is scaled away.
     static std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screen);
@@ -29,6 +33,8 @@ public:
     Ref<Camera> Viewer() const;
     /// Fits it to the screen and, for a root, lays its tree out.
     void Refresh();
+    /// How much larger than the layout's pixels, or its root's, its tree is drawn: see `fit`.
+    float Zoom() const;
 
     void Draw(DrawList& list) override;
     bool IsSeenBy(const Camera& viewer) const override;

@@ -20,6 +20,12 @@ Vec2 AnchorPoint(const Element& element, const Rect& parentArea) {
     return point;
 }
 
+/// What `parent` offers `child`, in the child's own pixels, which a canvas of its own may have grown.
+Vec2 RoomOf(const Element& parent, const Element& child, const Rect& area) {
+    const Vec2 room = parent.RoomFor(child, area);
+    return child.canvas && !child.canvas->IsRoot() ? room / child.canvas->Zoom() : room;
+}
+
 void PlaceChildren(const Element& parent, const Rect& area, bool inactiveToo) {
     if (parent.arrangement) parent.arrangement->Place(area);
     for (const Ref<Object>& object : parent.object.Children()) {
@@ -27,7 +33,7 @@ void PlaceChildren(const Element& parent, const Rect& area, bool inactiveToo) {
         const Element child(*object);
         if (!parent.Arranges(child)) object->SetOrigin(AnchorPoint(child, area));
         if (child.guest) child.guest->LeaveToParent();
-        if (object->ChildCount() > 0) PlaceChildren(child, child.Area(parent.RoomFor(child, area)), inactiveToo);
+        if (object->ChildCount() > 0) PlaceChildren(child, child.Area(RoomOf(parent, child, area)), inactiveToo);
     }
 }
 
@@ -36,9 +42,9 @@ void PlaceChildren(const Element& parent, const Rect& area, bool inactiveToo) {
 Rect AreaOf(Object& object) {
     const Element element(object);
     if (!object.Parent() || (element.canvas && element.canvas->IsRoot())) {
-        return element.Area(Screen::Size() / Screen::LayoutScale());
+        return element.Area(Screen::Size() / (Screen::LayoutScale() * (element.canvas ? element.canvas->Zoom() : 1)));
     }
-    return element.Area(Element(*object.Parent()).RoomFor(element, AreaOf(*object.Parent())));
+    return element.Area(RoomOf(Element(*object.Parent()), element, AreaOf(*object.Parent())));
 }
 
 void LayOut(Object& object) { PlaceChildren(Element(object), AreaOf(object), false); }

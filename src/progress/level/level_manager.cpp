@@ -113,7 +113,7 @@ void LevelManager::PlayLightAnimator(bool lit) { LightAnimator->Play(lit ? "Ente
 
 void LevelManager::EDLevel(bool open) {
     if (open && UIManager::InUI) return;
-    UIManager::InUI = open;
+    UIManager::SetModal(open, UIManager::Reach::FlagOnly);
     if (open) {
         OpenPanel(LevelUpPanel);
         UpdateLevel();

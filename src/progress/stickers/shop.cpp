@@ -61,7 +61,7 @@ void StickerMainManager::StickerDirectlyBuyED(bool open) {
     PlaySound(open ? Sound::Open : Sound::Close);
     BuyStickerDirectlyPanel->SetActive(open);
     if (!open) return;
-    UIManager::InUI = true;
+    UIManager::SetModal(true, UIManager::Reach::FlagOnly);
     ButtonsBuyOneStickerPanel[0]->SetActive(!Ads::IHaveWW);
     ButtonsBuyOneStickerPanel[1]->SetActive(Ads::IHaveWW);
     ImgToSet->sprite = Pages.at(WhichPage)->ListOfStickers.at(WhichOrder)->Picture();

@@ -63,7 +63,7 @@ void StickerMainManager::OnEnable() {
     Report(IsTutorialSticker ? "Tutorial" : "Enter Stickers");
     OpenAtFirstPage();
     PlaySound(Sound::AlbumOpen);
-    UIManager::InUI = true;
+    UIManager::SetModal(true, UIManager::Reach::FlagOnly);
     house::Rooms().HUD->SetActive(false);
     house::Needs().AddToRoomx(kHappinessFromVisit, Need::Happiness);
     // The second album announces itself once. After that the child chooses between the two.

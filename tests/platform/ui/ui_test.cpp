@@ -1,5 +1,6 @@
 #include "platform/input/pointer.h"
 #include "platform/ui/box.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
@@ -81,6 +82,48 @@ TEST_F(UiTest, APressGoesToTheFrontMostThingThatTakesIt) {
     root->Find("Panel")->SetActive(true);
     Tap(At("Ok"));
     EXPECT_EQ(clicks, "Ok");
+}
+
+TEST_F(UiTest, TheBackKeyPressesTheFrontMostWayOutOnce) {
+    Show(
+        "{name: Leave, at: [-400, 0], Box: 100, Button: {backKey: true}},"
+        "{name: Other, at: [400, 0], Box: 100, Button: {backKey: true}},"
+        "{name: Plain, Box: 100, Button: {}},"
+        "{name: Cover, at: [400, 0], Box: 200, Image: {blocks: true}}");
+    const auto back = [this] {
+        Use<Input>().Post({Input::Event::Kind::Back});
+        Frames();
+    };
+    back();
+    EXPECT_EQ(std::exchange(clicks, ""), "Leave");
+    root->Find("Leave")->Get<Button>()->interactable = false;
+    back();
+    EXPECT_EQ(std::exchange(clicks, ""), "");
+    root->Find("Cover")->SetActive(false);
+    root->Find("Leave")->Get<Button>()->interactable = true;
+    back();
+    EXPECT_EQ(clicks, "Leave") << "one press, though two ways out are shown";
+}
+
+TEST_F(UiTest, ACanvasThatFitsACardGrowsOnlyWhereTheScreenHasRoom) {
+    Show(
+        "{name: Panel, Canvas: {order: 1, fit: [900, 1300]}, children: ["
+        "  {name: Card, Box: [900, 1000]}, {name: Corner, Box: {size: 10, anchor: top-right, pivot: top-right}}]}");
+    const auto cardWidth = [this] {
+        const Object& card = *root->Find("Card");
+        return Canvas::LocalToScreen(card, {450, 0}).x - Canvas::LocalToScreen(card, {-450, 0}).x;
+    };
+    struct Case {
+        Vec2 screen;
+        float width;
+    };
+    for (const Case& wide :
+         {Case{{540, 960}, 450}, Case{{720, 960}, 600}, Case{{540, 1200}, 450}, Case{{1200, 960}, 665}}) {
+        Screen::SetSize(wide.screen);
+        Frames();
+        EXPECT_NEAR(cardWidth(), wide.width, 1) << wide.screen.x << "x" << wide.screen.y;
+        EXPECT_EQ(At("Corner"), wide.screen) << "what stands in its corners stays there";
+    }
 }
 
 TEST_F(UiTest, ACameraCanvasKeepsToTheScreen) {
