@@ -5,7 +5,10 @@
 namespace nuvi {
 namespace {
 
+/// The most steps of a rounded corner's curve, and the longest that one may be: a small corner needs fewer, and each
+/// step costs a row of triangles around the whole shape.
 constexpr int kCornerSteps = 4;
+constexpr float kLongestCornerStep = 0.07f;
 
 /// A point of an outline that is turned about the y axis.
 struct OutlinePoint {
@@ -39,7 +42,10 @@ Outline Rounded(std::vector<Vec2> corners, float radius, bool closed) {
         }
         const Vec2 before = glm::normalize(in) * std::min(radius, glm::length(in) / 2);
         const Vec2 after = glm::normalize(out) * std::min(radius, glm::length(out) / 2);
-        const int steps = radius > 0 ? kCornerSteps : 1;
+        const float bend = std::min(glm::length(before), glm::length(after));
+        const int steps =
+            radius > 0 ? std::clamp(static_cast<int>(std::ceil(bend * kPi / 2 / kLongestCornerStep)), 1, kCornerSteps)
+                       : 1;
         for (int step = 0; step <= steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             outline.push_back({corner - before * ((1 - t) * (1 - t)) + after * (t * t),

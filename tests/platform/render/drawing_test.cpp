@@ -4,6 +4,7 @@
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/render/painting.h"
+#include "platform/render/shapes.h"
 #include "platform/render/texture.h"
 #include "support/test_run.h"
 
@@ -115,6 +116,18 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     }
     EXPECT_GT(Seen(tip).b, Seen(tip).r + 100);
     EXPECT_EQ(Seen(foot), bare);
+}
+
+TEST(Shapes, ARoundedCornerTakesStepsByItsSizeUpToAFew) {
+    const auto triangles = [](Shape shape, float round) {
+        shape.round = round;
+        return BuildMesh(std::span(&shape, 1)).Indices().size() / 3;
+    };
+    for (const Shape& shape : {Shape{.cylinder = {1, 2}}, Shape{.ring = {1, 2, 1}}}) {
+        EXPECT_LT(triangles(shape, 0.02f), triangles(shape, 0.06f));
+        EXPECT_LT(triangles(shape, 0.06f), triangles(shape, 0.3f));
+        EXPECT_EQ(triangles(shape, 0.3f), triangles(shape, 0.45f)) << "a large corner keeps to the most steps";
+    }
 }
 
 TEST_F(Drawing, CopiesOfAMeshShareACallAndKeepTheirOwnPlacesAndColours) {
