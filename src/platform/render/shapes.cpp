@@ -1,5 +1,7 @@
 #include "platform/render/shapes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace nuvi {
@@ -82,8 +84,20 @@ Outline OutlineOf(const Shape& shape) {
     return outline;
 }
 
+/// Whether two shapes differ only in their slice of a turn and their colour.
+bool SameOutlineAndPlace(Shape a, const Shape& b) {
+    a.arc = b.arc;
+    a.color = b.color;
+    return a == b;
+}
+
+bool SameAngle(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)) < 1e-3f; }
+
 class MeshBuilder {
 public:
+    /// The shapes of the whole mesh, where a slice's end may meet another's.
+    explicit MeshBuilder(std::span<const Shape> all) : all_(all) {}
+
     void Add(const Shape& shape) {
         const int forms = (shape.box.x > 0) + (shape.sphere > 0) + (shape.capsule.x > 0) + (shape.cylinder.x > 0) +
                           (shape.cone.x > 0) + (shape.torus.x > 0) + (shape.ring.y > 0) + !shape.lathe.empty() +
@@ -185,6 +199,7 @@ private:
         Vec2 middle;
         for (const OutlinePoint& point : outline) middle += point.position / static_cast<float>(outline.size());
         for (int end : {0, 1}) {
+            if (MeetsAnotherSlice(arc[end])) continue;
             const Vec3 normal = turned({1, 0}, arc[end] + ((end == 1) == (sweep > 0) ? 90 : -90));
             const uint32_t center = AddVertex({turned(middle, arc[end]), normal}), count = outline.size();
             for (const OutlinePoint& point : outline) AddVertex({turned(point.position, arc[end]), normal});
@@ -192,6 +207,15 @@ private:
         }
     }
 
+    /// Where two slices of one outline meet, their ends face each other inside it and are never seen.
+    bool MeetsAnotherSlice(float angle) const {
+        return std::ranges::any_of(all_, [&](const Shape& other) {
+            return &other != shape_ && (SameAngle(other.arc.x, angle) || SameAngle(other.arc.y, angle)) &&
+                   SameOutlineAndPlace(other, *shape_);
+        });
+    }
+
+    std::span<const Shape> all_;
     const Shape* shape_ = nullptr;
     Quat rotation_;
     std::vector<MeshVertex> vertices_;
@@ -201,7 +225,7 @@ private:
 }  // namespace
 
 Mesh BuildMesh(std::span<const Shape> shapes) {
-    MeshBuilder builder;
+    MeshBuilder builder(shapes);
     for (const Shape& shape : shapes) builder.Add(shape);
     return builder.Finish();
 }

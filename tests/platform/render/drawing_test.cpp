@@ -130,6 +130,19 @@ TEST(Shapes, ARoundedCornerTakesStepsByItsSizeUpToAFew) {
     }
 }
 
+TEST(Shapes, SlicesOfOneOutlineLeaveOutTheEndsWhereTheyMeet) {
+    const auto triangles = [](std::vector<Shape> shapes) { return BuildMesh(shapes).Indices().size() / 3; };
+    const Shape whole{.torus = {1, 0.3f}};
+    Shape first = whole, second = whole, apart = whole;
+    first.arc = {0, 180};
+    second.arc = {180, 360};
+    second.color = {0, 0, 0, 1};
+    apart.arc = {180, 360};
+    apart.at = {0, 1, 0};
+    EXPECT_EQ(triangles({first, second}), triangles({whole}));
+    EXPECT_GT(triangles({first, apart}), triangles({whole})) << "slices that do not meet keep their ends";
+}
+
 TEST_F(Drawing, CopiesOfAMeshShareACallAndKeepTheirOwnPlacesAndColours) {
     Make(R"(children:
   - {at: [0, 0, -10], Camera: {background: "#000"}}
