@@ -41,8 +41,10 @@ void main() {
     vec3 toEye = normalize(eye - world.xyz);
     color *= meshColor[gl_InstanceID];
     color.rgb *= mix(kShade, kLight, smoothstep(-0.45, 0.95, dot(normal, toLight)));
-    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 14.0);
-    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0);
+    // Powers by products, which cost a software renderer far less than pow.
+    float facing = max(dot(normal, normalize(toLight + toEye)), 0.0), square = facing * facing;
+    float fourth = square * square, highlight = fourth * fourth * fourth * square;
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0), rim = edge * edge * edge;
     float depth = (worldToClip * world).w;
     shineAndFog = vec2(gloss * (highlight + 0.3 * rim), (depth - fogRange.x) / (fogRange.y - fogRange.x));
 #else

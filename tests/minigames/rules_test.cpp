@@ -34,6 +34,15 @@ protected:
 
 Ref<Body> BodyOf(const char* name) { return Scenes::Find(name)->Get<Body>(); }
 
+TEST_F(RoundTest, OnlyTheTopOfTheCakeTowerKeepsItsCream) {
+    Begin("Zodado Rodi");
+    TapButton("Anywhere");
+    Play(1);
+    const auto& segments = Scenes::Find("Tower")->Children();
+    ASSERT_GT(segments.size(), 3u);
+    for (size_t i = 0; i < segments.size(); ++i) EXPECT_EQ(segments[i]->Find("Cream") != nullptr, i == 0) << i;
+}
+
 /// A game, and what shows that a touch has reached it.
 struct TouchedGame {
     const char* name;

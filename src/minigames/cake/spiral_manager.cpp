@@ -50,7 +50,10 @@ void SpiralManager::Restart() {
 void SpiralManager::CreatePrefab() {
     const std::vector<Template>& list = std::exchange(What, !What) ? Prefabs2 : Prefabs;
     const Template& segment = list.at(Random::Range(0, static_cast<int>(list.size()) - 1));
-    segment.Make(CaseFor)->SetLocalPosition(kUp * Distance * static_cast<float>(Counter));
+    const Ref<Object> made = segment.Make(CaseFor);
+    made->SetLocalPosition(kUp * Distance * static_cast<float>(Counter));
+    // Only the top of the tower shows its cream; below, it would cost triangles that the next core hides.
+    if (Counter > 0) made->Find("Cream")->Destroy();
     if (++Counter > kMostSegments) CaseFor->Child(0)->Destroy();
     if (Time::Scale() > 0 && Time::Scale() < kTopTimeScale) Time::SetScale(Time::Scale() + kSpeedUp);
 }

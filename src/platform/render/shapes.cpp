@@ -1,11 +1,16 @@
 #include "platform/render/shapes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace nuvi {
 namespace {
 
+/// The most steps of a rounded corner's curve, and the longest that one may be: a small corner needs fewer, and each
+/// step costs a row of triangles around the whole shape.
 constexpr int kCornerSteps = 4;
+constexpr float kLongestCornerStep = 0.07f;
 
 /// A point of an outline that is turned about the y axis.
 struct OutlinePoint {
@@ -39,7 +44,10 @@ Outline Rounded(std::vector<Vec2> corners, float radius, bool closed) {
         }
         const Vec2 before = glm::normalize(in) * std::min(radius, glm::length(in) / 2);
         const Vec2 after = glm::normalize(out) * std::min(radius, glm::length(out) / 2);
-        const int steps = radius > 0 ? kCornerSteps : 1;
+        const float bend = std::min(glm::length(before), glm::length(after));
+        const int steps =
+            radius > 0 ? std::clamp(static_cast<int>(std::ceil(bend * kPi / 2 / kLongestCornerStep)), 1, kCornerSteps)
+                       : 1;
         for (int step = 0; step <= steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             outline.push_back({corner - before * ((1 - t) * (1 - t)) + after * (t * t),
@@ -76,8 +84,20 @@ Outline OutlineOf(const Shape& shape) {
     return outline;
 }
 
+/// Whether two shapes differ only in their slice of a turn and their colour.
+bool SameOutlineAndPlace(Shape a, const Shape& b) {
+    a.arc = b.arc;
+    a.color = b.color;
+    return a == b;
+}
+
+bool SameAngle(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)) < 1e-3f; }
+
 class MeshBuilder {
 public:
+    /// The shapes of the whole mesh, where a slice's end may meet another's.
+    explicit MeshBuilder(std::span<const Shape> all) : all_(all) {}
+
     void Add(const Shape& shape) {
         const int forms = (shape.box.x > 0) + (shape.sphere > 0) + (shape.capsule.x > 0) + (shape.cylinder.x > 0) +
                           (shape.cone.x > 0) + (shape.torus.x > 0) + (shape.ring.y > 0) + !shape.lathe.empty() +
@@ -179,6 +199,7 @@ private:
         Vec2 middle;
         for (const OutlinePoint& point : outline) middle += point.position / static_cast<float>(outline.size());
         for (int end : {0, 1}) {
+            if (MeetsAnotherSlice(arc[end])) continue;
             const Vec3 normal = turned({1, 0}, arc[end] + ((end == 1) == (sweep > 0) ? 90 : -90));
             const uint32_t center = AddVertex({turned(middle, arc[end]), normal}), count = outline.size();
             for (const OutlinePoint& point : outline) AddVertex({turned(point.position, arc[end]), normal});
@@ -186,6 +207,15 @@ private:
         }
     }
 
+    /// Where two slices of one outline meet, their ends face each other inside it and are never seen.
+    bool MeetsAnotherSlice(float angle) const {
+        return std::ranges::any_of(all_, [&](const Shape& other) {
+            return &other != shape_ && (SameAngle(other.arc.x, angle) || SameAngle(other.arc.y, angle)) &&
+                   SameOutlineAndPlace(other, *shape_);
+        });
+    }
+
+    std::span<const Shape> all_;
     const Shape* shape_ = nullptr;
     Quat rotation_;
     std::vector<MeshVertex> vertices_;
@@ -195,7 +225,7 @@ private:
 }  // namespace
 
 Mesh BuildMesh(std::span<const Shape> shapes) {
-    MeshBuilder builder;
+    MeshBuilder builder(shapes);
     for (const Shape& shape : shapes) builder.Add(shape);
     return builder.Finish();
 }

@@ -4,6 +4,7 @@
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/render/painting.h"
+#include "platform/render/shapes.h"
 #include "platform/render/texture.h"
 #include "support/test_run.h"
 
@@ -115,6 +116,31 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     }
     EXPECT_GT(Seen(tip).b, Seen(tip).r + 100);
     EXPECT_EQ(Seen(foot), bare);
+}
+
+TEST(Shapes, ARoundedCornerTakesStepsByItsSizeUpToAFew) {
+    const auto triangles = [](Shape shape, float round) {
+        shape.round = round;
+        return BuildMesh(std::span(&shape, 1)).Indices().size() / 3;
+    };
+    for (const Shape& shape : {Shape{.cylinder = {1, 2}}, Shape{.ring = {1, 2, 1}}}) {
+        EXPECT_LT(triangles(shape, 0.02f), triangles(shape, 0.06f));
+        EXPECT_LT(triangles(shape, 0.06f), triangles(shape, 0.3f));
+        EXPECT_EQ(triangles(shape, 0.3f), triangles(shape, 0.45f)) << "a large corner keeps to the most steps";
+    }
+}
+
+TEST(Shapes, SlicesOfOneOutlineLeaveOutTheEndsWhereTheyMeet) {
+    const auto triangles = [](std::vector<Shape> shapes) { return BuildMesh(shapes).Indices().size() / 3; };
+    const Shape whole{.torus = {1, 0.3f}};
+    Shape first = whole, second = whole, apart = whole;
+    first.arc = {0, 180};
+    second.arc = {180, 360};
+    second.color = {0, 0, 0, 1};
+    apart.arc = {180, 360};
+    apart.at = {0, 1, 0};
+    EXPECT_EQ(triangles({first, second}), triangles({whole}));
+    EXPECT_GT(triangles({first, apart}), triangles({whole})) << "slices that do not meet keep their ends";
 }
 
 TEST_F(Drawing, CopiesOfAMeshShareACallAndKeepTheirOwnPlacesAndColours) {
