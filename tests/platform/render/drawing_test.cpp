@@ -173,6 +173,37 @@ TEST_F(Drawing, WhatAWholeScreenOpaqueRectangleHidesIsNotDrawn) {
     EXPECT_EQ(draw({255, 255, 255, 255}, &solid), std::pair(2, Rgba{0, 0, 255, 255}));
 }
 
+/// A slot scaled by a uniform that is zero adds nothing, so a draw neither reads it nor sends its picture to GL.
+TEST_F(Drawing, ASlotScaledToNothingIsNotRead) {
+    WriteContent("shaders/stained.frag",
+                 "slot Stain * Strength;\nslot Other;\nuniform float Strength = 0.0;\n"
+                 "vec4 Shade() { return Over(Stain(place) * Strength, Picture()) * tint; }\n");
+    const auto material = std::make_shared<Material>(Shader::Load("stained"));
+    material->SetTexture("Stain", std::make_shared<Texture>(Bitmap(64, 64, {255, 0, 0, 255})));
+    material->SetTexture("Other", std::make_shared<Texture>(Bitmap(4, 4)));
+    const Vec2 size = display.ViewportSize();
+    const auto draw = [&] {
+        DrawList list;
+        list.BeginPass({glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size, nullptr,
+                        Color{0, 0, 0, 1}});
+        list.AddQuads({.material = material.get()},
+                      std::array<Vertex, 4>{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
+                                            Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}});
+        display.Draw(list);
+        return std::pair(display.ReadFrame().Sample({0.5f, 0.5f}), display.TextureBytes());
+    };
+    const size_t before = draw().second;
+    EXPECT_EQ(material->ReadSlots(), 0b10u);
+    EXPECT_EQ(draw(), std::pair(Rgba{255, 255, 255, 255}, before));
+    material->SetFloat("Strength", 1);
+    EXPECT_EQ(material->ReadSlots(), 0b11u);
+    EXPECT_EQ(draw(), std::pair(Rgba{255, 0, 0, 255}, before + 64 * 64 * sizeof(Rgba)));
+
+    for (const char* scale :
+         {"slot Stain * Tint;\nuniform vec4 Tint = vec4(1.0);", "slot Stain * Missing;", "slot Stain Strength;"})
+        EXPECT_THROW(Shader::Parse("shaders/bad.frag", scale), std::runtime_error) << scale;
+}
+
 /// Pictures from files, drawn over the whole screen in one frame: red and blue halves, and a green one below.
 TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
     Bitmap halves(64, 64, {255, 0, 0, 255});
