@@ -239,6 +239,40 @@ TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
     EXPECT_EQ(whole - half, bytes(64) + bytes(16) - bytes(32) - bytes(8));
 }
 
+/// A painted texture that is only seen small: GL holds it halved, and an edit sends only the blocks that it changed.
+TEST_F(Drawing, APaintedTextureSeenSmallIsHalvedInGlAndKeepsItsEdits) {
+    Screen::SetSize({540, 960});
+    constexpr Rgba kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255};
+    Texture canvas(Bitmap(256, 256, kBlue));
+    canvas.seenSize = {128, 128};  // 64 pixels of this screen: two halvings
+    const Vec2 size = display.ViewportSize();
+    const auto draw = [&](bool withCanvas) {
+        DrawList list;
+        list.BeginPass({glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size, nullptr,
+                        Color{0, 0, 0, 1}});
+        if (withCanvas) {
+            list.AddQuads({.texture = &canvas},
+                          std::array<Vertex, 4>{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
+                                                Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}});
+        }
+        display.Draw(list);
+        return display.ReadFrame();
+    };
+    draw(false);
+    const size_t before = display.TextureBytes();
+    EXPECT_EQ(draw(true).Sample({0.5f, 0.5f}), kBlue);
+    EXPECT_EQ(display.TextureBytes() - before, 64 * 64 * sizeof(Rgba));
+
+    // Not on the blocks' edges, so that the halved block mixes red and blue.
+    Bitmap& pixels = canvas.Edit({130, 2, 60, 100});
+    for (int y = 2; y < 102; ++y) std::fill_n(&pixels.At(130, y), 60, kRed);
+    const Bitmap frame = draw(true);
+    EXPECT_EQ(frame.Sample({0.625f, 0.2f}), kRed);
+    EXPECT_EQ(frame.Sample({0.375f, 0.2f}), kBlue);
+    EXPECT_EQ(frame.Sample({0.625f, 0.6f}), kBlue);
+    EXPECT_EQ(canvas.Pixels().At(130, 2), kRed) << "its own pixels stay whole";
+}
+
 TEST(Print, LaysItsPictureOverPaintOnlyWhereThePictureAndTheMaskHaveInk) {
     constexpr Rgba kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255};
     Texture canvas(Bitmap(100, 100, kBlue));
