@@ -3,7 +3,7 @@ slot Texture2D_Fur;       // takes the place of the part's own sheet
 slot _MakeUp;             // these two lie on the fur only
 slot _Paint;
 slot Texture2D_Wardrobe;  // may reach beyond the fur
-slot Texture2D_IceDirty;
+slot Texture2D_IceDirty * Vector1_FaceIceDirty;  // not read while that is nought
 uniform float Vector1_FaceIceDirty = 0.0;
 
 vec4 Shade() {

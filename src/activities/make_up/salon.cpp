@@ -9,6 +9,12 @@
 #include "services/sound/sounds.h"
 
 namespace nuvi::salon {
+namespace {
+
+/// The most layout pixels that her head's whole sheet spans at a make-up table, where she sits closest.
+constexpr Vec2 kHeadSheetSeen{1500, 1170};
+
+}  // namespace
 
 void Enter(Pose pet) {
     RoomManager& rooms = house::Rooms();
@@ -37,6 +43,7 @@ Ref<PaintableTexture> FaceLayer(const std::string& slot, Vec2 size) {
     const Ref<PaintableTexture> layer = head->Owner().GetOrAdd<PaintableTexture>();
     layer->slot = slot;
     layer->size = size;
+    layer->seenSize = kHeadSheetSeen;
     layer->mask = {};
     return layer;
 }

@@ -20,6 +20,15 @@ void Material::SetTexture(std::string_view slot, std::shared_ptr<Texture> textur
     SetTexture(slot, texture ? Sprite::Make(std::move(texture)) : nullptr);
 }
 
+uint32_t Material::ReadSlots() const {
+    uint32_t read = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const std::optional<size_t> scale = shader_->slotScales[i];
+        read |= static_cast<uint32_t>(slots_[i] && !(scale && values_[*scale].x == 0)) << i;
+    }
+    return read;
+}
+
 size_t Material::UniformIndex(std::string_view property) const {
     const Shader::Uniform* uniform = shader_->FindUniform(property);
     if (!uniform) throw std::runtime_error(fmt::format("{} has no uniform '{}'", shader_->file, property));

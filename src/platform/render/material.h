@@ -39,6 +39,8 @@ public:
     /// In the order of the shader's uniforms and slots.
     const std::vector<Vec4>& Values() const { return values_; }
     const std::vector<std::shared_ptr<Sprite>>& Slots() const { return slots_; }
+    /// A bit for each slot that a draw reads: one that holds a picture, unless the uniform that scales it is zero.
+    uint32_t ReadSlots() const;
 
     Blend blend = Blend::Alpha;
 

@@ -15,7 +15,7 @@ constexpr float kPixelsAFrame = 120000;
 }  // namespace
 
 void PaintableTexture::Describe(Schema<PaintableTexture>& schema) {
-    NUVI_FIELDS(schema, slot, size, mask);
+    NUVI_FIELDS(schema, slot, size, seenSize, mask);
     NUVI_OPERATIONS(schema, Clear);
 }
 
@@ -23,8 +23,9 @@ Texture& PaintableTexture::GetTexture() {
     const Asset<Material>& material = Get<Surface>()->material;
     if (!material) throw std::logic_error("a surface needs a material to be painted");
     if (!material->GetTexture(slot)) {
-        material->SetTexture(slot,
-                             std::make_shared<Texture>(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y))));
+        auto texture = std::make_shared<Texture>(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y)));
+        texture->seenSize = seenSize;
+        material->SetTexture(slot, std::move(texture));
     }
     return *material->GetTexture(slot)->texture;
 }

@@ -14,6 +14,8 @@ public:
 
     std::string slot = "_Paint";
     Vec2 size{512};
+    /// The most layout pixels that the surface is drawn across, for its texture's `seenSize`; zero if not known.
+    Vec2 seenSize{0};
     /// Paint lands only as far as its alpha allows. It has the layout of the surface's picture.
     Asset<Sprite> mask;
 

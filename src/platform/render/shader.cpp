@@ -30,6 +30,10 @@ Shader Shader::Parse(const std::string& file, const std::string& text) {
     Shader shader{file};
     std::istringstream lines(text);
     int number = 1;
+    const auto fail = [&](std::string_view what) {
+        throw std::runtime_error(fmt::format("{}:{}: {}", file, number, what));
+    };
+    std::vector<std::pair<std::string, int>> scales;  // the name of each slot's scale, and its line
     for (std::string line; std::getline(lines, line); ++number, shader.body += '\n') {
         std::string declaration = line.substr(0, line.find(';'));
         std::ranges::replace_if(
@@ -38,15 +42,25 @@ Shader Shader::Parse(const std::string& file, const std::string& text) {
         std::string keyword;
         words >> keyword;
         if (keyword == "slot") {
-            words >> shader.slots.emplace_back();
+            std::string scaledBy;
+            words >> shader.slots.emplace_back() >> scaledBy >> scales.emplace_back().first;
+            scales.back().second = number;
+            if (!scaledBy.empty() && scaledBy != "*") fail("expected 'slot NAME;' or 'slot NAME * UNIFORM;'");
         } else if (keyword != "uniform") {
             shader.body += line;
         } else if (const auto uniform = ReadUniform(words)) {
             shader.uniforms.push_back(*uniform);
         } else {
-            throw std::runtime_error(fmt::format(
-                "{}:{}: expected 'uniform float|vec2|vec3|vec4 NAME = VALUE;' or 'slot NAME;'", file, number));
+            fail("expected 'uniform float|vec2|vec3|vec4 NAME = VALUE;' or 'slot NAME;'");
         }
+    }
+    for (const auto& [name, line] : scales) {
+        std::optional<size_t>& scale = shader.slotScales.emplace_back();
+        if (name.empty()) continue;
+        const Uniform* uniform = shader.FindUniform(name);
+        number = line;
+        if (!uniform || uniform->components != 1) fail(fmt::format("'{}' is no float uniform", name));
+        scale = uniform - shader.uniforms.data();
     }
     return shader;
 }

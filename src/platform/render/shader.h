@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ struct Shader {
     std::string body;
     std::vector<Uniform> uniforms;
     std::vector<std::string> slots;
+    /// For each slot, the float uniform that scales what it reads, if the file names one: while that is zero, the
+    /// slot is not read at all.
+    std::vector<std::optional<size_t>> slotScales;
 };
 
 /// The text of a file in content/shaders.

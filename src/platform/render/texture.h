@@ -52,6 +52,9 @@ public:
     /// Smooth also at less than half its size. On for files, off for bitmaps, which tend to be edited.
     bool mipmaps = false;
     bool repeat = false;
+    /// The most layout pixels that it is ever drawn across; zero if not known. GL holds it halved, as often as that
+    /// leaves it at least a pixel for each pixel of the screen, while its pixels here stay whole for editing.
+    Vec2 seenSize{0};
 
 private:
     friend class gl::Device;

@@ -199,6 +199,37 @@ TEST_F(Drawing, WhatAWholeScreenOpaqueRectangleHidesIsNotDrawn) {
     EXPECT_EQ(draw({255, 255, 255, 255}, &solid), std::pair(2, Rgba{0, 0, 255, 255}));
 }
 
+/// A slot scaled by a uniform that is zero adds nothing, so a draw neither reads it nor sends its picture to GL.
+TEST_F(Drawing, ASlotScaledToNothingIsNotRead) {
+    WriteContent("shaders/stained.frag",
+                 "slot Stain * Strength;\nslot Other;\nuniform float Strength = 0.0;\n"
+                 "vec4 Shade() { return Over(Stain(place) * Strength, Picture()) * tint; }\n");
+    const auto material = std::make_shared<Material>(Shader::Load("stained"));
+    material->SetTexture("Stain", std::make_shared<Texture>(Bitmap(64, 64, {255, 0, 0, 255})));
+    material->SetTexture("Other", std::make_shared<Texture>(Bitmap(4, 4)));
+    const Vec2 size = display.ViewportSize();
+    const auto draw = [&] {
+        DrawList list;
+        list.BeginPass({glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size, nullptr,
+                        Color{0, 0, 0, 1}});
+        list.AddQuads({.material = material.get()},
+                      std::array<Vertex, 4>{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
+                                            Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}});
+        display.Draw(list);
+        return std::pair(display.ReadFrame().Sample({0.5f, 0.5f}), display.TextureBytes());
+    };
+    const size_t before = draw().second;
+    EXPECT_EQ(material->ReadSlots(), 0b10u);
+    EXPECT_EQ(draw(), std::pair(Rgba{255, 255, 255, 255}, before));
+    material->SetFloat("Strength", 1);
+    EXPECT_EQ(material->ReadSlots(), 0b11u);
+    EXPECT_EQ(draw(), std::pair(Rgba{255, 0, 0, 255}, before + 64 * 64 * sizeof(Rgba)));
+
+    for (const char* scale :
+         {"slot Stain * Tint;\nuniform vec4 Tint = vec4(1.0);", "slot Stain * Missing;", "slot Stain Strength;"})
+        EXPECT_THROW(Shader::Parse("shaders/bad.frag", scale), std::runtime_error) << scale;
+}
+
 /// Pictures from files, drawn over the whole screen in one frame: red and blue halves, and a green one below.
 TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
     Bitmap halves(64, 64, {255, 0, 0, 255});
@@ -232,6 +263,40 @@ TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
     // The frame's own target stays as it is; the pictures, with their smaller levels, take a quarter.
     const auto bytes = [](size_t side) { return side * side * sizeof(Rgba) * 4 / 3; };
     EXPECT_EQ(whole - half, bytes(64) + bytes(16) - bytes(32) - bytes(8));
+}
+
+/// A painted texture that is only seen small: GL holds it halved, and an edit sends only the blocks that it changed.
+TEST_F(Drawing, APaintedTextureSeenSmallIsHalvedInGlAndKeepsItsEdits) {
+    Screen::SetSize({540, 960});
+    constexpr Rgba kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255};
+    Texture canvas(Bitmap(256, 256, kBlue));
+    canvas.seenSize = {128, 128};  // 64 pixels of this screen: two halvings
+    const Vec2 size = display.ViewportSize();
+    const auto draw = [&](bool withCanvas) {
+        DrawList list;
+        list.BeginPass({glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size, nullptr,
+                        Color{0, 0, 0, 1}});
+        if (withCanvas) {
+            list.AddQuads({.texture = &canvas},
+                          std::array<Vertex, 4>{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
+                                                Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}});
+        }
+        display.Draw(list);
+        return display.ReadFrame();
+    };
+    draw(false);
+    const size_t before = display.TextureBytes();
+    EXPECT_EQ(draw(true).Sample({0.5f, 0.5f}), kBlue);
+    EXPECT_EQ(display.TextureBytes() - before, 64 * 64 * sizeof(Rgba));
+
+    // Not on the blocks' edges, so that the halved block mixes red and blue.
+    Bitmap& pixels = canvas.Edit({130, 2, 60, 100});
+    for (int y = 2; y < 102; ++y) std::fill_n(&pixels.At(130, y), 60, kRed);
+    const Bitmap frame = draw(true);
+    EXPECT_EQ(frame.Sample({0.625f, 0.2f}), kRed);
+    EXPECT_EQ(frame.Sample({0.375f, 0.2f}), kBlue);
+    EXPECT_EQ(frame.Sample({0.625f, 0.6f}), kBlue);
+    EXPECT_EQ(canvas.Pixels().At(130, 2), kRed) << "its own pixels stay whole";
 }
 
 TEST(Print, LaysItsPictureOverPaintOnlyWhereThePictureAndTheMaskHaveInk) {

@@ -128,8 +128,7 @@ const Program& Device::UseProgram(const DrawList::Batch& batch) {
     const DrawStyle& style = batch.state.style;
     Features features{batch.mesh != nullptr, style.texture != nullptr, batch.state.mask != nullptr};
     if (style.material) {
-        const auto& slots = style.material->Slots();
-        for (size_t i = 0; i < slots.size(); ++i) features.filledSlots |= (slots[i] != nullptr) << i;
+        features.filledSlots = style.material->ReadSlots();
     } else if (!plainShader_) {
         plainShader_ = Shader::Load("plain");
     }
@@ -168,8 +167,8 @@ void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
             SetUniform(program.uniforms[i], material->GetShader().uniforms[i].components, material->Values()[i]);
         }
         for (size_t i = 0; i < program.slotFrames.size(); ++i) {
-            if (const auto& picture = material->Slots()[i]) {
-                BindPicture(Program::kFirstSlotUnit + i, program.slotFrames[i], *picture);
+            if (program.features.filledSlots >> i & 1) {
+                BindPicture(Program::kFirstSlotUnit + i, program.slotFrames[i], *material->Slots()[i]);
             }
         }
     }

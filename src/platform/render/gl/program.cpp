@@ -39,7 +39,7 @@ std::string Declarations(const Shader& shader, Features features) {
 
 }  // namespace
 
-Program::Program(const Shader& shader, Features features) : id(glCreateProgram()) {
+Program::Program(const Shader& shader, Features features) : id(glCreateProgram()), features(features) {
     const std::string head = fmt::format(
         "#version 300 es\nprecision highp float;\n#define LIT {:d}\n#define TEXTURED {:d}\n#define MASKED {:d}\n"
         "#define COPIES {}\n",

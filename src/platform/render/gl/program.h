@@ -31,6 +31,7 @@ struct Program {
     Program(const Shader& shader, Features features);
 
     GLuint id;
+    Features features;
     GLint worldToClip, localToWorld, normalToWorld, meshColor, gloss, eye, toLight, fogColor, fogRange;
     GLint mainFrame, maskFrame, worldToMask, maskOutside;
     std::vector<GLint> uniforms;

@@ -78,7 +78,17 @@ Device::Prepared Prepare(Bitmap pixels, int halvings, int levels) {
 /// leaves as many of its pixels to each pixel of the screen as the full picture has on a screen of the full size,
 /// and takes a quarter of the memory.
 int HalvingsFor(const Texture& texture, bool keptWhole) {
-    if (!texture.mipmaps || texture.IsTarget() || keptWhole || Screen::LayoutScale() <= 0) return 0;
+    if (texture.IsTarget() || Screen::LayoutScale() <= 0) return 0;
+    if (texture.seenSize != Vec2{0}) {
+        const Vec2 seen = texture.seenSize * Screen::LayoutScale();
+        int halvings = 0;
+        for (Vec2 size = texture.Size();
+             halvings < kMipLevels - 1 && glm::all(glm::greaterThanEqual(size / 2.0f, seen)); size /= 2.0f) {
+            ++halvings;
+        }
+        return halvings;
+    }
+    if (!texture.mipmaps || keptWhole) return 0;
     int halvings = 0;
     for (float scale = Screen::LayoutScale(); scale <= 0.501f && halvings < kMipLevels - 1; scale *= 2) ++halvings;
     return halvings;
@@ -263,6 +273,7 @@ TextureObject& Device::Upload(const Texture& texture) {
     if (area.Empty()) return object;
 
     Prepared part;
+    PixelRect sent{0, 0, object.width, object.height};
     if (const auto ready = readAhead_.find(&texture); ready != readAhead_.end()) {
         part = std::move(ready->second);
         readAhead_.erase(ready);
@@ -270,10 +281,16 @@ TextureObject& Device::Upload(const Texture& texture) {
         // A file that nobody has looked into is not kept in memory beside GL's copy.
         part = Prepare(Bitmap::ReadPng(texture.file_), halvings, LevelsFor(texture, halvings));
     } else {
-        part = Prepare(halvings ? texture.Pixels() : texture.Pixels().Crop(area), halvings, 1);
+        // Only the changed blocks of pixels that GL holds as one are halved and sent again.
+        const int block = 1 << halvings;
+        const PixelRect blocks = PixelRect{area.x / block * block, area.y / block * block,
+                                           (area.x + area.width + block - 1) / block * block - area.x / block * block,
+                                           (area.y + area.height + block - 1) / block * block - area.y / block * block}
+                                     .Intersect(whole);
+        part = Prepare(texture.Pixels().Crop(blocks), halvings, 1);
+        sent = {blocks.x / block, blocks.y / block, part.pixels.width, part.pixels.height};
     }
     object.opaque = part.opaque && (object.opaque || area == whole) && !texture.target_;
-    const PixelRect sent = halvings ? PixelRect{0, 0, object.width, object.height} : area;
     glBindTexture(GL_TEXTURE_2D, object.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.width, sent.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.pixels.data());
