@@ -44,11 +44,12 @@ void WriteCanvas(std::shared_ptr<const Bitmap> canvas) {
     });
 }
 
-/// On another thread, since a canvas of this size takes several frames to decode.
+/// On another thread, since a canvas of this size takes several frames to decode, and even a blank one, which
+/// stands for none, a whole frame to make.
 std::future<StoredCanvas> ReadCanvas() {
     return std::async(std::launch::async, [file = CanvasFile()]() -> StoredCanvas {
         std::error_code error;
-        if (!std::filesystem::exists(file, error)) return {};
+        if (!std::filesystem::exists(file, error)) return {Bitmap(kSide, kSide), {}};
         try {
             return {Bitmap::ReadPng(file), {}};
         } catch (const std::runtime_error& fault) {
@@ -68,12 +69,10 @@ void TexturePainter::OnStart() {
 void TexturePainter::TakeCanvas() {
     if (!reading_.valid()) return;
     StoredCanvas stored = reading_.get();
-    if (stored.canvas) return layer_->GetTexture().SetPixels(std::move(*stored.canvas));
-    if (!stored.fault.empty()) {
-        log::Warn("the make-up canvas is set aside: {}", stored.fault);
-        SetAside(CanvasFile());
-    }
-    // Without a stored canvas she begins clean, and nothing is kept until something is painted.
+    if (stored.canvas) return layer_->SetPixels(std::move(*stored.canvas));
+    log::Warn("the make-up canvas is set aside: {}", stored.fault);
+    SetAside(CanvasFile());
+    // She begins clean, and nothing is kept until something is painted.
     layer_->Clear();
 }
 

@@ -187,6 +187,8 @@ size_t Display::TextureBytes() const { return backend_->device.TextureBytes(); }
 void Display::ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures) {
     backend_->device.ReadSoon(textures);
 }
+void Display::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) { backend_->device.WarmUp(shaders); }
+size_t Display::Unwarmed() const { return backend_->device.Unwarmed(); }
 int Display::DrawCalls() const { return backend_->device.DrawCalls(); }
 
 }  // namespace nuvi

@@ -12,6 +12,7 @@ namespace nuvi {
 
 class DrawList;
 class Texture;
+struct Shader;
 
 /// There is no window or no OpenGL ES 3.0. The message is one line, for the player.
 class DisplayError : public std::runtime_error {
@@ -69,6 +70,9 @@ public:
     size_t TextureBytes() const;
     /// Pages that a frame may soon show, to read while nothing waits for them, in place of those asked for before.
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
+    /// Builds every variant of these shaders, a few after each frame from the next on; see `gl::Device::WarmUp`.
+    void WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+    size_t Unwarmed() const;
     /// Those that the last draw made; what it hid was left out.
     int DrawCalls() const;
     /// The driver's name for the renderer, such as a software one.

@@ -14,6 +14,8 @@ namespace nuvi {
 namespace {
 
 constexpr int kOrdersPerLayer = 1 << 20;
+/// How much of each scene's pictures is read ahead before those of the scenes after it.
+constexpr size_t kFirstBytesOfAScene = 6u << 20;
 
 const Renderer* GroupAround(const Renderer& renderer) {
     for (const Object* object = &renderer.Owner(); object; object = object->Parent().Pointer()) {
@@ -125,16 +127,36 @@ void Graphics::ReadSoon(const std::vector<Ref<Object>>& roots, const std::vector
             }
         });
     }
-    // A scene names its pictures among its values.
-    const std::function<void(const Node&)> addNamed = [&](const Node& node) {
-        if (node.IsScalar() && Sprite::Exists(node.Text())) return add(Sprite::Load(node.Text()));
-        if (node.IsList()) std::ranges::for_each(node.Items(), addNamed);
-        if (node.IsMap()) {
-            for (const Node::Entry& entry : node.Entries()) addNamed(entry.second);
-        }
-    };
-    for (const std::string& scene : scenes) std::ranges::for_each(Builder::Prepare(scene), addNamed);
+    // A scene names its pictures among its values. Each scene's first few come before the rest of any, so that a
+    // scene of many pages leaves room for those after it.
+    std::vector<std::shared_ptr<const Texture>> later;
+    for (const std::string& scene : scenes) {
+        size_t bytes = 0;
+        const std::function<void(const Node&)> addNamed = [&](const Node& node) {
+            if (node.IsScalar() && Sprite::Exists(node.Text())) {
+                const std::shared_ptr<const Texture> texture = Sprite::Load(node.Text())->texture;
+                if (!texture || std::ranges::find(pages, texture) != pages.end() ||
+                    std::ranges::find(later, texture) != later.end())
+                    return;
+                (bytes < kFirstBytesOfAScene ? pages : later).push_back(texture);
+                bytes += sizeof(Rgba) * texture->Width() * texture->Height();
+            }
+            if (node.IsList()) std::ranges::for_each(node.Items(), addNamed);
+            if (node.IsMap()) {
+                for (const Node::Entry& entry : node.Entries()) addNamed(entry.second);
+            }
+        };
+        std::ranges::for_each(Builder::Prepare(scene), addNamed);
+    }
+    pages.insert(pages.end(), later.begin(), later.end());
     display->ReadSoon(pages);
+}
+
+void Graphics::WarmShaders() {
+    Display* display = Run::Current().Setup().display;
+    // The driver keeps only so many of its builds and lets go of those used least lately, so only the shaders of
+    // every scene's pictures, panels and words are warmed: the materials' are met in the house's first frame.
+    if (display) display->WarmUp({LoadAsset<Shader>("plain"), LoadAsset<Shader>("text")});
 }
 
 Graphics::Statistics Graphics::Stats() const {

@@ -30,6 +30,9 @@ public:
     /// scenes name, before a frame needs them: the places that the child can reach next then show on their first
     /// frame. The pages are held until the next call, which replaces this one's list.
     static void ReadSoon(const std::vector<Ref<Object>>& roots, const std::vector<std::string>& scenes);
+    /// Builds every variant of the shaders of pictures and text over the frames that follow the next, so that no
+    /// scene waits for the driver when it first draws with one. For the loading screen, which shows long enough.
+    static void WarmShaders();
     /// The frame last built; with `TraceSources`, it tells which object added to each batch.
     const DrawList& LastDrawList() const { return list_; }
     void TraceSources(bool on) { list_.Trace(on); }

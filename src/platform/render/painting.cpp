@@ -30,6 +30,14 @@ Texture& PaintableTexture::GetTexture() {
     return *material->GetTexture(slot)->texture;
 }
 
+void PaintableTexture::SetPixels(Bitmap pixels) {
+    const Asset<Material>& material = Get<Surface>()->material;
+    // A large blank bitmap takes a while to make, so one made elsewhere is not made twice.
+    if (material && !material->GetTexture(slot))
+        return material->SetTexture(slot, std::make_shared<Texture>(std::move(pixels)));
+    GetTexture().SetPixels(std::move(pixels));
+}
+
 bool PaintableTexture::Paint(const Ray& ray, const Brush& brush) {
     const std::optional<SurfaceHit> hit = Get<Surface>()->Raycast(ray);
     return hit && Dab(GetTexture(), hit->uv, brush, mask.get());

@@ -21,6 +21,8 @@ public:
 
     /// Made when it is first asked for; surfaces that share a material share it.
     Texture& GetTexture();
+    /// Takes these pixels in place of the texture's; the texture is made of them when there is none yet.
+    void SetPixels(Bitmap pixels);
     /// Paints where a ray meets the surface. Gives whether any paint landed.
     bool Paint(const Ray& ray, const Brush& brush);
     /// Paints along the way that a held finger went in this frame, seen from `camera`. However fast the finger,

@@ -1,6 +1,7 @@
 #include "services/launch/loading_manager.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
 #include "services/bridge/ads.h"
@@ -36,6 +37,8 @@ void LoadingManager::OnCreate() {
 
 void LoadingManager::OnStart() {
     Ads::InitAdsAS();
+    // The screen stands long enough for the driver to build all that the scenes will draw with.
+    Graphics::WarmShaders();
     Start(WaitSec());
     if (ButtonClick) ButtonClick->SetActive(false);
     Time::SetTargetFrameRate(kFrameRate);

@@ -5,6 +5,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/painting.h"
 #include "platform/render/shapes.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "support/test_run.h"
 
@@ -70,6 +71,59 @@ TEST_F(Drawing, AGameFrameStandsWhileANewPageIsReadAside) {
     }
     EXPECT_FALSE(display.FrameHeld());
     EXPECT_EQ(centre(), (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(Drawing, AFrameWithACameraTargetAlsoStandsWhileANewPageIsReadAside) {
+    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+    Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}");
+    Graphics& graphics = Use<Graphics>();
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    EXPECT_TRUE(display.FrameHeld());
+    for (int frame = 0; display.FrameHeld() && frame < 200; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+    }
+    EXPECT_EQ(display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, 0, 0})), (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(Drawing, ALargePictureMadeInTheGameReachesGlOverSeveralFramesWhileTheLastStands) {
+    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+    Graphics& graphics = Use<Graphics>();
+    graphics.DrawFrame(UnreadPages::HoldFrame);
+    // Green below and blue above, so that a part left unsent shows.
+    Bitmap pixels(2048, 2048, Rgba{0, 255, 0, 255});
+    std::fill(pixels.pixels.begin() + pixels.pixels.size() / 2, pixels.pixels.end(), Rgba{0, 0, 255, 255});
+    const auto sprite = Sprite::Make(std::make_shared<Texture>(std::move(pixels)));
+    sprite->pixelsPerUnit = 200;
+    Make("{SpriteRenderer: {}}")->Get<SpriteRenderer>()->sprite = sprite;
+    const auto seen = [this](float y) {
+        return display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, y, 0}));
+    };
+    int held = 0;
+    for (graphics.DrawFrame(UnreadPages::HoldFrame); display.FrameHeld() && held < 20; ++held) {
+        EXPECT_EQ(seen(0), (Rgba{0, 0, 0, 255}));
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+    }
+    EXPECT_GT(held, 1);
+    EXPECT_LT(held, 20);
+    EXPECT_EQ(seen(-1), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(seen(1), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(Drawing, ShadersAreWarmedAfterTheFirstFrameAndLeaveTheFramesAsTheyWere) {
+    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+    Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
+    Graphics& graphics = Use<Graphics>();
+    Graphics::WarmShaders();
+    const size_t variants = display.Unwarmed();
+    EXPECT_GT(variants, 10u);
+    graphics.DrawFrame();
+    EXPECT_EQ(display.Unwarmed(), variants) << "the first picture waits for none";
+    for (int frame = 0; display.Unwarmed() > 0 && frame < 200; ++frame) graphics.DrawFrame();
+    EXPECT_EQ(display.Unwarmed(), 0u);
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 255, 0, 255}));
 }
 
 TEST_F(Drawing, APageReadSoonShowsOnTheFirstFrameThatDrawsIt) {

@@ -6,6 +6,9 @@
 namespace nuvi::gl {
 namespace {
 
+/// The share of a frame that warming may take, past its first variant.
+constexpr std::chrono::microseconds kWarmingAFrame{4000};
+
 /// The bars beside the viewport.
 const Color kBarColor{0.29f, 0.17f, 0.34f, 1};
 
@@ -91,6 +94,74 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
     }
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
+    WarmSome();
+}
+
+void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
+    warming_.clear();
+    framesToWarmUp_ = 1;
+    using enum Warming::Picture;
+    for (const std::shared_ptr<const Shader>& shader : shaders) {
+        // Each draws pages, pictures made in the game, glyphs and plain colour, masked or not; a picture that
+        // hides what is behind it is drawn without blending.
+        for (const bool masked : {false, true}) {
+            for (const Warming::Picture picture : {Page, Bitmap, SquareBitmap, None}) {
+                for (const bool blended : {true, false}) {
+                    if (blended || !masked)
+                        warming_.push_back({shader, {false, picture != None, masked}, blended, picture});
+                }
+            }
+        }
+    }
+}
+
+void Device::WarmSome() {
+    if (warming_.empty() || framesToWarmUp_-- > 0) return;
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        Warm(warming_.front());
+        warming_.pop_front();
+    } while (!warming_.empty() && std::chrono::steady_clock::now() - start < kWarmingAFrame);
+}
+
+void Device::Warm(const Warming& warming) {
+    constexpr int kSide = 4;
+    if (!warmTarget_) {
+        warmTarget_ = Texture::MakeTarget(kSide, kSide);
+        // The driver builds apart for a texture with smaller levels, and for sides that are powers of two. A
+        // page's sides seldom are.
+        for (const int side : {kSide + 2, kSide + 2, kSide})
+            warmPictures_.push_back(std::make_shared<Texture>(Bitmap(side, side)));
+        warmPictures_[static_cast<size_t>(Warming::Picture::Page)]->mipmaps = true;
+    }
+    const Features& features = warming.features;
+    const Program& program =
+        programs_[warming.shader->file].try_emplace(features, *warming.shader, features).first->second;
+    TextureObject& target = Upload(*warmTarget_);
+    target.BindAsTarget(false);
+    glViewport(0, 0, target.width, target.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(false);
+    Enable(GL_BLEND, warming.blended);
+    SetBlend(Blend::Alpha);
+    glUseProgram(program.id);
+    const Mat4 identity(1);
+    glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(identity));
+    if (features.textured) BindTexture(Program::kMainUnit, *warmPictures_.at(static_cast<size_t>(warming.picture)));
+    const Texture& page = *warmPictures_[static_cast<size_t>(Warming::Picture::Page)];
+    if (features.masked) BindTexture(Program::kMaskUnit, page);
+    for (size_t slot = 0; slot < warming.shader->slots.size(); ++slot) {
+        if (features.filledSlots >> slot & 1) BindTexture(Program::kFirstSlotUnit + static_cast<int>(slot), page);
+    }
+    const std::array<Vertex, 3> corners{Vertex{{-1, -1, 0}}, Vertex{{3, -1, 0}}, Vertex{{-1, 3, 0}}};
+    const std::array<uint32_t, 3> order{0, 1, 2};
+    glBindVertexArray(stream_.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof order, order.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, order.size(), GL_UNSIGNED_INT, nullptr);
 }
 
 size_t Device::FirstShownBatch(const DrawList& list) {

@@ -31,6 +31,11 @@ public:
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls_; }
+    /// Compiles every variant of these shaders and draws each once out of sight, so that the driver builds its own
+    /// code for it too: from the next frame on, a few after each frame, so that no later frame waits for them.
+    void WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+    /// Variants still to be warmed.
+    size_t Unwarmed() const { return warming_.size(); }
 
     /// Pixels ready to be sent to GL.
     struct Prepared {
@@ -48,6 +53,8 @@ private:
     /// Carries the reads asked for by `ReadSoon` on; gives whether one was handed over.
     bool ReadEarly();
     TextureObject& Upload(const Texture& texture);
+    /// Sends the next rows of a large change to pixels made in the game; gives whether it sent any.
+    bool SendStrip(const Texture& texture);
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
     const Texture& TargetOf(const View& view);
@@ -59,6 +66,20 @@ private:
     void BindPicture(int unit, GLint frame, const Sprite& picture);
     void ApplyState(const DrawList::Batch& batch, const Program& program);
     void DrawMesh(const DrawList::Batch& batch, const Program& program, const View& view);
+    /// Warms variants until a small share of a frame is spent, and at least one.
+    void WarmSome();
+    /// A variant, with the state that selects the driver's own code for it.
+    struct Warming {
+        /// What the main texture is: a baked page, a picture made in the game, one with square sides that are
+        /// powers of two such as the glyphs', or none.
+        enum class Picture { Page, Bitmap, SquareBitmap, None };
+
+        std::shared_ptr<const Shader> shader;
+        Features features;
+        bool blended = true;
+        Picture picture = Picture::Page;
+    };
+    void Warm(const Warming& warming);
 
     std::shared_ptr<Context> context_ = std::make_shared<Context>();
     std::shared_ptr<Texture> frame_;
@@ -81,6 +102,10 @@ private:
     std::optional<EarlyReading> early_;
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     int drawCalls_ = 0;
+    std::deque<Warming> warming_;
+    int framesToWarmUp_ = 0;  ///< Frames drawn before warming begins: the first picture waits for none.
+    std::shared_ptr<Texture> warmTarget_;
+    std::vector<std::shared_ptr<Texture>> warmPictures_;  ///< By `Warming::Picture`.
     std::shared_ptr<const Shader> plainShader_;
     std::map<std::string, std::map<Features, Program>> programs_;
 };

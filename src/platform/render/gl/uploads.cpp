@@ -20,6 +20,9 @@ constexpr int kMipLevels = 4;
 constexpr int kReaders = 4;
 /// A page that takes longer is waited for.
 constexpr std::chrono::milliseconds kLongestHold{250};
+/// A larger change to pixels made in the game is sent to GL over several frames, this many pixels a frame, while
+/// the last frame stands.
+constexpr int kStripPixels = 1 << 20;
 /// What GL may hold before pages are read ahead of need.
 constexpr size_t kEarlyBudget = 64u << 20;
 /// The niceness of a thread that reads a page ahead of need: it gives way to the game and to the frame's own pages.
@@ -201,9 +204,22 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
         if (!texture || !IsUnread(*texture)) return;
         if (std::ranges::find(unread, texture) == unread.end()) unread.push_back(texture);
     };
+    bool sending = false;
+    std::vector<const Texture*> strips;
+    const auto send = [&](const Texture* texture) {
+        if (pages == UnreadPages::HoldFrame && texture && std::ranges::find(strips, texture) == strips.end()) {
+            strips.push_back(texture);
+            sending |= SendStrip(*texture);
+        }
+    };
     for (const DrawList::Batch& batch : list.Batches()) {
         consider(batch.state.style.texture);
+        send(batch.state.style.texture);
         if (batch.meshPicture) consider(batch.meshPicture->texture.get());
+        if (!batch.state.style.material) continue;
+        for (const std::shared_ptr<Sprite>& slot : batch.state.style.material->Slots()) {
+            if (slot) send(slot->texture.get());
+        }
     }
     const auto ready = [](const Reading& reading) { return IsReady(reading.pixels); };
     // What a frame no longer shows is dropped once its reader is done; another texture may since stand at its
@@ -244,12 +260,11 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     std::vector<const Texture*> waiting;
     for (const Texture* texture : unread) ready(reading_.at(texture)) ? handOver(texture) : waiting.push_back(texture);
 
-    // A frame drawn into a texture may be read back at once, and the first frame has none before it to stand.
+    // The first frame has none before it to stand. A held frame leaves its cameras' targets as they were too, and
+    // a photograph, which reads one back at once, waits for its pages.
     const auto now = std::chrono::steady_clock::now();
-    const bool mayHold =
-        pages == UnreadPages::HoldFrame && frame_ && now - holdingSince_.value_or(now) < kLongestHold &&
-        std::ranges::none_of(list.Passes(), [](const DrawList::Pass& pass) { return pass.view.target; });
-    const bool hold = mayHold && !waiting.empty();
+    const bool mayHold = pages == UnreadPages::HoldFrame && frame_ && now - holdingSince_.value_or(now) < kLongestHold;
+    const bool hold = mayHold && (!waiting.empty() || sending);
     if (hold && !holdingSince_) holdingSince_ = now;
     if (!hold) {
         holdingSince_.reset();
@@ -259,6 +274,21 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     // The readers' share of the allocator still holds the pixels that were freed; give them back.
     if (handedOver) malloc_trim(0);
     return !hold;
+}
+
+bool Device::SendStrip(const Texture& texture) {
+    if (texture.bitmap_.pixels.empty() || texture.target_ ||
+        HalvingsFor(texture, texture.edited_ || texture.file_.empty()) != 0)
+        return false;
+    const bool fresh = !texture.uploaded_ || texture.uploaded_->context.expired() || texture.uploaded_->halvings;
+    const PixelRect area = fresh ? PixelRect{0, 0, texture.width_, texture.height_} : texture.changed_;
+    if (area.width * area.height <= kStripPixels) return false;
+    if (fresh) texture.uploaded_ = Allocate(texture, context_, 0);
+    const int rows = std::max(kStripPixels / area.width, 1);
+    texture.changed_ = {area.x, area.y, area.width, rows};
+    Upload(texture);
+    texture.changed_ = {area.x, area.y + rows, area.width, area.height - rows};
+    return true;
 }
 
 TextureObject& Device::Upload(const Texture& texture) {
