@@ -34,16 +34,21 @@ TEST_F(HouseTest, ARoomSwitchClosesArrangeMode) {
     EXPECT_TRUE(house::Rooms().HUD->IsActive());
 }
 
-// The sofa stands at the edge and the table low, under the chooser: each must be seen whole while it is chosen.
+// The sofa stands at the edge and the table low, under the chooser: each must be seen whole while it is chosen,
+// and the things on the wall that are touched in play must not go under the top bar for it.
 TEST_F(HouseTest, ThePieceOnShowStandsWholeAboveTheChooser) {
     EnterHouse();
     const struct {
         RoomId room;
-        std::string button, controls, piece;
-    } cases[] = {{RoomId::Living, "", "LivingControls/Arrange", "LivingClasses/SofaClass"},
-                 {RoomId::Kitchen, "KitchenButton", "KitchenControls/Arrange", "KitchenClasses/TableClass"},
-                 {RoomId::Bedroom, "BedroomButton", "BedroomControls/Arrange", "BedroomClasses/BedClass"}};
-    for (const auto& [room, button, arrange, pieceClass] : cases) {
+        std::string button, controls, piece, onTheWall;
+    } cases[] = {
+        {RoomId::Living, "", "LivingControls/Arrange", "LivingClasses/SofaClass", "Album"},
+        {RoomId::Kitchen, "KitchenButton", "KitchenControls/Arrange", "KitchenClasses/TableClass", "Supermarket"},
+        {RoomId::Bedroom, "BedroomButton", "BedroomControls/Arrange", "BedroomClasses/BedClass", "Wardrobe"}};
+    const CameraControl& control = *ControlScripts::instance->CameraControl;
+    const float controlsTop = control.ControlsBelow / Screen::kLayout.y;
+    const float barBottom = 1 - control.ControlsAbove / Screen::kLayout.y;
+    for (const auto& [room, button, arrange, pieceClass, onTheWall] : cases) {
         SCOPED_TRACE(pieceClass);
         if (!button.empty()) Touch(button);
         Play(1);
@@ -53,7 +58,6 @@ TEST_F(HouseTest, ThePieceOnShowStandsWholeAboveTheChooser) {
         for (int item = 0; item < 5; ++item) {
             Play(1);
             const Camera& camera = *Camera::Main();
-            const float controlsTop = ControlScripts::instance->CameraControl->ControlsBelow / Screen::kLayout.y;
             const int Class = house::Rooms().CurrectClass;
             for (const Ref<Object>& point : house::Rooms().At(room).CreatePoint.at(Class).CreatePoint) {
                 for (const Ref<SpriteRenderer>& piece : point->GetAllInTree<SpriteRenderer>()) {
@@ -64,6 +68,9 @@ TEST_F(HouseTest, ThePieceOnShowStandsWholeAboveTheChooser) {
                     EXPECT_LE(high.x, 1.01f) << item;
                     EXPECT_GE(low.y, controlsTop - 0.01f) << item;
                 }
+            }
+            for (const Ref<SpriteRenderer>& thing : Scenes::Find(onTheWall)->GetAllInTree<SpriteRenderer>()) {
+                EXPECT_LE(camera.WorldToViewport({thing->WorldBounds().max, 0}).y, barBottom) << item;
             }
             Touch("NextItem");
         }

@@ -26,7 +26,8 @@ public:
     void MoveZoom() { MoveTo(Zoom); }
     void MoveUnzoom() { MoveTo(Unzoom); }
     /// Moves from `Unzoom` just so far that `area`, at z = 0, stands whole between the controls, as far as the
-    /// backdrop reaches. Where it is too large for that, the camera stays.
+    /// backdrop reaches: back where it reaches below them, so that the top edge stays, and across or up otherwise.
+    /// Where it is too large for that, the camera stays.
     void MoveUnzoomToSee(Rect area);
     void SetCullingMask(bool Contest);
 
