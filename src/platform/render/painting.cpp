@@ -22,20 +22,21 @@ void PaintableTexture::Describe(Schema<PaintableTexture>& schema) {
 Texture& PaintableTexture::GetTexture() {
     const Asset<Material>& material = Get<Surface>()->material;
     if (!material) throw std::logic_error("a surface needs a material to be painted");
-    if (!material->GetTexture(slot)) {
-        auto texture = std::make_shared<Texture>(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y)));
-        texture->seenSize = seenSize;
-        material->SetTexture(slot, std::move(texture));
-    }
+    if (!material->GetTexture(slot)) TakeAsTexture(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y)));
     return *material->GetTexture(slot)->texture;
 }
 
 void PaintableTexture::SetPixels(Bitmap pixels) {
     const Asset<Material>& material = Get<Surface>()->material;
     // A large blank bitmap takes a while to make, so one made elsewhere is not made twice.
-    if (material && !material->GetTexture(slot))
-        return material->SetTexture(slot, std::make_shared<Texture>(std::move(pixels)));
+    if (material && !material->GetTexture(slot)) return TakeAsTexture(std::move(pixels));
     GetTexture().SetPixels(std::move(pixels));
+}
+
+void PaintableTexture::TakeAsTexture(Bitmap pixels) {
+    auto texture = std::make_shared<Texture>(std::move(pixels));
+    texture->seenSize = seenSize;
+    Get<Surface>()->material->SetTexture(slot, std::move(texture));
 }
 
 bool PaintableTexture::Paint(const Ray& ray, const Brush& brush) {

@@ -31,6 +31,10 @@ public:
     /// Prints a picture where a ray meets the surface, `width` wide as a share of the texture.
     bool Print(const Ray& ray, const Sprite& picture, float width);
     void Clear();
+
+private:
+    /// Makes the material's texture of these pixels, held in GL as small as `seenSize` allows.
+    void TakeAsTexture(Bitmap pixels);
 };
 
 /// A painting tool: while it is enabled, it paints its targets wherever a held finger goes.
