@@ -95,5 +95,27 @@ TEST_F(Panels, TheHudShowsWhatTheTutorialListsTakesPressesWhenToldAndLetsAFlight
     EXPECT_GE(inFlight->ChildCount(), flying);
 }
 
+// The rows of the task list come up one after another, and once the last has come they all stand at one size: one
+// that only swelled in its turn was still the largest when the list had opened.
+TEST_F(Panels, TheTaskRowsComeUpInTurnAndStandAtOneSize) {
+    EnterHouse();
+    house::Ui().EDToDoList(true);
+    const auto scales = [] {
+        std::vector<float> seen;
+        for (const Ref<Object>& row : house::Ui().CaseForTask->Children()) {
+            if (row->name.starts_with("TaskRow")) seen.push_back(row->LocalScale().x);
+        }
+        return seen;
+    };
+    Play(0.2f);  // It opens 0.1 s after it is asked for.
+    std::vector<float> seen = scales();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_GT(seen.front(), 0.1f);
+    EXPECT_LT(seen.back(), 0.01f) << "the last row waits for its turn unseen";
+    // The last comes 0.2 s after the one before it, and then stands within a third of a second.
+    Play(0.2f * static_cast<float>(seen.size() - 1) + 0.22f);
+    for (const float scale : scales()) EXPECT_NEAR(scale, 1, 0.002f);
+}
+
 }  // namespace
 }  // namespace nuvi
