@@ -5,6 +5,7 @@
 #include "colouring/overlays/popups.h"
 #include "colouring/tween/tween.h"
 #include "platform/anim/animator.h"
+#include "platform/render/camera.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
@@ -19,6 +20,9 @@ using SimpleTween::Tween;
 const std::string kColorValue = "_ColorValue";
 constexpr std::array kPraise{"UI/Good", "UI/Great", "UI/Kids Laughing 2", "UI/Kids Laughing 3", "UI/Nice"};
 constexpr float kRevealSeconds = 2;
+/// A chosen picture grows by half, but no wider than this share of the screen.
+constexpr float kRevealGrowth = 1.5f;
+constexpr float kRevealWidth = 0.97f;
 
 int NumberOf(const Object& item) { return item.name.back() - '0'; }
 
@@ -73,12 +77,16 @@ void MapManager::OnClick(const SpriteLayerInputManager::TouchEvent& evt) {
     RemoveUI();
     InputUtil::isOnUI = true;
     item->Get<SortingGroup>()->order = 100;
+    if (const Ref<Object> shine = item->Find("Shine")) shine->SetActive(true);
     Tween::DOFloat(drawMaterials[NumberOf(*item) - 1], kColorValue, 1, kRevealSeconds)->SetDelay(0.5f)->Play();
     Start(ShowClickedItem(item));
 }
 
 Sequence MapManager::ShowClickedItem(Ref<Object> item) {
-    co_await SimpleTween::PlayThrough(Tween::DOScale(item, item->LocalScale().x * 1.5f, kRevealSeconds));
+    const float width = item->Find("Page")->Get<SpriteRenderer>()->WorldBounds().Size().x;
+    const float fits = 2 * Camera::Main()->HalfExtent().x * kRevealWidth / width;
+    const float growth = std::clamp(fits, 1.0f, kRevealGrowth);
+    co_await SimpleTween::PlayThrough(Tween::DOScale(item, item->LocalScale().x * growth, kRevealSeconds));
     OpenPage(*item);
 }
 

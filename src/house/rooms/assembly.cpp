@@ -50,6 +50,7 @@ void RoomManager::CreateAsset(int Class, int Asset, bool IsFromCode) {
         Clear(points[k]);
         if (piece) {
             piece.MakeAt(points[k]->Position(), points[k]);
+            if (IsFromCode) Template{"house/furnishing/poof"}.MakeAt(points[k]->Position());
         } else {
             log::Debug("Problem {}", itemClass.NameOfClass);
         }
