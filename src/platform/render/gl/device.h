@@ -60,7 +60,13 @@ private:
     const Texture& TargetOf(const View& view);
     /// The first batch to the screen that is seen: the last that covers it, or else the first.
     size_t FirstShownBatch(const DrawList& list);
-    void BeginPass(const DrawList::Pass& pass, bool smooth);
+    /// A pass to the screen may be cleared to nothing, for a backdrop that is drawn under it later.
+    void BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing);
+    /// A backdrop of the first pass to the screen, when that is multisampled, which is drawn under the rest once
+    /// that is resolved: there it costs a pixel's work and not a sample's at every pixel.
+    const DrawList::Batch* BackdropUnder(const DrawList& list, size_t firstShown, const DrawList::Pass* lastSmooth);
+    /// Draws a batch under what the frame holds, at `offset` in the frame's indices.
+    void DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset);
     const Program& UseProgram(const DrawList::Batch& batch);
     void BindTexture(int unit, const Texture& texture);
     void BindPicture(int unit, GLint frame, const Sprite& picture);
