@@ -1,5 +1,6 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/food_manager.h"
+#include "activities/make_up/salon.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -131,6 +132,9 @@ void RoomManager::ReadNeighboursSoon(RoomId room) {
     for (const RoomId other : next) {
         if (other != room) rooms.push_back(At(other).Roomm);
     }
+    // The old make-up table, one tap from the bedroom, lays a picture of its own on her face; the other's layer lies
+    // on her from the first frame of the house.
+    if (room == RoomId::Bedroom) salon::WarmFaceLayer("_MakeUp");
     Stop(readingAhead_);
     readingAhead_ = Start(ReadSideScenesSoon(rooms, kSideScenes.contains(room) ? kSideScenes.at(room) : Names{}));
 }

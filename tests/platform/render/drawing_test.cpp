@@ -88,28 +88,36 @@ TEST_F(Drawing, AFrameWithACameraTargetAlsoStandsWhileANewPageIsReadAside) {
     EXPECT_EQ(display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, 0, 0})), (Rgba{0, 255, 0, 255}));
 }
 
+/// Also one that GL holds halved, as it is never seen large.
 TEST_F(Drawing, ALargePictureMadeInTheGameReachesGlOverSeveralFramesWhileTheLastStands) {
     Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
     Graphics& graphics = Use<Graphics>();
     graphics.DrawFrame(UnreadPages::HoldFrame);
-    // Green below and blue above, so that a part left unsent shows.
-    Bitmap pixels(2048, 2048, Rgba{0, 255, 0, 255});
-    std::fill(pixels.pixels.begin() + pixels.pixels.size() / 2, pixels.pixels.end(), Rgba{0, 0, 255, 255});
-    const auto sprite = Sprite::Make(std::make_shared<Texture>(std::move(pixels)));
-    sprite->pixelsPerUnit = 200;
-    Make("{SpriteRenderer: {}}")->Get<SpriteRenderer>()->sprite = sprite;
+    const Ref<SpriteRenderer> renderer = Make("{SpriteRenderer: {}}")->Get<SpriteRenderer>();
     const auto seen = [this](float y) {
         return display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, y, 0}));
     };
-    int held = 0;
-    for (graphics.DrawFrame(UnreadPages::HoldFrame); display.FrameHeld() && held < 20; ++held) {
-        EXPECT_EQ(seen(0), (Rgba{0, 0, 0, 255}));
+    for (const Vec2& seenSize : {Vec2{0}, Vec2{600}}) {
+        // Green below and blue above, so that a part left unsent shows.
+        Bitmap pixels(2048, 2048, Rgba{0, 255, 0, 255});
+        std::fill(pixels.pixels.begin() + pixels.pixels.size() / 2, pixels.pixels.end(), Rgba{0, 0, 255, 255});
+        const auto texture = std::make_shared<Texture>(std::move(pixels));
+        texture->seenSize = seenSize;
+        renderer->sprite = Sprite::Make(texture);
+        renderer->sprite->pixelsPerUnit = 200;
+        renderer->Owner().SetActive(false);
         graphics.DrawFrame(UnreadPages::HoldFrame);
+        renderer->Owner().SetActive(true);
+        int held = 0;
+        for (graphics.DrawFrame(UnreadPages::HoldFrame); display.FrameHeld() && held < 20; ++held) {
+            EXPECT_EQ(seen(0), (Rgba{0, 0, 0, 255}));
+            graphics.DrawFrame(UnreadPages::HoldFrame);
+        }
+        EXPECT_GT(held, 1) << seenSize.x;
+        EXPECT_LT(held, 20);
+        EXPECT_EQ(seen(-1), (Rgba{0, 255, 0, 255}));
+        EXPECT_EQ(seen(1), (Rgba{0, 0, 255, 255}));
     }
-    EXPECT_GT(held, 1);
-    EXPECT_LT(held, 20);
-    EXPECT_EQ(seen(-1), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(seen(1), (Rgba{0, 0, 255, 255}));
 }
 
 TEST_F(Drawing, ShadersAreWarmedAfterTheFirstFrameAndLeaveTheFramesAsTheyWere) {
@@ -122,6 +130,15 @@ TEST_F(Drawing, ShadersAreWarmedAfterTheFirstFrameAndLeaveTheFramesAsTheyWere) {
     graphics.DrawFrame();
     EXPECT_EQ(display.Unwarmed(), variants) << "the first picture waits for none";
     for (int frame = 0; display.Unwarmed() > 0 && frame < 200; ++frame) graphics.DrawFrame();
+    EXPECT_EQ(display.Unwarmed(), 0u);
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 255, 0, 255}));
+
+    // A material's variants for a slot that a picture made in the game will fill, masked and not.
+    WriteContent("shaders/layered.frag",
+                 "slot Layer;\nvec4 Shade() { return Over(Layer(place), Picture()) * tint; }\n");
+    Graphics::WarmSlot(Material(Shader::Load("layered")), "Layer");
+    EXPECT_EQ(display.Unwarmed(), 2u);
+    for (int frame = 0; display.Unwarmed() > 0 && frame < 20; ++frame) graphics.DrawFrame();
     EXPECT_EQ(display.Unwarmed(), 0u);
     EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 255, 0, 255}));
 }

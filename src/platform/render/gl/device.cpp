@@ -124,6 +124,11 @@ void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
     }
 }
 
+void Device::WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots) {
+    for (const bool masked : {false, true})
+        warming_.push_back({shader, {false, true, masked, filledSlots}, true, Warming::Picture::Page, madeSlots});
+}
+
 void Device::WarmSome() {
     if (warming_.empty() || framesToWarmUp_-- > 0) return;
     const auto start = std::chrono::steady_clock::now();
@@ -162,7 +167,9 @@ void Device::Warm(const Warming& warming) {
     const Texture& page = *warmPictures_[static_cast<size_t>(Warming::Picture::Page)];
     if (features.masked) BindTexture(Program::kMaskUnit, page);
     for (size_t slot = 0; slot < warming.shader->slots.size(); ++slot) {
-        if (features.filledSlots >> slot & 1) BindTexture(Program::kFirstSlotUnit + static_cast<int>(slot), page);
+        const Texture& made = *warmPictures_[static_cast<size_t>(Warming::Picture::SquareBitmap)];
+        if (features.filledSlots >> slot & 1)
+            BindTexture(Program::kFirstSlotUnit + static_cast<int>(slot), warming.madeSlots >> slot & 1 ? made : page);
     }
     const std::array<Vertex, 3> corners{Vertex{{-1, -1, 0}}, Vertex{{3, -1, 0}}, Vertex{{-1, 3, 0}}};
     const std::array<uint32_t, 3> order{0, 1, 2};

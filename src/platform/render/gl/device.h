@@ -34,6 +34,9 @@ public:
     /// Compiles every variant of these shaders and draws each once out of sight, so that the driver builds its own
     /// code for it too: from the next frame on, a few after each frame, so that no later frame waits for them.
     void WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+    /// Warms the variants of a material's shader with these slots filled, masked and not, after those still to be
+    /// warmed. `madeSlots`, among them, hold pictures made in the game.
+    void WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots);
     /// Variants still to be warmed.
     size_t Unwarmed() const { return warming_.size(); }
 
@@ -84,6 +87,7 @@ private:
         Features features;
         bool blended = true;
         Picture picture = Picture::Page;
+        uint32_t madeSlots = 0;  ///< Slots that hold a picture made in the game; the others a page.
     };
     void Warm(const Warming& warming);
 
