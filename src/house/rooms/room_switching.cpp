@@ -132,9 +132,10 @@ void RoomManager::ReadNeighboursSoon(RoomId room) {
     for (const RoomId other : next) {
         if (other != room) rooms.push_back(At(other).Roomm);
     }
-    // The old make-up table, one tap from the bedroom, lays a picture of its own on her face; the other's layer lies
-    // on her from the first frame of the house.
-    if (room == RoomId::Bedroom) salon::WarmFaceLayer("_MakeUp");
+    // Each make-up table, one tap from the bedroom, lays a picture of its own on her face.
+    if (room == RoomId::Bedroom) {
+        for (const char* slot : {"_MakeUp", "_Paint"}) salon::WarmFaceLayer(slot);
+    }
     Stop(readingAhead_);
     readingAhead_ = Start(ReadSideScenesSoon(rooms, kSideScenes.contains(room) ? kSideScenes.at(room) : Names{}));
 }
