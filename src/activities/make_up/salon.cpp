@@ -5,6 +5,7 @@
 #include "house/rooms/room_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/input/pointer.h"
+#include "platform/render/graphics.h"
 #include "platform/render/skinned_mesh.h"
 #include "services/sound/sounds.h"
 
@@ -46,6 +47,11 @@ Ref<PaintableTexture> FaceLayer(const std::string& slot, Vec2 size) {
     layer->seenSize = kHeadSheetSeen;
     layer->mask = {};
     return layer;
+}
+
+void WarmFaceLayer(const std::string& slot) {
+    const Ref<SkinnedMesh> head = house::Heroine().Meshes.at(0);
+    if (head->material) Graphics::WarmSlot(*head->material, slot);
 }
 
 void TurnHeadToFinger() {

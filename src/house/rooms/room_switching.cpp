@@ -1,5 +1,6 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/food_manager.h"
+#include "activities/make_up/salon.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -130,6 +131,10 @@ void RoomManager::ReadNeighboursSoon(RoomId room) {
     std::vector<Ref<Object>> rooms;
     for (const RoomId other : next) {
         if (other != room) rooms.push_back(At(other).Roomm);
+    }
+    // Each make-up table, one tap from the bedroom, lays a picture of its own on her face.
+    if (room == RoomId::Bedroom) {
+        for (const char* slot : {"_MakeUp", "_Paint"}) salon::WarmFaceLayer(slot);
     }
     Stop(readingAhead_);
     readingAhead_ = Start(ReadSideScenesSoon(rooms, kSideScenes.contains(room) ? kSideScenes.at(room) : Names{}));

@@ -188,6 +188,9 @@ void Display::ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textur
     backend_->device.ReadSoon(textures);
 }
 void Display::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) { backend_->device.WarmUp(shaders); }
+void Display::WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots) {
+    backend_->device.WarmSlots(shader, filledSlots, madeSlots);
+}
 size_t Display::Unwarmed() const { return backend_->device.Unwarmed(); }
 int Display::DrawCalls() const { return backend_->device.DrawCalls(); }
 

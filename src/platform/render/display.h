@@ -72,6 +72,8 @@ public:
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Builds every variant of these shaders, a few after each frame from the next on; see `gl::Device::WarmUp`.
     void WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+    /// See `gl::Device::WarmSlots`.
+    void WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots);
     size_t Unwarmed() const;
     /// Those that the last draw made; what it hid was left out.
     int DrawCalls() const;

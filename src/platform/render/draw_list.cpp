@@ -50,16 +50,20 @@ void CutStrips(const Sprite& sprite, const SpriteDraw& draw, int axis, std::vect
     add(innerTo, to, size - high, size);
 }
 
-/// Whether a mesh's box lies wholly beyond one side of the view.
-bool OutOfView(const Mesh& mesh, const Mat4& localToClip) {
+/// Whether a mesh's box lies wholly beyond one side of the view; if not, its greatest depth.
+std::optional<float> DepthInView(const Mesh& mesh, const Mat4& localToClip) {
     glm::bvec3 allBelow(true), allAbove(true);
+    float farthest = -1;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point = glm::mix(mesh.Min(), mesh.Max(), glm::bvec3(corner & 1, corner & 2, corner & 4));
         const Vec4 clip = localToClip * Vec4(point, 1);
         allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
         allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
+        // A corner behind the eye is nearer than all that is seen.
+        if (clip.w > 0) farthest = std::max(farthest, clip.z / clip.w);
     }
-    return glm::any(allBelow) || glm::any(allAbove);
+    if (glm::any(allBelow) || glm::any(allAbove)) return std::nullopt;
+    return farthest;
 }
 
 }  // namespace
@@ -126,7 +130,9 @@ void DrawList::AddSprite(const Sprite& sprite, const Mat4& world, const SpriteDr
 void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float gloss, const Sprite* picture,
                        const Material* material) {
     color *= tint;
-    if (color.a <= 0 || mesh.Indices().empty() || OutOfView(mesh, CurrentView().worldToClip * world)) return;
+    if (color.a <= 0 || mesh.Indices().empty()) return;
+    const std::optional<float> depth = DepthInView(mesh, CurrentView().worldToClip * world);
+    if (!depth) return;
     const State state = CurrentState({picture ? picture->texture.get() : nullptr, material});
     const bool faded = color.a < 1 || mesh.Translucent();
     Pass& pass = passes_.back();
@@ -152,6 +158,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float g
     batch.copies.push_back({world, color});
     pass.hasMeshes = true;
     pass.onlySolidMeshes = pass.onlySolidMeshes && !faded;
+    pass.farthestMesh = std::max(pass.farthestMesh, *depth);
     firstOpenBatch_ = batchCount_;
     if (tracing_) traced_.push_back({index, source});
 }
@@ -178,28 +185,32 @@ Rect DrawList::ScreenBox(std::span<const Vertex> vertices) const {
     return box.Intersect(limit);
 }
 
-/// Whether the vertices are one plain, opaque rectangle on the screen with the whole view inside it. Where meshes came
-/// before in the pass, what is nearer than the rectangle stays in front of it.
-bool DrawList::CoversView(const State& state, std::span<const Vertex> vertices) const {
-    if (vertices.size() != 4 || passes_.back().hasMeshes || state.clip || state.mask || state.style.material ||
-        state.style.blend != Blend::Alpha || tint != kWhite) {
-        return false;
+/// Whether the vertices are one plain, opaque rectangle on the screen with the whole view inside it, and if so its
+/// nearest depth.
+std::optional<float> DrawList::DepthOfCover(const State& state, std::span<const Vertex> vertices) const {
+    if (vertices.size() != 4 || state.clip || state.mask || state.style.material || state.style.blend != Blend::Alpha ||
+        tint != kWhite) {
+        return std::nullopt;
     }
     const View& view = CurrentView();
     std::array<Vec2, 4> corners;
+    float nearest = 1;
     for (size_t i = 0; i < 4; ++i) {
         const Vec4 clip = view.worldToClip * Vec4(vertices[i].position, 1);
-        if (!(clip.w > 0) || vertices[i].color.a < 255) return false;
+        if (!(clip.w > 0) || vertices[i].color.a < 255) return std::nullopt;
         corners[i] = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * view.size;
+        nearest = std::min(nearest, clip.z / clip.w);
     }
     // Around a rectangle each side joins two corners that share an x or a y.
     constexpr float kNear = 0.01f;
     for (size_t i = 0; i < 4; ++i) {
         const Vec2 side = corners[(i + 1) % 4] - corners[i];
-        if (std::min(std::abs(side.x), std::abs(side.y)) > kNear) return false;
+        if (std::min(std::abs(side.x), std::abs(side.y)) > kNear) return std::nullopt;
     }
     const Vec2 low = glm::min(corners[0], corners[2]), high = glm::max(corners[0], corners[2]);
-    return glm::all(glm::lessThanEqual(low, Vec2(kNear))) && glm::all(glm::greaterThanEqual(high, view.size - kNear));
+    if (!glm::all(glm::lessThanEqual(low, Vec2(kNear))) || !glm::all(glm::greaterThanEqual(high, view.size - kNear)))
+        return std::nullopt;
+    return nearest;
 }
 
 DrawList::State DrawList::CurrentState(const DrawStyle& style) const {
@@ -215,6 +226,7 @@ DrawList::Batch& DrawList::NewBatch(const State& state) {
     batch.indices.clear();
     batch.faded = false;
     batch.coversView = false;
+    batch.backdrop = false;
     batch.mesh = nullptr;
     batch.copies.clear();
     ++passes_.back().batchCount;
@@ -237,13 +249,20 @@ DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex>
     forEachCell([&](int top) { covered = std::max(covered, top); });
 
     const State state = CurrentState(style);
-    passes_.back().onlySolidMeshes = false;
+    Pass& pass = passes_.back();
+    const std::optional<float> cover = DepthOfCover(state, vertices);
+    // Meshes drawn before it are nearer than a backdrop, and the depth test hides it behind them.
+    const bool backdrop = cover && pass.hasMeshes && pass.onlySolidMeshes && *cover >= pass.farthestMesh;
+    pass.onlySolidMeshes = false;
     size_t index = std::max<size_t>(
         {firstOpenBatch_, static_cast<size_t>(covered), batchCount_ - std::min(batchCount_, kBatchesSearched)});
-    while (index < batchCount_ && !(batches_[index].state == state)) ++index;
+    while (!backdrop && index < batchCount_ && !(batches_[index].state == state)) ++index;
+    if (backdrop) index = batchCount_;
     Batch& batch = index < batchCount_ ? batches_[index] : NewBatch(state);
     forEachCell([&](int& top) { top = static_cast<int>(index); });
-    batch.coversView |= CoversView(state, vertices);
+    batch.coversView |= cover && !pass.hasMeshes;
+    batch.backdrop = backdrop;
+    if (backdrop) firstOpenBatch_ = batchCount_;
     if (tracing_) traced_.push_back({index, source});
 
     const size_t first = vertices_.size();

@@ -84,6 +84,9 @@ public:
         /// It has an untinted rectangle over the whole view, which hides all drawn there before it if its
         /// texture is opaque.
         bool coversView = false;
+        /// It is such a rectangle behind every mesh of its pass, and only meshes came before it there, so that it
+        /// may as well be drawn under all the rest of the pass. Nothing joins it.
+        bool backdrop = false;
         const Mesh* mesh = nullptr;
         const Sprite* meshPicture = nullptr;
         float gloss = 0;
@@ -100,6 +103,7 @@ public:
         size_t batchCount = 0;
         bool hasMeshes = false;
         bool onlySolidMeshes = true;  ///< So far; then solid copies of one mesh join, since depth orders them.
+        float farthestMesh = -1;      ///< The greatest depth of a corner of the meshes' boxes, from -1 to 1.
     };
 
     void AddTriangles(const DrawStyle& style, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
@@ -143,7 +147,8 @@ private:
     Batch& NewBatch(const State& state);
     State CurrentState(const DrawStyle& style) const;
     Rect ScreenBox(std::span<const Vertex> vertices) const;
-    bool CoversView(const State& state, std::span<const Vertex> vertices) const;
+    /// The nearest depth of the vertices if they are one plain rectangle over the whole view.
+    std::optional<float> DepthOfCover(const State& state, std::span<const Vertex> vertices) const;
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;  ///< Those past the count are kept for their memory.

@@ -159,6 +159,12 @@ void Graphics::WarmShaders() {
     if (display) display->WarmUp({LoadAsset<Shader>("plain"), LoadAsset<Shader>("text")});
 }
 
+void Graphics::WarmSlot(const Material& material, std::string_view slot) {
+    Display* display = Run::Current().Setup().display;
+    const uint32_t made = material.SlotBit(slot);
+    if (display) display->WarmSlots(material.SharedShader(), material.ReadSlots() | made, made);
+}
+
 Graphics::Statistics Graphics::Stats() const {
     const Display* display = Run::Current().Setup().display;
     if (!display) return {static_cast<int>(list_.Batches().size()), 0};

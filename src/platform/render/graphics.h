@@ -33,6 +33,9 @@ public:
     /// Builds every variant of the shaders of pictures and text over the frames that follow the next, so that no
     /// scene waits for the driver when it first draws with one. For the loading screen, which shows long enough.
     static void WarmShaders();
+    /// Builds the variants that a material's draws need once `slot` holds a picture made in the game too, over the
+    /// frames that follow, so that the frame that first shows that picture waits for no build.
+    static void WarmSlot(const Material& material, std::string_view slot);
     /// The frame last built; with `TraceSources`, it tells which object added to each batch.
     const DrawList& LastDrawList() const { return list_; }
     void TraceSources(bool on) { list_.Trace(on); }

@@ -36,11 +36,14 @@ public:
     void SetTexture(std::string_view slot, std::nullptr_t) { slots_[SlotIndex(slot)].reset(); }
 
     const Shader& GetShader() const { return *shader_; }
+    const std::shared_ptr<const Shader>& SharedShader() const { return shader_; }
     /// In the order of the shader's uniforms and slots.
     const std::vector<Vec4>& Values() const { return values_; }
     const std::vector<std::shared_ptr<Sprite>>& Slots() const { return slots_; }
     /// A bit for each slot that a draw reads: one that holds a picture, unless the uniform that scales it is zero.
     uint32_t ReadSlots() const;
+    /// A slot's bit among those.
+    uint32_t SlotBit(std::string_view slot) const { return 1u << SlotIndex(slot); }
 
     Blend blend = Blend::Alpha;
 

@@ -88,28 +88,36 @@ TEST_F(Drawing, AFrameWithACameraTargetAlsoStandsWhileANewPageIsReadAside) {
     EXPECT_EQ(display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, 0, 0})), (Rgba{0, 255, 0, 255}));
 }
 
+/// Also one that GL holds halved, as it is never seen large.
 TEST_F(Drawing, ALargePictureMadeInTheGameReachesGlOverSeveralFramesWhileTheLastStands) {
     Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
     Graphics& graphics = Use<Graphics>();
     graphics.DrawFrame(UnreadPages::HoldFrame);
-    // Green below and blue above, so that a part left unsent shows.
-    Bitmap pixels(2048, 2048, Rgba{0, 255, 0, 255});
-    std::fill(pixels.pixels.begin() + pixels.pixels.size() / 2, pixels.pixels.end(), Rgba{0, 0, 255, 255});
-    const auto sprite = Sprite::Make(std::make_shared<Texture>(std::move(pixels)));
-    sprite->pixelsPerUnit = 200;
-    Make("{SpriteRenderer: {}}")->Get<SpriteRenderer>()->sprite = sprite;
+    const Ref<SpriteRenderer> renderer = Make("{SpriteRenderer: {}}")->Get<SpriteRenderer>();
     const auto seen = [this](float y) {
         return display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, y, 0}));
     };
-    int held = 0;
-    for (graphics.DrawFrame(UnreadPages::HoldFrame); display.FrameHeld() && held < 20; ++held) {
-        EXPECT_EQ(seen(0), (Rgba{0, 0, 0, 255}));
+    for (const Vec2& seenSize : {Vec2{0}, Vec2{600}}) {
+        // Green below and blue above, so that a part left unsent shows.
+        Bitmap pixels(2048, 2048, Rgba{0, 255, 0, 255});
+        std::fill(pixels.pixels.begin() + pixels.pixels.size() / 2, pixels.pixels.end(), Rgba{0, 0, 255, 255});
+        const auto texture = std::make_shared<Texture>(std::move(pixels));
+        texture->seenSize = seenSize;
+        renderer->sprite = Sprite::Make(texture);
+        renderer->sprite->pixelsPerUnit = 200;
+        renderer->Owner().SetActive(false);
         graphics.DrawFrame(UnreadPages::HoldFrame);
+        renderer->Owner().SetActive(true);
+        int held = 0;
+        for (graphics.DrawFrame(UnreadPages::HoldFrame); display.FrameHeld() && held < 20; ++held) {
+            EXPECT_EQ(seen(0), (Rgba{0, 0, 0, 255}));
+            graphics.DrawFrame(UnreadPages::HoldFrame);
+        }
+        EXPECT_GT(held, 1) << seenSize.x;
+        EXPECT_LT(held, 20);
+        EXPECT_EQ(seen(-1), (Rgba{0, 255, 0, 255}));
+        EXPECT_EQ(seen(1), (Rgba{0, 0, 255, 255}));
     }
-    EXPECT_GT(held, 1);
-    EXPECT_LT(held, 20);
-    EXPECT_EQ(seen(-1), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(seen(1), (Rgba{0, 0, 255, 255}));
 }
 
 TEST_F(Drawing, ShadersAreWarmedAfterTheFirstFrameAndLeaveTheFramesAsTheyWere) {
@@ -122,6 +130,15 @@ TEST_F(Drawing, ShadersAreWarmedAfterTheFirstFrameAndLeaveTheFramesAsTheyWere) {
     graphics.DrawFrame();
     EXPECT_EQ(display.Unwarmed(), variants) << "the first picture waits for none";
     for (int frame = 0; display.Unwarmed() > 0 && frame < 200; ++frame) graphics.DrawFrame();
+    EXPECT_EQ(display.Unwarmed(), 0u);
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 255, 0, 255}));
+
+    // A material's variants for a slot that a picture made in the game will fill, masked and not.
+    WriteContent("shaders/layered.frag",
+                 "slot Layer;\nvec4 Shade() { return Over(Layer(place), Picture()) * tint; }\n");
+    Graphics::WarmSlot(Material(Shader::Load("layered")), "Layer");
+    EXPECT_EQ(display.Unwarmed(), 2u);
+    for (int frame = 0; display.Unwarmed() > 0 && frame < 20; ++frame) graphics.DrawFrame();
     EXPECT_EQ(display.Unwarmed(), 0u);
     EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 255, 0, 255}));
 }
@@ -251,6 +268,60 @@ TEST_F(Drawing, WhatAWholeScreenOpaqueRectangleHidesIsNotDrawn) {
     EXPECT_EQ(draw({255, 255, 255, 255}, &holed).first, 3);
     Texture solid(Bitmap(4, 4, {0, 0, 255, 255}));
     EXPECT_EQ(draw({255, 255, 255, 255}, &solid), std::pair(2, Rgba{0, 0, 255, 255}));
+}
+
+/// An opaque backdrop behind every mesh of a multisampled pass is drawn under all the rest of it once that is
+/// resolved, and looks as it would in its turn: as one that is not quite opaque, drawn so, shows. One with a mesh
+/// behind it is drawn in its turn, and hides that mesh.
+TEST_F(Drawing, ABackdropBehindTheMeshesIsDrawnUnderThemAndLooksTheSame) {
+    const Ref<Camera> camera = Make("{at: [0, 0, -10], Camera: {orthographic: false}}")->Get<Camera>();
+    View view = camera->MakeView();
+    view.clear = Color{0, 0, 0, 1};
+    const Mesh box = BuildMesh(std::vector{Shape{.box = {2, 2, 2}, .color = {1, 0, 0, 1}}});
+    const auto quad = [](Vec2 low, Vec2 high, float z, Rgba color) {
+        return std::array<Vertex, 4>{
+            Vertex{{low.x, low.y, z}, {0, 0}, color}, Vertex{{high.x, low.y, z}, {1, 0}, color},
+            Vertex{{high.x, high.y, z}, {1, 1}, color}, Vertex{{low.x, high.y, z}, {0, 1}, color}};
+    };
+    const Texture sky(Bitmap(4, 4, {0, 0, 255, 255}));
+    const auto channels = [](Rgba seen) { return std::array<int, 4>{seen.r, seen.g, seen.b, seen.a}; };
+    struct Drawn {
+        bool backdrop;
+        int calls;
+        std::vector<Rgba> seen;
+    };
+    // The second mesh is as far to the side of the first on the screen whether it stands before the backdrop or behind.
+    const auto draw = [&](uint8_t skyAlpha, Vec3 second) {
+        DrawList list;
+        list.BeginPass(view);
+        list.AddMesh(box, Mat4(1), kWhite, 0);
+        list.AddMesh(box, glm::translate(Mat4(1), second), kWhite, 0);
+        list.AddQuads({.texture = &sky}, quad(Vec2(-100), Vec2(100), 20, {255, 255, 255, skyAlpha}));
+        list.AddQuads({}, quad({0, -3}, {3, 1}, -1.5f, {0, 255, 0, 128}));
+        display.Draw(list);
+        const Bitmap frame = display.ReadFrame();
+        Drawn drawn{list.Batches()[1].backdrop, display.DrawCalls(), {}};
+        for (const Vec3& point : {Vec3{-0.5f, 0, 0}, Vec3{0.5f, 0, 0}, Vec3{2, 0, 0}, second})
+            drawn.seen.push_back(frame.Sample(camera->WorldToViewport(point)));
+        return drawn;
+    };
+    const Vec3 before{-2, -3, 0}, behind{-10, -15, 40};
+    const Drawn under = draw(255, before), inTurn = draw(254, before), hiding = draw(255, behind);
+    EXPECT_TRUE(under.backdrop);
+    EXPECT_FALSE(inTurn.backdrop);
+    EXPECT_FALSE(hiding.backdrop);
+    EXPECT_EQ(under.calls, inTurn.calls);
+    for (size_t i = 0; i < under.seen.size(); ++i) {
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(channels(under.seen[i])[channel], channels(inTurn.seen[i])[channel], 2) << "at point " << i;
+        }
+    }
+    const auto red = [](Rgba seen) { return seen.r > 200 && seen.g < 10 && seen.b < 10; };
+    EXPECT_TRUE(red(under.seen[0]));
+    EXPECT_TRUE(red(under.seen[3])) << "the mesh before the backdrop";
+    EXPECT_NEAR(under.seen[2].b, 127, 2);
+    EXPECT_NEAR(under.seen[2].g, 128, 2);
+    EXPECT_EQ(hiding.seen[3], (Rgba{0, 0, 255, 255})) << "the mesh behind it";
 }
 
 /// A slot scaled by a uniform that is zero adds nothing, so a draw neither reads it nor sends its picture to GL.

@@ -64,7 +64,9 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
         if (pass.hasMeshes && !pass.view.target && pass.firstBatch + pass.batchCount > firstShown) lastSmooth = &pass;
     }
 
-    size_t offset = 0;
+    const DrawList::Batch* under = BackdropUnder(list, firstShown, lastSmooth);
+    size_t offset = 0, underOffset = 0;
+    const View* underView = nullptr;
     drawCalls_ = 0;
     for (const DrawList::Pass& pass : list.Passes()) {
         const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
@@ -72,9 +74,14 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
             for (const DrawList::Batch& batch : batches) offset += std::span(batch.indices).size_bytes();
             continue;
         }
-        BeginPass(pass, lastSmooth && &pass <= lastSmooth && !pass.view.target);
+        const bool holdsUnder = under && under >= batches.data() && under < batches.data() + batches.size();
+        BeginPass(pass, lastSmooth && &pass <= lastSmooth && !pass.view.target, holdsUnder);
         for (const DrawList::Batch& batch : batches) {
-            if (!pass.view.target && &batch < &list.Batches()[firstShown]) {
+            if (&batch == under) {
+                underOffset = offset;
+                underView = &pass.view;
+            }
+            if ((!pass.view.target && &batch < &list.Batches()[firstShown]) || &batch == under) {
                 offset += std::span(batch.indices).size_bytes();
                 continue;
             }
@@ -90,7 +97,9 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
             glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
             offset += std::span(batch.indices).size_bytes();
         }
-        if (&pass == lastSmooth) smoothFrame_.ResolveInto(Upload(*frame_));
+        if (&pass != lastSmooth) continue;
+        smoothFrame_.ResolveInto(Upload(*frame_));
+        if (under) DrawUnder(*under, *underView, underOffset);
     }
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
@@ -113,6 +122,11 @@ void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
             }
         }
     }
+}
+
+void Device::WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots) {
+    for (const bool masked : {false, true})
+        warming_.push_back({shader, {false, true, masked, filledSlots}, true, Warming::Picture::Page, madeSlots});
 }
 
 void Device::WarmSome() {
@@ -153,7 +167,9 @@ void Device::Warm(const Warming& warming) {
     const Texture& page = *warmPictures_[static_cast<size_t>(Warming::Picture::Page)];
     if (features.masked) BindTexture(Program::kMaskUnit, page);
     for (size_t slot = 0; slot < warming.shader->slots.size(); ++slot) {
-        if (features.filledSlots >> slot & 1) BindTexture(Program::kFirstSlotUnit + static_cast<int>(slot), page);
+        const Texture& made = *warmPictures_[static_cast<size_t>(Warming::Picture::SquareBitmap)];
+        if (features.filledSlots >> slot & 1)
+            BindTexture(Program::kFirstSlotUnit + static_cast<int>(slot), warming.madeSlots >> slot & 1 ? made : page);
     }
     const std::array<Vertex, 3> corners{Vertex{{-1, -1, 0}}, Vertex{{3, -1, 0}}, Vertex{{-1, 3, 0}}};
     const std::array<uint32_t, 3> order{0, 1, 2};
@@ -176,18 +192,54 @@ size_t Device::FirstShownBatch(const DrawList& list) {
     return 0;
 }
 
+const DrawList::Batch* Device::BackdropUnder(const DrawList& list, size_t firstShown,
+                                             const DrawList::Pass* lastSmooth) {
+    if (!lastSmooth) return nullptr;
+    const auto passes = std::span(list.Passes());
+    const DrawList::Pass* first = nullptr;
+    const DrawList::Batch* under = nullptr;
+    for (const DrawList::Pass& pass : passes.first(lastSmooth - passes.data() + 1)) {
+        if (pass.view.target || pass.firstBatch + pass.batchCount <= firstShown) continue;
+        if (!first) first = &pass;
+        if (first->firstBatch < firstShown) return nullptr;
+        for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+            // What multiplies with what is below it needs the backdrop there already.
+            if (batch.state.style.blend == Blend::Multiply) return nullptr;
+            const Texture* texture = batch.state.style.texture;
+            if (batch.backdrop && &pass == first && !under && (!texture || Upload(*texture).opaque)) under = &batch;
+        }
+    }
+    return under;
+}
+
+void Device::DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset) {
+    ++drawCalls_;
+    const Program& program = UseProgram(batch);
+    glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(view.worldToClip));
+    ApplyState(batch, program);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    glBindVertexArray(stream_.vertexArray);
+    glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
 const Texture& Device::TargetOf(const View& view) {
     if (view.target) return *view.target;
     if (!frame_ || frame_->Size() != glm::floor(view.size)) frame_ = Texture::MakeTarget(view.size.x, view.size.y);
     return *frame_;
 }
 
-void Device::BeginPass(const DrawList::Pass& pass, bool smooth) {
+void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing) {
     glDisable(GL_SCISSOR_TEST);
     TextureObject& target = Upload(TargetOf(pass.view));
     smooth ? smoothFrame_.Bind({target.width, target.height}) : target.BindAsTarget(pass.hasMeshes);
     glViewport(0, 0, target.width, target.height);
-    if (pass.view.clear) ClearColor(*pass.view.clear);
+    if (clearToNothing) {
+        ClearColor(Color{0, 0, 0, 0});
+    } else if (pass.view.clear) {
+        ClearColor(*pass.view.clear);
+    }
     Enable(GL_DEPTH_TEST, pass.hasMeshes);
     if (pass.hasMeshes) {
         glDepthMask(true);

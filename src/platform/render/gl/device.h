@@ -34,6 +34,9 @@ public:
     /// Compiles every variant of these shaders and draws each once out of sight, so that the driver builds its own
     /// code for it too: from the next frame on, a few after each frame, so that no later frame waits for them.
     void WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
+    /// Warms the variants of a material's shader with these slots filled, masked and not, after those still to be
+    /// warmed. `madeSlots`, among them, hold pictures made in the game.
+    void WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots);
     /// Variants still to be warmed.
     size_t Unwarmed() const { return warming_.size(); }
 
@@ -60,7 +63,13 @@ private:
     const Texture& TargetOf(const View& view);
     /// The first batch to the screen that is seen: the last that covers it, or else the first.
     size_t FirstShownBatch(const DrawList& list);
-    void BeginPass(const DrawList::Pass& pass, bool smooth);
+    /// A pass to the screen may be cleared to nothing, for a backdrop that is drawn under it later.
+    void BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing);
+    /// A backdrop of the first pass to the screen, when that is multisampled, which is drawn under the rest once
+    /// that is resolved: there it costs a pixel's work and not a sample's at every pixel.
+    const DrawList::Batch* BackdropUnder(const DrawList& list, size_t firstShown, const DrawList::Pass* lastSmooth);
+    /// Draws a batch under what the frame holds, at `offset` in the frame's indices.
+    void DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset);
     const Program& UseProgram(const DrawList::Batch& batch);
     void BindTexture(int unit, const Texture& texture);
     void BindPicture(int unit, GLint frame, const Sprite& picture);
@@ -78,6 +87,7 @@ private:
         Features features;
         bool blended = true;
         Picture picture = Picture::Page;
+        uint32_t madeSlots = 0;  ///< Slots that hold a picture made in the game; the others a page.
     };
     void Warm(const Warming& warming);
 

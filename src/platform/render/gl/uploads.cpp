@@ -277,14 +277,16 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
 }
 
 bool Device::SendStrip(const Texture& texture) {
-    if (texture.bitmap_.pixels.empty() || texture.target_ ||
-        HalvingsFor(texture, texture.edited_ || texture.file_.empty()) != 0)
-        return false;
-    const bool fresh = !texture.uploaded_ || texture.uploaded_->context.expired() || texture.uploaded_->halvings;
+    if (texture.bitmap_.pixels.empty() || texture.target_) return false;
+    const int halvings = HalvingsFor(texture, texture.edited_ || texture.file_.empty());
+    const bool fresh =
+        !texture.uploaded_ || texture.uploaded_->context.expired() || texture.uploaded_->halvings != halvings;
     const PixelRect area = fresh ? PixelRect{0, 0, texture.width_, texture.height_} : texture.changed_;
     if (area.width * area.height <= kStripPixels) return false;
-    if (fresh) texture.uploaded_ = Allocate(texture, context_, 0);
-    const int rows = std::max(kStripPixels / area.width, 1);
+    if (fresh) texture.uploaded_ = Allocate(texture, context_, halvings);
+    // A halved texture takes whole blocks of rows.
+    const int block = 1 << halvings;
+    const int rows = std::min(std::max(kStripPixels / area.width / block, 1) * block, area.height);
     texture.changed_ = {area.x, area.y, area.width, rows};
     Upload(texture);
     texture.changed_ = {area.x, area.y + rows, area.width, area.height - rows};
