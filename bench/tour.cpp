@@ -89,6 +89,8 @@ public:
         if (phase == Phase::Leave) figures_.longestLeave = std::max(figures_.longestLeave, whole);
         if (phase == Phase::Play) {
             figures_.game.Add(cost.gameCpuSeconds);
+            // A frame that stands for pictures still being read draws nothing, and says nothing of the drawing.
+            if (cost.held) return;
             figures_.whole.Add(whole);
             if (describe && cost.drawCalls > figures_.mostDrawCalls)
                 figures_.busiestFrame = DescribeDrawCalls(Use<Graphics>().LastDrawList());
