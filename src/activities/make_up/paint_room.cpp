@@ -43,6 +43,7 @@ void PaintRoom::Describe(Schema<PaintRoom>& schema) {
 }
 
 void PaintRoom::Open(Ref<PaintableTexture> target, const std::string& room) {
+    target->MakeBlankAside();
     sphere->targets = {target};
     for (int Class = 0; Class < std::ssize(ListOfClasses); ++Class) {
         for (const int position : {0, 1}) Prefs().SetInt(ColourKey(Class, room, position), 1);
@@ -82,7 +83,10 @@ void PaintRoom::SetColor(int position, Color color) {
     PaintColourButton::WhatSelected = position;
     PaintColourButton::WhatColorSelected = position < 0 ? std::nullopt : std::optional(color);
     if (position < 0) return;
-    sphere->targets.at(0)->mask = position == 0 ? Textures.back() : Textures.at(ClickedClass);
+    Asset<Sprite>& mask = sphere->targets.at(0)->mask;
+    mask = position == 0 ? Textures.back() : Textures.at(ClickedClass);
+    // Every dab reads the mask, so its picture is read aside now rather than by the first.
+    if (mask) mask->texture->ReadPixelsAside();
 }
 
 void PaintRoom::OnFrame() {

@@ -22,8 +22,24 @@ void PaintableTexture::Describe(Schema<PaintableTexture>& schema) {
 Texture& PaintableTexture::GetTexture() {
     const Asset<Material>& material = Get<Surface>()->material;
     if (!material) throw std::logic_error("a surface needs a material to be painted");
-    if (!material->GetTexture(slot)) TakeAsTexture(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y)));
+    if (!material->GetTexture(slot)) TakeAsTexture(TakeBlank());
     return *material->GetTexture(slot)->texture;
+}
+
+void PaintableTexture::MakeBlankAside() {
+    const Asset<Material>& material = Get<Surface>()->material;
+    if (!material || material->GetTexture(slot) || blank_.valid()) return;
+    blankSlot_ = slot;
+    blank_ = std::async(std::launch::async, [side = glm::ivec2(size)] { return Bitmap(side.x, side.y); });
+}
+
+Bitmap PaintableTexture::TakeBlank() {
+    const glm::ivec2 side(size);
+    if (blank_.valid()) {
+        Bitmap made = blank_.get();
+        if (blankSlot_ == slot && made.width == side.x && made.height == side.y) return made;
+    }
+    return Bitmap(side.x, side.y);
 }
 
 void PaintableTexture::SetPixels(Bitmap pixels) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/brush.h"
 #include "platform/render/surface.h"
 
@@ -21,6 +23,9 @@ public:
 
     /// Made when it is first asked for; surfaces that share a material share it.
     Texture& GetTexture();
+    /// For a surface that is soon to be painted: a large blank bitmap takes milliseconds to make, so the texture's
+    /// pixels are made on another thread, where nothing else has given them yet.
+    void MakeBlankAside();
     /// Takes these pixels in place of the texture's; the texture is made of them when there is none yet.
     void SetPixels(Bitmap pixels);
     /// Paints where a ray meets the surface. Gives whether any paint landed.
@@ -35,6 +40,12 @@ public:
 private:
     /// Makes the material's texture of these pixels, held in GL as small as `seenSize` allows.
     void TakeAsTexture(Bitmap pixels);
+
+    /// What `MakeBlankAside` made, if it still fits the slot and the size.
+    Bitmap TakeBlank();
+
+    std::future<Bitmap> blank_;
+    std::string blankSlot_;
 };
 
 /// A painting tool: while it is enabled, it paints its targets wherever a held finger goes.

@@ -189,6 +189,25 @@ TEST_F(Drawing, PaintLandsUnderTheFingerOnABentMeshAndOnlyInsideItsMask) {
     EXPECT_EQ(Seen(foot), bare);
 }
 
+TEST_F(Drawing, ABlankMadeAsideServesOnlyTheLayerItWasMadeFor) {
+    LoadScene("GalleryDrawing");
+    PaintableTexture& layer = *Scenes::Find("Worm")->Get<PaintableTexture>();
+    Material& material = *layer.Get<Surface>()->material;
+    constexpr Rgba kRed{255, 0, 0, 255};
+    const auto made = [&](const std::function<void()>& meanwhile) {
+        material.SetTexture(layer.slot, nullptr);
+        layer.size = {100, 300};
+        layer.MakeBlankAside();
+        meanwhile();
+        return layer.GetTexture().Pixels();
+    };
+    const Bitmap blank = made([] {});
+    EXPECT_EQ(blank.Bounds(), (PixelRect{0, 0, 100, 300}));
+    EXPECT_EQ(blank.At(50, 150), Rgba{});
+    EXPECT_EQ(made([&] { layer.SetPixels(Bitmap(100, 300, kRed)); }).At(50, 150), kRed);
+    EXPECT_EQ(made([&] { layer.size = {64, 32}; }).Bounds(), (PixelRect{0, 0, 64, 32}));
+}
+
 TEST(Shapes, ARoundedCornerTakesStepsByItsSizeUpToAFew) {
     const auto triangles = [](Shape shape, float round) {
         shape.round = round;
