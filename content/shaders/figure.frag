@@ -1,9 +1,9 @@
 // The parts of a cut-out figure. Every slot is a sheet with the layout of the part's own.
 slot Texture2D_Fur;       // takes the place of the part's own sheet
-slot _MakeUp;             // these two lie on the fur only
-slot _Paint;
+slot _MakeUp atop;        // these two lie on the fur only
+slot _Paint atop;
 slot Texture2D_Wardrobe;  // may reach beyond the fur
-slot Texture2D_IceDirty * Vector1_FaceIceDirty;  // not read while that is nought
+slot Texture2D_IceDirty * Vector1_FaceIceDirty atop;  // not read while that is nought
 uniform float Vector1_FaceIceDirty = 0.0;
 
 vec4 Shade() {

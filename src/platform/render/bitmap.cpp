@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/storage/files.h"
@@ -33,6 +34,47 @@ PixelRect PixelRect::Unite(const PixelRect& other) const {
 
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+Coverage::Coverage(const Bitmap& bitmap)
+    : width_(bitmap.width),
+      height_(bitmap.height),
+      columns_((bitmap.width + kBlock - 1) / kBlock),
+      rows_((bitmap.height + kBlock - 1) / kBlock),
+      blocks_(static_cast<size_t>(columns_) * rows_) {
+    // Two pixels at a time; the alphas are their top bytes.
+    constexpr uint64_t kAlphas = 0xff000000ff000000;
+    static_assert(sizeof(Rgba) == 4);
+    std::vector<uint64_t> seen(columns_);
+    for (int row = 0; row < rows_; ++row) {
+        std::ranges::fill(seen, 0);
+        for (int y = row * kBlock; y < std::min((row + 1) * kBlock, height_); ++y) {
+            const Rgba* line = &bitmap.pixels[static_cast<size_t>(y) * width_];
+            int x = 0;
+            for (; x + kBlock <= width_; x += kBlock) {
+                uint64_t pairs[kBlock / 2];
+                std::memcpy(pairs, line + x, sizeof pairs);
+                uint64_t any = 0;
+                for (const uint64_t pair : pairs) any |= pair;
+                seen[x / kBlock] |= any & kAlphas;
+            }
+            for (; x < width_; ++x) seen[x / kBlock] |= line[x].a;
+        }
+        for (int column = 0; column < columns_; ++column)
+            blocks_[static_cast<size_t>(row) * columns_ + column] = seen[column] != 0;
+    }
+}
+
+bool Coverage::Any(Rect area, int margin) const {
+    const glm::ivec2 size{width_, height_};
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(area.min * Vec2(size))) - margin, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(area.max * Vec2(size))) + margin, size);
+    for (int row = low.y / kBlock; row * kBlock < high.y; ++row) {
+        for (int column = low.x / kBlock; column * kBlock < high.x; ++column) {
+            if (blocks_[static_cast<size_t>(row) * columns_ + column]) return true;
+        }
+    }
+    return false;
+}
 
 Bitmap Bitmap::DecodePng(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};

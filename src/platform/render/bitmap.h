@@ -59,4 +59,22 @@ struct Bitmap {
     bool operator==(const Bitmap&) const = default;
 };
 
+/// Where a picture has pixels that are not wholly clear, by square blocks: enough to leave out what would draw
+/// nothing.
+class Coverage {
+public:
+    static constexpr int kBlock = 8;
+
+    explicit Coverage(const Bitmap& bitmap);
+
+    /// Whether a pixel of the area, in texture coordinates and widened by `margin` pixels on each side, may be other
+    /// than clear. Beyond the picture none is.
+    bool Any(Rect area, int margin) const;
+
+private:
+    int width_, height_;
+    int columns_, rows_;
+    std::vector<bool> blocks_;
+};
+
 }  // namespace nuvi

@@ -1,5 +1,6 @@
 #include "platform/render/shader.h"
 
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -42,10 +43,16 @@ Shader Shader::Parse(const std::string& file, const std::string& text) {
         std::string keyword;
         words >> keyword;
         if (keyword == "slot") {
-            std::string scaledBy;
-            words >> shader.slots.emplace_back() >> scaledBy >> scales.emplace_back().first;
-            scales.back().second = number;
-            if (!scaledBy.empty() && scaledBy != "*") fail("expected 'slot NAME;' or 'slot NAME * UNIFORM;'");
+            // NAME, then perhaps "* UNIFORM", then perhaps "atop".
+            std::vector<std::string> rest{std::istream_iterator<std::string>(words), {}};
+            const bool atop = !rest.empty() && rest.back() == "atop";
+            if (atop) rest.pop_back();
+            const bool scaled = rest.size() == 3 && rest[1] == "*";
+            if (rest.size() != 1 && !scaled)
+                fail("expected 'slot NAME;' or 'slot NAME * UNIFORM;', perhaps with 'atop'");
+            shader.slots.push_back(rest[0]);
+            scales.emplace_back(scaled ? rest[2] : std::string(), number);
+            shader.slotsAtop.push_back(atop);
         } else if (keyword != "uniform") {
             shader.body += line;
         } else if (const auto uniform = ReadUniform(words)) {

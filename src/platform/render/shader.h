@@ -33,6 +33,8 @@ struct Shader {
     /// For each slot, the float uniform that scales what it reads, if the file names one: while that is zero, the
     /// slot is not read at all.
     std::vector<std::optional<size_t>> slotScales;
+    /// For each slot, whether it shows only where the rest has drawn, so that it never widens what a draw covers.
+    std::vector<bool> slotsAtop;
 };
 
 /// The text of a file in content/shaders.

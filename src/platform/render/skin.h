@@ -23,12 +23,25 @@ public:
 
     /// Moves the vertices; for each bone, `bones` leads from the skin at rest to the world.
     void Pose(std::span<const Mat4> bones);
+    /// The indices of the cells for which `keep` holds of their rectangle of places.
+    template <class Keep>
+    std::vector<uint32_t> IndicesOfCells(Keep keep) const {
+        std::vector<uint32_t> kept;
+        for (size_t cell = 0; cell + kIndicesACell <= indices.size(); cell += kIndicesACell) {
+            // A cell's first index is its top right corner, its last its bottom left.
+            const Vec2 low = vertices[indices[cell + kIndicesACell - 1]].place, high = vertices[indices[cell]].place;
+            if (keep(Rect{low, high})) kept.insert(kept.end(), &indices[cell], &indices[cell] + kIndicesACell);
+        }
+        return kept;
+    }
 
     /// Their positions and places; the rest is the caller's to fill.
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 
 private:
+    static constexpr size_t kIndicesACell = 6;
+
     std::vector<Vec2> rest_;
     std::vector<float> weights_;  ///< For each vertex, one for each bone.
 };

@@ -4,6 +4,9 @@ namespace nuvi {
 namespace {
 
 constexpr float kCellPixels = 25;
+/// How far from a cell a picture's pixels can reach into it: a texel of its smallest level, halved or not, and the
+/// blending of its neighbours.
+constexpr int kReachPixels = 16;
 
 /// From a descendant's space into its ancestor's, whatever the scale above.
 Mat4 Between(const Object& bone, const Object& root) {
@@ -55,7 +58,39 @@ void SkinnedMesh::Draw(DrawList& list) {
         vertex.uv = sprite->TextureCoordinate(vertex.place * sprite->size);
         vertex.color = tint;
     }
-    list.AddTriangles({sprite->texture.get(), material.get()}, skin_.vertices, skin_.indices);
+    list.AddTriangles({sprite->texture.get(), material.get()}, skin_.vertices, ShownIndices());
+}
+
+std::span<const uint32_t> SkinnedMesh::ShownIndices() {
+    std::vector<std::shared_ptr<const Sprite>> drawing{sprite};
+    if (material) {
+        const Shader& shader = material->GetShader();
+        const uint32_t read = material->ReadSlots();
+        for (size_t slot = 0; slot < shader.slots.size(); ++slot) {
+            const bool atop = slot < shader.slotsAtop.size() && shader.slotsAtop[slot];
+            if ((read >> slot & 1) && !atop) drawing.push_back(material->Slots()[slot]);
+        }
+    }
+    if (std::ranges::any_of(drawing, [](const auto& picture) { return !picture->texture->Covered(); })) {
+        shownFor_.clear();
+        return skin_.indices;
+    }
+    const bool sameAsBefore = std::ranges::equal(shownFor_, drawing, [](const auto& before, const auto& now) {
+        return !before.first.owner_before(now) && !now.owner_before(before.first) &&
+               before.second == now->texture->Covered();
+    });
+    if (sameAsBefore) return shown_;
+
+    shown_ = skin_.IndicesOfCells([&drawing](Rect place) {
+        return std::ranges::any_of(drawing, [place](const std::shared_ptr<const Sprite>& picture) {
+            const Rect area{picture->TextureCoordinate(place.min * picture->size),
+                            picture->TextureCoordinate(place.max * picture->size)};
+            return picture->texture->Covered()->Any(area.Intersect(picture->uv), kReachPixels);
+        });
+    });
+    shownFor_.clear();
+    for (const auto& picture : drawing) shownFor_.emplace_back(picture, picture->texture->Covered());
+    return shown_;
 }
 
 std::optional<SurfaceHit> SkinnedMesh::Raycast(const Ray& ray) {

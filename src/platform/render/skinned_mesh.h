@@ -30,11 +30,18 @@ public:
 
 private:
     void Pose();
+    /// The cells that may show something: those near a pixel of the sheet, or of a slot's picture that may show
+    /// where the sheet is clear. All of them until each of those pictures has been read.
+    std::span<const uint32_t> ShownIndices();
 
     Skin skin_;
     /// For each bone, from the object's space at rest into the bone's own.
     std::vector<Mat4> toBone_;
     std::vector<Mat4> pose_;
+    std::vector<uint32_t> shown_;
+    /// The pictures that `shown_` was found for, with where each has pixels. A weak pointer tells one that has gone
+    /// from another made at its address.
+    std::vector<std::pair<std::weak_ptr<const Sprite>, const Coverage*>> shownFor_;
 };
 
 }  // namespace nuvi

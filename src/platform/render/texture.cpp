@@ -42,6 +42,7 @@ void Texture::ReadPixelsAside() const {
 
 Bitmap& Texture::Edit(PixelRect area) {
     edited_ = true;
+    coverage_.reset();
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
     return bitmap_;
 }
@@ -53,6 +54,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     bitmap_ = std::move(bitmap);
     changed_ = bitmap_.Bounds();
     file_.clear();
+    coverage_.reset();
 }
 
 }  // namespace nuvi

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/bitmap.h"
@@ -47,6 +48,9 @@ public:
     Bitmap& Edit() { return Edit({0, 0, width_, height_}); }
     /// Replaces all pixels; the size may change.
     void SetPixels(Bitmap bitmap);
+    /// Where a baked page has pixels, known once they have been read for GL; null before that, and for pixels made
+    /// in the game, which may change.
+    const Coverage* Covered() const { return coverage_ ? &*coverage_ : nullptr; }
 
     // These count as they stand at the first draw.
     /// Smooth also at less than half its size. On for files, off for bitmaps, which tend to be edited.
@@ -69,6 +73,7 @@ private:
     mutable std::future<Bitmap> readingAside_;
     mutable PixelRect changed_;
     mutable std::shared_ptr<gl::TextureObject> uploaded_;
+    mutable std::optional<Coverage> coverage_;
 };
 
 }  // namespace nuvi

@@ -5,6 +5,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/painting.h"
 #include "platform/render/shapes.h"
+#include "platform/render/skinned_mesh.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "support/test_run.h"
@@ -208,6 +209,49 @@ TEST_F(Drawing, ABlankMadeAsideServesOnlyTheLayerItWasMadeFor) {
     EXPECT_EQ(made([&] { layer.size = {64, 32}; }).Bounds(), (PixelRect{0, 0, 64, 32}));
 }
 
+/// A figure leaves out the cells of its grid that lie beyond the reach of any pixel it may show, which changes
+/// nothing that is seen; a slot that may show beyond its sheet counts once its picture is known, one atop it never.
+TEST_F(Drawing, AFigureLeavesOutOnlyTheCellsThatShowNothing) {
+    LoadScene("GalleryDrawing");
+    Time::SetScale(0);
+    SkinnedMesh& worm = *Scenes::Find("Worm")->Get<SkinnedMesh>();
+    Material& material = *worm.material;
+    constexpr Rgba kInk{255, 255, 255, 255};
+    // The worm's sheet, of the same size, with pixels only in a band down the middle: its grid has 8 x 24 cells.
+    const auto sheet = [&](const std::string& name, PixelRect band, Rgba speck = {}) {
+        Bitmap pixels(200, 600);
+        for (int y = band.y; y < band.y + band.height; ++y) std::fill_n(&pixels.At(band.x, y), band.width, kInk);
+        pixels.At(2, 597) = speck;
+        EXPECT_TRUE(pixels.WritePng(folder / name));
+        return Sprite::Make(std::make_shared<Texture>(folder / name));
+    };
+    worm.sprite = sheet("band.png", {75, 0, 50, 600});
+    // The first frame that shows a picture reads it, the next knows where its pixels are.
+    const auto drawn = [&] {
+        Use<Graphics>().Screenshot();
+        const Bitmap seen = Use<Graphics>().Screenshot();
+        size_t cells = 0;
+        for (const DrawList::Batch& batch : Use<Graphics>().LastDrawList().Batches())
+            if (batch.state.style.material == &material) cells += batch.indices.size() / 6;
+        return std::pair(cells, seen);
+    };
+
+    // A picture made in the game may hold anything anywhere, so every cell is drawn.
+    material.SetTexture("Texture2D_Wardrobe", Sprite::Make(std::make_shared<Texture>(Bitmap(200, 600))));
+    const auto [all, seenWhole] = drawn();
+    EXPECT_EQ(all, 8u * 24);
+    material.SetTexture("Texture2D_Wardrobe", nullptr);
+    const auto [trimmed, seenTrimmed] = drawn();
+    EXPECT_EQ(trimmed, 4u * 24) << "the two columns on each side lie beyond the reach of the band";
+    EXPECT_EQ(seenTrimmed, seenWhole);
+
+    material.SetTexture("Texture2D_Wardrobe", sheet("speck.png", {}, kInk));
+    EXPECT_EQ(drawn().first, trimmed + 1) << "the cell under a speck in the top left corner";
+    material.SetTexture("Texture2D_Wardrobe", nullptr);
+    material.SetTexture("_MakeUp", sheet("all.png", {0, 0, 200, 600}));
+    EXPECT_EQ(drawn().first, trimmed) << "make-up lies only on the fur";
+}
+
 TEST(Shapes, ARoundedCornerTakesStepsByItsSizeUpToAFew) {
     const auto triangles = [](Shape shape, float round) {
         shape.round = round;
@@ -370,8 +414,12 @@ TEST_F(Drawing, ASlotScaledToNothingIsNotRead) {
     EXPECT_EQ(draw(), std::pair(Rgba{255, 0, 0, 255}, before + 64 * 64 * sizeof(Rgba)));
 
     for (const char* scale :
-         {"slot Stain * Tint;\nuniform vec4 Tint = vec4(1.0);", "slot Stain * Missing;", "slot Stain Strength;"})
+         {"slot Stain * Tint;\nuniform vec4 Tint = vec4(1.0);", "slot Stain * Missing;", "slot Stain Strength;",
+          "slot atop;", "slot Stain atop * Strength;\nuniform float Strength = 0.0;"})
         EXPECT_THROW(Shader::Parse("shaders/bad.frag", scale), std::runtime_error) << scale;
+    const Shader lying =
+        Shader::Parse("shaders/good.frag", "slot A atop;\nslot B * S atop;\nslot C;\nuniform float S = 0.0;");
+    EXPECT_EQ(lying.slotsAtop, (std::vector<bool>{true, true, false}));
 }
 
 /// Pictures from files, drawn over the whole screen in one frame: red and blue halves, and a green one below.

@@ -46,6 +46,8 @@ public:
         bool opaque = false;
         /// The texture's smaller levels, each half the last; without them GL makes its own.
         std::vector<Bitmap> smaller;
+        /// Of a whole page.
+        std::optional<Coverage> coverage;
     };
 
 private:

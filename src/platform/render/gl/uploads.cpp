@@ -68,10 +68,12 @@ Bitmap Halve(const Bitmap& from, bool roundUp = true) {
 }
 
 /// Halved as the screen needs, with the smaller levels that a texture with `levels` shows at a distance.
-Device::Prepared Prepare(Bitmap pixels, int halvings, int levels) {
+Device::Prepared Prepare(Bitmap pixels, int halvings, int levels, bool whole = true) {
     const bool opaque = Premultiply(pixels.pixels);
+    std::optional<Coverage> coverage;
+    if (whole) coverage.emplace(pixels);
     for (int i = 0; i < halvings; ++i) pixels = Halve(pixels);
-    Device::Prepared prepared{std::move(pixels), opaque};
+    Device::Prepared prepared{std::move(pixels), opaque, {}, std::move(coverage)};
     for (int level = 1; level < levels; ++level)
         prepared.smaller.push_back(Halve(level == 1 ? prepared.pixels : prepared.smaller.back(), false));
     return prepared;
@@ -319,10 +321,11 @@ TextureObject& Device::Upload(const Texture& texture) {
                                            (area.x + area.width + block - 1) / block * block - area.x / block * block,
                                            (area.y + area.height + block - 1) / block * block - area.y / block * block}
                                      .Intersect(whole);
-        part = Prepare(texture.Pixels().Crop(blocks), halvings, 1);
+        part = Prepare(texture.Pixels().Crop(blocks), halvings, 1, false);
         sent = {blocks.x / block, blocks.y / block, part.pixels.width, part.pixels.height};
     }
     object.opaque = part.opaque && (object.opaque || area == whole) && !texture.target_;
+    if (part.coverage && !texture.file_.empty()) texture.coverage_ = std::move(part.coverage);
     glBindTexture(GL_TEXTURE_2D, object.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.width, sent.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     part.pixels.pixels.data());
