@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <limits>
+#include <ranges>
 
 namespace nuvi {
 namespace {
@@ -73,6 +74,7 @@ void DrawList::Clear() {
     passes_.clear();
     traced_.clear();
     batchCount_ = 0;
+    placements_ = 0;
 }
 
 void DrawList::BeginPass(const View& view) {
@@ -213,6 +215,17 @@ std::optional<float> DrawList::DepthOfCover(const State& state, std::span<const 
     return nearest;
 }
 
+std::optional<size_t> DrawList::LastCover(const std::function<bool(const Texture&)>& opaque) const {
+    for (const Pass& pass : passes_ | std::views::reverse) {
+        if (pass.view.target) continue;
+        for (size_t index = pass.firstBatch + pass.batchCount; index-- > pass.firstBatch;) {
+            const Texture* texture = batches_[index].state.style.texture;
+            if (batches_[index].coversView && (!texture || opaque(*texture))) return index;
+        }
+    }
+    return std::nullopt;
+}
+
 DrawList::State DrawList::CurrentState(const DrawStyle& style) const {
     State state{style, clips_.empty() ? std::nullopt : std::optional(clips_.back()), mask};
     if (style.material && style.blend == Blend::Alpha) state.style.blend = style.material->blend;
@@ -260,7 +273,11 @@ DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex>
     if (backdrop) index = batchCount_;
     Batch& batch = index < batchCount_ ? batches_[index] : NewBatch(state);
     forEachCell([&](int& top) { top = static_cast<int>(index); });
-    batch.coversView |= cover && !pass.hasMeshes;
+    ++placements_;
+    if (cover && !pass.hasMeshes) {
+        batch.coversView = true;
+        batch.coverPlacement = placements_;
+    }
     batch.backdrop = backdrop;
     if (backdrop) firstOpenBatch_ = batchCount_;
     if (tracing_) traced_.push_back({index, source});

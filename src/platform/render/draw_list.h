@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,6 +85,8 @@ public:
         /// It has an untinted rectangle over the whole view, which hides all drawn there before it if its
         /// texture is opaque.
         bool coversView = false;
+        /// The number of the last such rectangle among all that the list placed.
+        size_t coverPlacement = 0;
         /// It is such a rectangle behind every mesh of its pass, and only meshes came before it there, so that it
         /// may as well be drawn under all the rest of the pass. Nothing joins it.
         bool backdrop = false;
@@ -138,6 +141,11 @@ public:
     const std::vector<Pass>& Passes() const { return passes_; }
     std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
+    /// How many times anything was placed in the list so far: a mark that a batch's cover can be compared with.
+    size_t Placements() const { return placements_; }
+    /// The last batch drawn to the screen that covers the view with an opaque picture, which hides all drawn to the
+    /// screen before it. `opaque` judges a texture.
+    std::optional<size_t> LastCover(const std::function<bool(const Texture&)>& opaque) const;
 
 private:
     static constexpr int kGridSide = 32;
@@ -158,6 +166,7 @@ private:
     /// For each cell of the screen, the last batch that draws there; nothing may join an earlier one.
     std::array<int, kGridSide * kGridSide> topBatch_{};
     size_t firstOpenBatch_ = 0;
+    size_t placements_ = 0;
     bool tracing_ = false;
     std::vector<Traced> traced_;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/graphics.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <ranges>
 
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -45,21 +46,55 @@ void Graphics::Remove(Renderer& renderer) {
 }
 
 const DrawList& Graphics::BuildDrawList() {
+    // A panel over the whole screen mostly stays for many frames. What it hid in the last one is left out of the
+    // list, and should it not hide all of that in this one, the list is built again whole.
+    if (!cover_.renderer || !BuildPasses(&cover_)) BuildPasses(nullptr);
+    cover_ = FindCover();
+    return list_;
+}
+
+bool Graphics::BuildPasses(const Cover* under) {
     list_.Clear();
+    passCameras_.clear();
+    drawn_.clear();
+    // Until the pass that drew the cover, the passes to the screen lie under it.
+    bool below = under != nullptr;
+    std::optional<size_t> mark;
     bool screenCleared = false;
     for (const Ref<Camera>& camera : Camera::All()) {
         View view = camera->MakeView();
         if (!view.target && !std::exchange(screenCleared, true)) view.clear = camera->background;
-        AddPass(view, camera.Pointer());
+        const bool holdsCover = below && !view.target && under->camera == camera;
+        if (below && !view.target && !holdsCover) continue;
+        below = below && !holdsCover;
+        passCameras_.push_back(camera);
+        AddPass(view, camera.Pointer(), holdsCover ? under->renderer.Pointer() : nullptr, &mark);
     }
     const Vec2 size = Screen::Size();
     View overlay{glm::ortho(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f), Vec3{0}, Quat{1, 0, 0, 0}, size};
     if (!screenCleared) overlay.clear = Color{0, 0, 0, 1};
-    AddPass(overlay, nullptr);
-    return list_;
+    passCameras_.emplace_back();
+    AddPass(overlay, nullptr, below && !under->camera ? under->renderer.Pointer() : nullptr, &mark);
+    if (!under) return true;
+    const std::optional<size_t> cover = list_.LastCover(&Texture::KnownOpaque);
+    return mark && cover && list_.Batches()[*cover].coverPlacement > *mark;
 }
 
-void Graphics::AddPass(const View& view, const Camera* camera) {
+Graphics::Cover Graphics::FindCover() const {
+    const std::optional<size_t> cover = list_.LastCover(&Texture::KnownOpaque);
+    if (!cover) return {};
+    const size_t placement = list_.Batches()[*cover].coverPlacement;
+    const auto after = std::ranges::upper_bound(drawn_, placement - 1, {}, &Drawn::from);
+    if (after == drawn_.begin()) return {};
+    const auto passes = list_.Passes();
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        if (*cover < passes[pass].firstBatch + passes[pass].batchCount)
+            return {std::prev(after)->renderer, passCameras_[pass]};
+    }
+    return {};
+}
+
+void Graphics::AddPass(const View& view, const Camera* camera, const Renderer* under, std::optional<size_t>* mark) {
     list_.BeginPass(view);
     const Vec3 forward = view.rotation * kForward;
     items_.clear();
@@ -77,14 +112,24 @@ void Graphics::AddPass(const View& view, const Camera* camera) {
         return std::tie(a.group, a.layerAndOrder, b.distance, a.serial) <
                std::tie(b.group, b.layerAndOrder, a.distance, b.serial);
     });
-    DrawGroup(nullptr);
+    size_t skipped = 0;
+    if (under) {
+        const auto outermost =
+            std::ranges::equal_range(items_, static_cast<const Renderer*>(nullptr), {}, &Item::group);
+        const auto first = std::ranges::find(outermost, under, &Item::renderer);
+        if (first == outermost.end()) return;
+        skipped = first - outermost.begin();
+        *mark = list_.Placements();
+    }
+    DrawGroup(nullptr, skipped);
 }
 
-void Graphics::DrawGroup(const Renderer* group) {
+void Graphics::DrawGroup(const Renderer* group, size_t skipped) {
     const Color outerTint = list_.tint;
     const DrawMask* const outerMask = list_.mask;
-    for (const Item& item : std::ranges::equal_range(items_, group, {}, &Item::group)) {
+    for (const Item& item : std::ranges::equal_range(items_, group, {}, &Item::group) | std::views::drop(skipped)) {
         Renderer& renderer = *item.renderer;
+        if (!group) drawn_.push_back({list_.Placements(), &renderer});
         const bool masked = renderer.mask && renderer.mask->IsLive() && renderer.mask->sprite;
         if (renderer.mask && !masked && !renderer.maskOutside) continue;
         if (masked) list_.mask = renderer.mask->ForDrawing(renderer.maskOutside);

@@ -53,17 +53,40 @@ private:
         uint64_t serial;
     };
 
+    /// What hid the whole screen in the last frame: a renderer that drew an opaque picture over all of it, in the
+    /// pass of this camera, or of the overlay without one. A renderer in a sorting group stands for its group.
+    struct Cover {
+        Ref<const Renderer> renderer;
+        Ref<Camera> camera;
+    };
+    /// A renderer outside any group, and the list's placements before it drew.
+    struct Drawn {
+        size_t from;
+        const Renderer* renderer;
+    };
+
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
-    /// Without a camera, the overlay.
-    void AddPass(const View& view, const Camera* camera);
-    void DrawGroup(const Renderer* group);
+    /// Leaves out what `under` hid in the last frame, if given. Gives false when the list may show less than it
+    /// should: `under` has not covered the screen this time, and what was left out may show.
+    bool BuildPasses(const Cover* under);
+    /// Without a camera, the overlay. With an `under`, only the renderers from that one on are drawn, and `mark` is
+    /// set to the list's placements before them, if it is among them.
+    void AddPass(const View& view, const Camera* camera, const Renderer* under = nullptr,
+                 std::optional<size_t>* mark = nullptr);
+    void DrawGroup(const Renderer* group, size_t skipped = 0);
+    /// The cover of the list as built.
+    Cover FindCover() const;
 
     std::vector<Renderer*> renderers_;
     std::vector<Ref<Camera>> cameras_;
     int groupCount_ = 0;
     std::vector<Item> items_;
     DrawList list_;
+    /// The camera of each pass of the list, empty for the overlay's.
+    std::vector<Ref<Camera>> passCameras_;
+    std::vector<Drawn> drawn_;
+    Cover cover_;
     std::vector<std::shared_ptr<const Texture>> readSoon_;
 };
 

@@ -51,6 +51,8 @@ public:
     /// Where a baked page has pixels, known once they have been read for GL; null before that, and for pixels made
     /// in the game, which may change.
     const Coverage* Covered() const { return coverage_ ? &*coverage_ : nullptr; }
+    /// Whether GL holds every pixel as it stands here, and each is opaque. False before the first draw.
+    bool KnownOpaque() const;
 
     // These count as they stand at the first draw.
     /// Smooth also at less than half its size. On for files, off for bitmaps, which tend to be edited.

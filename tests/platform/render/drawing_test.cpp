@@ -333,6 +333,47 @@ TEST_F(Drawing, WhatAWholeScreenOpaqueRectangleHidesIsNotDrawn) {
     EXPECT_EQ(draw({255, 255, 255, 255}, &solid), std::pair(2, Rgba{0, 0, 255, 255}));
 }
 
+/// A picture that hid the whole screen in one frame mostly hides it in the next, so what lay under it is not even
+/// gathered then. It is back in the very frame in which the cover leaves it open, whether the cover is gone or no
+/// longer opaque, and whether it lies in a camera's pass or in the overlay.
+TEST_F(Drawing, WhatACoverHidIsLeftOutOfTheNextFramesUntilItShows) {
+    const Vec2 middle = display.ViewportSize() / 2.0f;
+    const std::string inCamerasPass = "SpriteRenderer: {order: 5}",
+                      inOverlay = fmt::format("at: [{}, {}], SpriteRenderer: {{overlay: true}}", middle.x, middle.y);
+    for (const std::string& cover : {inCamerasPass, inOverlay}) {
+        const Ref<Object> scene = Make(fmt::format(R"(children:
+  - {{at: [0, 0, -10], Camera: {{background: "#000"}}}}
+  - {{SpriteRenderer: {{sprite: drawing/parts/star, color: "#f00"}}}}
+  - {{name: Cover, scale: 50000, {}}})",
+                                                   cover));
+        const auto blue = std::make_shared<Texture>(Bitmap(4, 4, {0, 0, 255, 255}));
+        scene->Find("Cover")->Get<SpriteRenderer>()->sprite = Sprite::Make(blue);
+        const Texture* star = Sprite::Load("drawing/parts/star")->texture.get();
+        const auto gathered = [&] {
+            const auto batches = Use<Graphics>().LastDrawList().Batches();
+            return std::ranges::any_of(batches, [&](const auto& batch) { return batch.state.style.texture == star; });
+        };
+        const auto seen = [] { return Use<Graphics>().Screenshot().Sample({0.5f, 0.5f}); };
+
+        // The first frame sends the cover to GL, which finds it opaque.
+        seen();
+        EXPECT_EQ(seen(), (Rgba{0, 0, 255, 255}));
+        EXPECT_TRUE(gathered());
+        EXPECT_EQ(seen(), (Rgba{0, 0, 255, 255}));
+        EXPECT_FALSE(gathered());
+
+        scene->Find("Cover")->SetActive(false);
+        EXPECT_EQ(seen(), (Rgba{255, 0, 0, 255}));
+        scene->Find("Cover")->SetActive(true);
+        seen();
+        EXPECT_EQ(seen(), (Rgba{0, 0, 255, 255}));
+        EXPECT_FALSE(gathered());
+        blue->Edit() = Bitmap(4, 4);
+        EXPECT_EQ(seen(), (Rgba{255, 0, 0, 255}));
+        Restart();
+    }
+}
+
 /// An opaque backdrop behind every mesh of a multisampled pass is drawn under all the rest of it once that is
 /// resolved, and looks as it would in its turn: as one that is not quite opaque, drawn so, shows. One with a mesh
 /// behind it is drawn in its turn, and hides that mesh.

@@ -181,15 +181,7 @@ void Device::Warm(const Warming& warming) {
 }
 
 size_t Device::FirstShownBatch(const DrawList& list) {
-    const auto batches = list.Batches();
-    for (const DrawList::Pass& pass : list.Passes() | std::views::reverse) {
-        if (pass.view.target) continue;
-        for (size_t index = pass.firstBatch + pass.batchCount; index-- > pass.firstBatch;) {
-            const DrawStyle& style = batches[index].state.style;
-            if (batches[index].coversView && (!style.texture || Upload(*style.texture).opaque)) return index;
-        }
-    }
-    return 0;
+    return list.LastCover([this](const Texture& texture) { return Upload(texture).opaque; }).value_or(0);
 }
 
 const DrawList::Batch* Device::BackdropUnder(const DrawList& list, size_t firstShown,

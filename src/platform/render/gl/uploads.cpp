@@ -295,6 +295,18 @@ bool Device::SendStrip(const Texture& texture) {
     return true;
 }
 
+}  // namespace nuvi::gl
+
+namespace nuvi {
+
+bool Texture::KnownOpaque() const {
+    return uploaded_ && !uploaded_->context.expired() && uploaded_->opaque && changed_.Empty();
+}
+
+}  // namespace nuvi
+
+namespace nuvi::gl {
+
 TextureObject& Device::Upload(const Texture& texture) {
     const PixelRect whole{0, 0, texture.width_, texture.height_};
     const int halvings = HalvingsFor(texture, texture.edited_ || texture.file_.empty());
