@@ -29,6 +29,7 @@ std::string_view KindName(Kind kind) {
         case Kind::Side: return "side";
         case Kind::MiniGame: return "mini-game";
         case Kind::Colouring: return "colouring";
+        case Kind::Panel: return "panel";
     }
     return "";
 }

@@ -9,7 +9,7 @@ namespace nuvi::bench {
 
 using Timer = std::chrono::steady_clock;
 
-enum class Kind { Room, Side, MiniGame, Colouring };
+enum class Kind { Room, Side, MiniGame, Colouring, Panel };
 
 /// A way to one scene from the living room, in the words of a play script. Each phase is lines joined by '\n'.
 struct Visit {
@@ -56,7 +56,8 @@ struct SceneFigures {
     std::string error;                  ///< Why the visit could not be played.
 };
 
-/// The visits that `nuvi-bench` makes: every room, side scene, mini-game and the colouring book's two scenes.
+/// The visits that `nuvi-bench` makes: every room, side scene, mini-game and the colouring book's two scenes, and the
+/// panels that open over the living room.
 std::vector<Visit> AllVisits();
 
 struct TourResult {

@@ -147,6 +147,29 @@ std::vector<Visit> AllVisits() {
              "tap Understood\ndrag 0.3,0.68 0.7,0.68 0.5\ntap Pencil4\ndrag 0.1,0.4 0.9,0.42 0.6\ntap BtnColorFill\n"
              "wait 0.9\ntap Bucket4\ntap 0.4,0.66\nwait 1",
          .leave = "tap Back\nwait 5\ntap Back\nwait 2"},
+
+        // The panels that open over the living room, which is drawn on under their dimmer.
+        {.name = "daily bonus",
+         .kind = Kind::Panel,
+         .stage = "set save IsDaily 0",
+         .enter = "wait 0.5",
+         .play = "wait 3",
+         .leave = "tap CollectDaily\nwait 3"},
+        {.name = "tasks card",
+         .kind = Kind::Panel,
+         .enter = "tap TasksButton\nwait 1",
+         .play = "wait 3",
+         .leave = "tap TaskToDo/Card/Close\nwait 1"},
+        {.name = "mini-games",
+         .kind = Kind::Panel,
+         .enter = kToMiniGames,
+         .play = "wait 3",
+         .leave = "tap MiniGamePanel/Card/Close\nwait 1"},
+        {.name = "settings",
+         .kind = Kind::Panel,
+         .enter = "tap SettingsButton\nwait 1",
+         .play = "tap LanguageTab\nwait 1.5\ntap InformationTab\nwait 1.5",
+         .leave = "tap SettingsPanel/Card/Close\nwait 1"},
     };
 }
 

@@ -7,6 +7,21 @@ namespace nuvi {
 namespace {
 
 constexpr size_t kBatchesSearched = 64;
+
+/// Folds values into a digest, a byte at a time.
+class Digest {
+public:
+    template <class T>
+    requires(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>) void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) value_ = (value_ ^ bytes[i]) * 0x100000001b3;
+    }
+    void Add(const void* pointer) { Add(reinterpret_cast<uintptr_t>(pointer)); }
+    uint64_t Value() const { return value_; }
+
+private:
+    uint64_t value_ = 0xcbf29ce484222325;
+};
 constexpr int kMostTiles = 256;
 
 /// A stretch of a sprite along one axis: where it is drawn, and which layout pixels it shows.
@@ -75,6 +90,7 @@ void DrawList::Clear() {
     traced_.clear();
     batchCount_ = 0;
     placements_ = 0;
+    snapshot.reset();
 }
 
 void DrawList::BeginPass(const View& view) {
@@ -224,6 +240,29 @@ std::optional<size_t> DrawList::LastCover(const std::function<bool(const Texture
         }
     }
     return std::nullopt;
+}
+
+uint64_t DrawList::ScreenDigest() const {
+    std::vector<uint64_t> states;
+    for (const Pass& pass : passes_) {
+        if (pass.view.target) continue;
+        for (const Batch& batch : Batches().subspan(pass.firstBatch, pass.batchCount)) {
+            const DrawStyle& style = batch.state.style;
+            Digest state;
+            state.Add(style.texture);
+            state.Add(style.texture ? style.texture->Edits() : 0);
+            if (style.material) {
+                for (const std::shared_ptr<Sprite>& slot : style.material->Slots()) state.Add(slot.get());
+            }
+            state.Add(batch.mesh);
+            states.push_back(state.Value());
+        }
+    }
+    std::ranges::sort(states);
+    states.erase(std::ranges::unique(states).begin(), states.end());
+    Digest digest;
+    for (const uint64_t state : states) digest.Add(state);
+    return digest.Value();
 }
 
 DrawList::State DrawList::CurrentState(const DrawStyle& style) const {

@@ -147,6 +147,20 @@ public:
     /// screen before it. `opaque` judges a texture.
     std::optional<size_t> LastCover(const std::function<bool(const Texture&)>& opaque) const;
 
+    /// What is added from now on joins no batch that is already there.
+    void CloseBatches() { firstOpenBatch_ = batchCount_; }
+    /// Asks the display to copy the screen, as drawn before the batch of that number, into a target of its size.
+    struct Snapshot {
+        size_t beforeBatch;
+        const Texture* into;
+    };
+    std::optional<Snapshot> snapshot;
+    /// A digest of the pictures that the passes to the screen have drawn with so far: their textures, with the
+    /// edits to their pixels, the pictures in their materials' slots and their meshes. It changes when a picture
+    /// comes or goes there, and not when things move, fade, change their shader, or come and go among the pictures
+    /// that are there already.
+    uint64_t ScreenDigest() const;
+
 private:
     static constexpr int kGridSide = 32;
 

@@ -48,8 +48,13 @@ void Graphics::Remove(Renderer& renderer) {
 const DrawList& Graphics::BuildDrawList() {
     // A panel over the whole screen mostly stays for many frames. What it hid in the last one is left out of the
     // list, and should it not hide all of that in this one, the list is built again whole.
-    if (!cover_.renderer || !BuildPasses(&cover_)) BuildPasses(nullptr);
+    nextStill_ = {};
+    if (!cover_.renderer || !BuildPasses(&cover_)) {
+        nextStill_ = {};
+        BuildPasses(nullptr);
+    }
     cover_ = FindCover();
+    still_ = std::move(nextStill_);
     return list_;
 }
 
@@ -82,7 +87,9 @@ bool Graphics::BuildPasses(const Cover* under) {
 
 Graphics::Cover Graphics::FindCover() const {
     const std::optional<size_t> cover = list_.LastCover(&Texture::KnownOpaque);
-    if (!cover) return {};
+    // A still is judged again in each frame, so what lies under it is gathered on.
+    if (!cover || (nextStill_.picture && list_.Batches()[*cover].state.style.texture == nextStill_.picture.get()))
+        return {};
     const size_t placement = list_.Batches()[*cover].coverPlacement;
     const auto after = std::ranges::upper_bound(drawn_, placement - 1, {}, &Drawn::from);
     if (after == drawn_.begin()) return {};
@@ -96,6 +103,7 @@ Graphics::Cover Graphics::FindCover() const {
 
 void Graphics::AddPass(const View& view, const Camera* camera, const Renderer* under, std::optional<size_t>* mark) {
     list_.BeginPass(view);
+    inOverlay_ = !camera;
     const Vec3 forward = view.rotation * kForward;
     items_.clear();
     for (Renderer* renderer : renderers_) {
@@ -130,15 +138,48 @@ void Graphics::DrawGroup(const Renderer* group, size_t skipped) {
     for (const Item& item : std::ranges::equal_range(items_, group, {}, &Item::group) | std::views::drop(skipped)) {
         Renderer& renderer = *item.renderer;
         if (!group) drawn_.push_back({list_.Placements(), &renderer});
+        if (!group && renderer.stillUnder && inOverlay_ && !nextStill_.over) PlaceStill(renderer);
+        const size_t firstVertex = list_.Vertices().size();
         const bool masked = renderer.mask && renderer.mask->IsLive() && renderer.mask->sprite;
         if (renderer.mask && !masked && !renderer.maskOutside) continue;
         if (masked) list_.mask = renderer.mask->ForDrawing(renderer.maskOutside);
         list_.source = &renderer.Owner();
         renderer.Guard([&] { renderer.Draw(list_); });
+        if (nextStill_.over.Pointer() == &renderer && list_.Vertices().size() > firstVertex) {
+            nextStill_.alpha = list_.Vertices()[firstVertex].color.a;
+            nextStill_.fading = still_.over.Pointer() == &renderer && nextStill_.alpha < still_.alpha;
+        }
         if (groupCount_ > 0 && typeid(renderer) == typeid(SortingGroup)) DrawGroup(&renderer);
         list_.tint = outerTint;
         list_.mask = outerMask;
     }
+}
+
+void Graphics::PlaceStill(const Renderer& renderer) {
+    // A multisampled screen is copied only once it is resolved, after its last mesh.
+    if (std::ranges::any_of(list_.Passes(),
+                            [](const DrawList::Pass& pass) { return !pass.view.target && pass.hasMeshes; }))
+        return;
+    nextStill_.over = &renderer;
+    nextStill_.digest = list_.ScreenDigest();
+    nextStill_.frame = Time::Frame();
+    list_.CloseBatches();
+    // Frames that were not built may have changed anything.
+    if (still_.over.Pointer() != &renderer || still_.frame != Time::Frame() - 1) return TakeStill();
+    // As it leaves, what was under it moves again.
+    if (still_.fading) return;
+    if (still_.digest != nextStill_.digest || !still_.picture || !still_.picture->KnownOpaque()) return TakeStill();
+    nextStill_.picture = still_.picture;
+    const Vec2 size = list_.CurrentView().size;
+    const std::array<Vertex, 4> corners{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
+                                        Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}};
+    list_.AddQuads({.texture = nextStill_.picture.get()}, corners);
+}
+
+void Graphics::TakeStill() {
+    const glm::ivec2 pixels = glm::floor(list_.CurrentView().size);
+    nextStill_.picture = Texture::MakeTarget(pixels.x, pixels.y);
+    list_.snapshot = DrawList::Snapshot{list_.Batches().size(), nextStill_.picture.get()};
 }
 
 void Graphics::DrawFrame(UnreadPages pages) {

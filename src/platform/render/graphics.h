@@ -78,6 +78,21 @@ private:
     /// The cover of the list as built.
     Cover FindCover() const;
 
+    /// What lay under a renderer with `stillUnder` in one frame, drawn by the display into a picture.
+    struct Still {
+        Ref<const Renderer> over;
+        uint64_t digest = 0;  ///< Of the screen's batches under it.
+        std::shared_ptr<Texture> picture;
+        uint8_t alpha = 0;  ///< Of the first corner it drew.
+        bool fading = false;
+        int64_t frame = -1;
+    };
+    /// Lets the last frame's still stand in for all drawn to the screen so far, if that is unchanged, or asks the
+    /// display for a new one.
+    void PlaceStill(const Renderer& renderer);
+    /// Asks the display to copy all drawn to the screen so far into a new picture.
+    void TakeStill();
+
     std::vector<Renderer*> renderers_;
     std::vector<Ref<Camera>> cameras_;
     int groupCount_ = 0;
@@ -87,6 +102,9 @@ private:
     std::vector<Ref<Camera>> passCameras_;
     std::vector<Drawn> drawn_;
     Cover cover_;
+    Still still_;      ///< The last frame's.
+    Still nextStill_;  ///< This frame's, while it is built.
+    bool inOverlay_ = false;
     std::vector<std::shared_ptr<const Texture>> readSoon_;
 };
 

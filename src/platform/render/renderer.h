@@ -18,7 +18,7 @@ public:
     /// A derived type calls this from its own `Describe`.
     template <class T>
     static void DescribeRenderer(Schema<T>& schema) {
-        NUVI_FIELDS(schema, order, sortingLayer, overlay, mask, maskOutside);
+        NUVI_FIELDS(schema, order, sortingLayer, overlay, mask, maskOutside, stillUnder);
     }
 
     Renderer();
@@ -42,6 +42,10 @@ public:
     /// Shows it only inside that mask's picture, or only outside.
     Ref<SpriteMask> mask;
     bool maskOutside = false;
+    /// For a panel over a dimmed screen, drawn without a camera: while it is drawn, what lies under it on the
+    /// screen is drawn once into a still picture, which stands in for it until a picture comes or goes there, or
+    /// until this begins to fade.
+    bool stillUnder = false;
 
 protected:
     /// An override must call these.

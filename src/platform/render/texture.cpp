@@ -42,6 +42,7 @@ void Texture::ReadPixelsAside() const {
 
 Bitmap& Texture::Edit(PixelRect area) {
     edited_ = true;
+    ++edits_;
     coverage_.reset();
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
     return bitmap_;
@@ -53,6 +54,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     height_ = bitmap.height;
     bitmap_ = std::move(bitmap);
     changed_ = bitmap_.Bounds();
+    ++edits_;
     file_.clear();
     coverage_.reset();
 }

@@ -53,6 +53,8 @@ public:
     const Coverage* Covered() const { return coverage_ ? &*coverage_ : nullptr; }
     /// Whether GL holds every pixel as it stands here, and each is opaque. False before the first draw.
     bool KnownOpaque() const;
+    /// Grows each time its pixels are changed here.
+    uint64_t Edits() const { return edits_; }
 
     // These count as they stand at the first draw.
     /// Smooth also at less than half its size. On for files, off for bitmaps, which tend to be edited.
@@ -70,6 +72,7 @@ private:
     int height_ = 0;
     bool target_ = false;
     bool edited_ = false;  ///< Its pixels were changed here, so GL holds them at their full size.
+    uint64_t edits_ = 0;
     std::filesystem::path file_;
     mutable Bitmap bitmap_;
     mutable std::future<Bitmap> readingAside_;

@@ -7,7 +7,9 @@
 
 namespace nuvi {
 
-void Canvas::Describe(Schema<Canvas>& schema) { NUVI_FIELDS(schema, order, sortingLayer, mode, camera, distance, fit); }
+void Canvas::Describe(Schema<Canvas>& schema) {
+    NUVI_FIELDS(schema, order, sortingLayer, mode, camera, distance, fit, stillUnder);
+}
 
 const Canvas& Canvas::Root() const {
     const Ref<Object> parent = Owner().Parent();

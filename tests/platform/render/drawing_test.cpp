@@ -374,6 +374,61 @@ TEST_F(Drawing, WhatACoverHidIsLeftOutOfTheNextFramesUntilItShows) {
     }
 }
 
+/// Under a panel the screen stands still: what lay under it in one frame is copied into a picture, which stands in
+/// for it from the next frame on while things there only move. A picture that comes there, a frame that was not
+/// built, and the panel beginning to fade each have it drawn whole again.
+TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades) {
+    const Vec2 middle = display.ViewportSize() / 2.0f;
+    const Ref<Object> scene = Make(fmt::format(R"(children:
+  - {{at: [0, 0, -10], Camera: {{background: "#000"}}}}
+  - {{name: Star, SpriteRenderer: {{sprite: drawing/parts/star, color: "#f00"}}}}
+  - {{name: Other, at: [2, 2], SpriteRenderer: {{}}}}
+  - {{name: Panel, at: [{}, {}], scale: 50000, SpriteRenderer: {{overlay: true, stillUnder: true, color: "#ffffff80"}}}})",
+                                               middle.x, middle.y));
+    const Ref<SpriteRenderer> panel = scene->Find("Panel")->Get<SpriteRenderer>();
+    panel->sprite = Sprite::Make(std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255})));
+    const Ref<SpriteRenderer> other = scene->Find("Other")->Get<SpriteRenderer>();
+    other->sprite = Sprite::Make(std::make_shared<Texture>(Bitmap(4, 4, {0, 255, 0, 255})));
+    const Ref<Object> star = scene->Find("Star");
+    const auto frame = [&] {
+        Frames();
+        Use<Graphics>().DrawFrame();
+        return std::pair(display.DrawCalls(), display.ReadFrame());
+    };
+
+    const auto [wholeCalls, first] = frame();
+    EXPECT_EQ(wholeCalls, 3);
+    const auto [stillCalls, still] = frame();
+    EXPECT_EQ(stillCalls, 2) << "the still and the panel";
+    EXPECT_EQ(still.pixels, first.pixels);
+    star->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(frame().second.pixels, first.pixels) << "what only moves stands still";
+
+    // Another picture comes under the panel.
+    other->sprite = Sprite::Make(std::make_shared<Texture>(Bitmap(4, 4, {0, 0, 255, 255})));
+    const auto [changedCalls, changed] = frame();
+    EXPECT_EQ(changedCalls, 3);
+    EXPECT_NE(changed.pixels, first.pixels);
+    EXPECT_EQ(frame(), std::pair(2, changed));
+
+    // A frame that was not built may have changed anything.
+    star->SetLocalPosition({-1, 0, 0});
+    Frames();
+    EXPECT_EQ(frame().first, 3);
+    EXPECT_EQ(frame().first, 2);
+
+    // As the panel fades, what lies under it moves again.
+    panel->color.a = 0.4f;
+    frame();
+    star->SetLocalPosition({0, 0, 0});
+    panel->color.a = 0.3f;
+    const auto [fadingCalls, fading] = frame();
+    EXPECT_EQ(fadingCalls, 3);
+    panel->Owner().SetActive(false);
+    EXPECT_EQ(frame().first, 2) << "the star and the other, with nothing over them";
+    EXPECT_NE(fading.pixels, changed.pixels);
+}
+
 /// An opaque backdrop behind every mesh of a multisampled pass is drawn under all the rest of it once that is
 /// resolved, and looks as it would in its turn: as one that is not quite opaque, drawn so, shows. One with a mesh
 /// behind it is drawn in its turn, and hides that mesh.

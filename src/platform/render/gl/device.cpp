@@ -75,8 +75,13 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
             continue;
         }
         const bool holdsUnder = under && under >= batches.data() && under < batches.data() + batches.size();
-        BeginPass(pass, lastSmooth && &pass <= lastSmooth && !pass.view.target, holdsUnder);
+        const bool smooth = lastSmooth && &pass <= lastSmooth && !pass.view.target;
+        BeginPass(pass, smooth, holdsUnder);
         for (const DrawList::Batch& batch : batches) {
+            // A still of the screen is taken of the frame as drawn before that batch.
+            if (list.snapshot && static_cast<size_t>(&batch - list.Batches().data()) == list.snapshot->beforeBatch &&
+                !pass.view.target && !smooth)
+                CopyFrameInto(*list.snapshot->into);
             if (&batch == under) {
                 underOffset = offset;
                 underView = &pass.view;
@@ -101,6 +106,8 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
         smoothFrame_.ResolveInto(Upload(*frame_));
         if (under) DrawUnder(*under, *underView, underOffset);
     }
+    if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth)
+        CopyFrameInto(*list.snapshot->into);
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
     WarmSome();
@@ -214,6 +221,19 @@ void Device::DrawUnder(const DrawList::Batch& batch, const View& view, size_t of
     glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     glBindVertexArray(stream_.vertexArray);
     glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
+void Device::CopyFrameInto(const Texture& target) {
+    if (!frame_ || target.Size() != frame_->Size()) return;
+    TextureObject& frame = Upload(*frame_);
+    TextureObject& copy = Upload(target);
+    copy.BindAsTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, copy.width, copy.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Every pass to the screen keeps its alpha whole.
+    copy.opaque = true;
+    frame.BindAsTarget(false);
 }
 
 const Texture& Device::TargetOf(const View& view) {

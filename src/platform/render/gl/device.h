@@ -72,6 +72,8 @@ private:
     const DrawList::Batch* BackdropUnder(const DrawList& list, size_t firstShown, const DrawList::Pass* lastSmooth);
     /// Draws a batch under what the frame holds, at `offset` in the frame's indices.
     void DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset);
+    /// Copies the frame as it stands into a target of its size, which is then known to be opaque.
+    void CopyFrameInto(const Texture& target);
     const Program& UseProgram(const DrawList::Batch& batch);
     void BindTexture(int unit, const Texture& texture);
     void BindPicture(int unit, GLint frame, const Sprite& picture);
