@@ -168,9 +168,11 @@ void Graphics::PlaceStill(const Renderer& renderer) {
     if (still_.over.Pointer() != &renderer || still_.frame != Time::Frame() - 1) return TakeStill();
     // As it leaves, what was under it moves again.
     if (still_.fading) return;
-    if (still_.digest != nextStill_.digest || !still_.picture || !still_.picture->KnownOpaque()) return TakeStill();
-    nextStill_.picture = still_.picture;
     const Vec2 size = list_.CurrentView().size;
+    if (still_.digest != nextStill_.digest || !still_.picture || !still_.picture->KnownOpaque() ||
+        still_.picture->Size() != glm::floor(size))
+        return TakeStill();
+    nextStill_.picture = still_.picture;
     const std::array<Vertex, 4> corners{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
                                         Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}};
     list_.AddQuads({.texture = nextStill_.picture.get()}, corners);

@@ -411,9 +411,15 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
     EXPECT_NE(changed.pixels, first.pixels);
     EXPECT_EQ(frame(), std::pair(2, changed));
 
-    // A frame that was not built may have changed anything.
+    // A frame that was not built may have changed anything, and so may a screen of another size.
     star->SetLocalPosition({-1, 0, 0});
     Frames();
+    EXPECT_EQ(frame().first, 3);
+    EXPECT_EQ(frame().first, 2);
+    const Vec2 screen = Screen::Size();
+    Screen::SetSize(screen - Vec2(40, 0));
+    EXPECT_EQ(frame().first, 3);
+    Screen::SetSize(screen);
     EXPECT_EQ(frame().first, 3);
     EXPECT_EQ(frame().first, 2);
 
