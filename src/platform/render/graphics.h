@@ -85,7 +85,7 @@ private:
         std::shared_ptr<Texture> picture;
         uint8_t alpha = 0;  ///< Of the first corner it drew.
         bool fading = false;
-        int64_t frame = -1;
+        int64_t frame = -1;  ///< The run's frame that built it.
     };
     /// Lets the last frame's still stand in for all drawn to the screen so far, if that is unchanged, or asks the
     /// display for a new one.
