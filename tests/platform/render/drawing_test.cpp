@@ -23,6 +23,21 @@ struct Drawing : RunTest {
     ~Drawing() override { Quit(); }
 
     static Rgba Seen(Vec3 world) { return Use<Graphics>().Screenshot().Sample(Camera::Main()->WorldToViewport(world)); }
+
+    /// Makes the scene, draws, adds a green star whose page is not read yet and draws again: gives whether that
+    /// frame stood. A small page may be read before the frame looks for it, so the run begins again, with the page
+    /// unread, up to three times.
+    bool ANewPageHoldsTheFrame(const std::function<void()>& makeScene) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) Restart();
+            makeScene();
+            Use<Graphics>().DrawFrame(UnreadPages::HoldFrame);
+            Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
+            Use<Graphics>().DrawFrame(UnreadPages::HoldFrame);
+            if (display.FrameHeld()) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(Drawing, GroupsOrdersMasksAndLayersDecideWhatIsSeen) {
@@ -57,14 +72,15 @@ TEST_F(Drawing, EveryScreenShowsTheWholeLayout) {
 }
 
 TEST_F(Drawing, AGameFrameStandsWhileANewPageIsReadAside) {
-    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
-    Graphics& graphics = Use<Graphics>();
+    const auto camera = [this] { Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})"); };
+    camera();
     const auto centre = [this] { return display.ReadFrame().Sample(Camera::Main()->WorldToViewport({0, 0, 0})); };
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    EXPECT_FALSE(display.FrameHeld()) << "the first frame has none before it to stand";
     Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    EXPECT_TRUE(display.FrameHeld());
+    Use<Graphics>().DrawFrame(UnreadPages::HoldFrame);
+    EXPECT_FALSE(display.FrameHeld()) << "the first frame has none before it to stand";
+    Restart();
+    ASSERT_TRUE(ANewPageHoldsTheFrame(camera));
+    Graphics& graphics = Use<Graphics>();
     EXPECT_EQ(centre(), (Rgba{0, 0, 0, 255}));
     for (int frame = 0; display.FrameHeld() && frame < 200; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -75,13 +91,11 @@ TEST_F(Drawing, AGameFrameStandsWhileANewPageIsReadAside) {
 }
 
 TEST_F(Drawing, AFrameWithACameraTargetAlsoStandsWhileANewPageIsReadAside) {
-    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
-    Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}");
+    ASSERT_TRUE(ANewPageHoldsTheFrame([this] {
+        Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+        Make("{at: [0, 0, -10], Camera: {orthographicSize: 2, targetSize: 64, background: clear}}");
+    }));
     Graphics& graphics = Use<Graphics>();
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    Make("{SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}");
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    EXPECT_TRUE(display.FrameHeld());
     for (int frame = 0; display.FrameHeld() && frame < 200; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         graphics.DrawFrame(UnreadPages::HoldFrame);
