@@ -59,7 +59,7 @@ int PrintScenes(const TourResult& tour) {
         }
         // The median of each frame against the layers drawn just after it, which met the same load of the machine.
         const double ratio = scene.ratios.Median();
-        const bool timesSwitch = scene.kind == Kind::Room || scene.kind == Kind::Side;
+        const bool timesSwitch = scene.kind == Kind::Room || scene.kind == Kind::Side || scene.kind == Kind::Colouring;
         std::vector<std::string> misses;
         if (scene.game.Median() > kGameMedian) misses.push_back("game median");
         if (scene.game.Percentile(99) > kGame99) misses.push_back("game 99%");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <variant>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/render/sprite.h"
@@ -91,6 +92,8 @@ private:
         std::string bytes;
         bool reversed;
         std::optional<std::filesystem::path> where;
+        /// A picture's pixels, decoded beside the game when asked for, or why they cannot be.
+        std::variant<Bitmap, std::string> picture;
     };
 
     /// Answers from what is known already, if anything is.
@@ -101,7 +104,9 @@ private:
                           Callback<std::string> onLoadFailed);
     Task<bool> FetchResource(Record asset);
     Task<bool> FetchFile(Record asset);
-    Task<std::optional<File>> RequestEitherForm(AssetPath path, std::string url, bool reversedFirst);
+    /// With `decode`, also decodes the picture on the reading thread.
+    Task<std::optional<File>> RequestEitherForm(AssetPath path, std::string url, bool reversedFirst,
+                                                bool decode = false);
     /// With `readonly`, a plain file's pixels are not kept beside GL's copy.
     Task<std::shared_ptr<Texture>> RequestTexture(AssetPath path, std::string url, bool readonly);
     void CountLoads(int change);

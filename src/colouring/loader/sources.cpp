@@ -4,6 +4,7 @@
 #include "platform/assets/xml.h"
 #include "platform/core/log.h"
 #include "platform/storage/file_request.h"
+#include "platform/storage/files.h"
 
 namespace nuvi {
 namespace {
@@ -46,33 +47,45 @@ Task<bool> ResManager::FetchResource(Record asset) {
     co_return sprite != nullptr;
 }
 
-Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath path, std::string url,
-                                                                    bool reversedFirst) {
+Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath path, std::string url, bool reversedFirst,
+                                                                    bool decode) {
     if (path != AssetPath::TemporaryCache) url = searchPath + url;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool reversed = reversedFirst == (attempt == 0);
-        const std::string name = reversed ? url + ".txt" : url;
-        std::optional<std::string> bytes = co_await RequestFile(FolderOf(path), name);
-        if (bytes) co_return File{std::move(*bytes), reversed, PathIn(FolderOf(path), name)};
+        auto read = [where = PathIn(FolderOf(path), reversed ? url + ".txt" : url), reversed,
+                     decode]() -> std::optional<File> {
+            std::optional<std::string> bytes = where ? ReadFile(*where) : std::nullopt;
+            if (!bytes) return std::nullopt;
+            File file{std::move(*bytes), reversed, where, {}};
+            if (!decode) return file;
+            // Only a picture is stored with its bytes the other way round.
+            if (reversed) ReverseBytes(file.bytes);
+            try {
+                file.picture = Bitmap::DecodePng(file.bytes);
+            } catch (const std::runtime_error& error) {
+                file.picture = error.what();
+            }
+            return file;
+        };
+        std::optional<File> file = co_await Aside(std::move(read));
+        if (file) co_return file;
     }
     co_return std::nullopt;
 }
 
 Task<std::shared_ptr<Texture>> ResManager::RequestTexture(AssetPath path, std::string url, bool readonly) {
-    std::optional<File> file = co_await RequestEitherForm(path, url, priorityLoadEncrypted);
+    std::optional<File> file = co_await RequestEitherForm(path, url, priorityLoadEncrypted, true);
     if (!file) co_return nullptr;
-    try {
-        Bitmap pixels = Bitmap::DecodePng(file->reversed ? ReverseBytes(file->bytes) : file->bytes);
-        // A picture that is only shown is read again from its file when it is first drawn: then only GL holds its
-        // pixels, at the size that the screen needs, and not a decoded copy beside them for as long as it is shown.
-        if (readonly && !file->reversed && file->where) co_return std::make_shared<Texture>(*file->where);
-        auto texture = std::make_shared<Texture>(std::move(pixels));
-        texture->mipmaps = true;
-        co_return texture;
-    } catch (const std::runtime_error& error) {
-        log::Warn("{} is no picture: {}", url, error.what());
+    if (const std::string* problem = std::get_if<std::string>(&file->picture)) {
+        log::Warn("{} is no picture: {}", url, *problem);
         co_return nullptr;
     }
+    // A picture that is only shown is read again from its file when it is first drawn: then only GL holds its
+    // pixels, at the size that the screen needs, and not a decoded copy beside them for as long as it is shown.
+    if (readonly && !file->reversed && file->where) co_return std::make_shared<Texture>(*file->where);
+    auto texture = std::make_shared<Texture>(std::get<Bitmap>(std::move(file->picture)));
+    texture->mipmaps = true;
+    co_return texture;
 }
 
 Task<bool> ResManager::FetchFile(Record asset) {

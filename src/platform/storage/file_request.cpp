@@ -1,7 +1,5 @@
 #include "platform/storage/file_request.h"
 
-#include <future>
-
 #include "platform/assets/content.h"
 #include "platform/scene/run.h"
 #include "platform/storage/files.h"
@@ -17,10 +15,7 @@ std::optional<std::filesystem::path> PathIn(Folder folder, const std::filesystem
 }
 
 Task<std::optional<std::string>> RequestFile(Folder folder, std::filesystem::path path) {
-    auto reading =
-        std::async(std::launch::async, [file = PathIn(folder, path)] { return file ? ReadFile(*file) : std::nullopt; });
-    co_await NextFrame();
-    co_return reading.get();
+    return Aside([file = PathIn(folder, path)] { return file ? ReadFile(*file) : std::nullopt; });
 }
 
 }  // namespace nuvi

@@ -538,6 +538,59 @@ TEST_F(Drawing, ASlotScaledToNothingIsNotRead) {
     EXPECT_EQ(lying.slotsAtop, (std::vector<bool>{true, true, false}));
 }
 
+/// A material's slots are pages like any other: a new one is read aside while the frame stands, not on the game
+/// thread in the middle of a draw.
+TEST_F(Drawing, AFrameStandsWhileANewPageInAMaterialsSlotIsReadAside) {
+    WriteContent("shaders/stained.frag",
+                 "slot Stain;\nvec4 Shade() { return Over(Stain(place), Picture()) * tint; }\n");
+    // Large enough that it is still being read when the frame looks for it.
+    ASSERT_TRUE(Bitmap(2048, 2048, {255, 0, 0, 255}).WritePng(folder / "stain.png"));
+    const Vec2 size = display.ViewportSize();
+    const auto draw = [&](const Material* material) {
+        DrawList list;
+        list.BeginPass({glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, size, nullptr,
+                        Color{0, 0, 0, 1}});
+        list.AddQuads({.material = material},
+                      std::array<Vertex, 4>{Vertex{{0, 0, 0}, {0, 0}}, Vertex{{size.x, 0, 0}, {1, 0}},
+                                            Vertex{{size.x, size.y, 0}, {1, 1}}, Vertex{{0, size.y, 0}, {0, 1}}});
+        display.Draw(list, UnreadPages::HoldFrame);
+        return display.ReadFrame().Sample({0.5f, 0.5f});
+    };
+    EXPECT_EQ(draw(nullptr), (Rgba{255, 255, 255, 255}));
+    Material material(Shader::Load("stained"));
+    material.SetTexture("Stain", std::make_shared<Texture>(folder / "stain.png"));
+    EXPECT_EQ(draw(&material), (Rgba{255, 255, 255, 255}));
+    EXPECT_TRUE(display.FrameHeld());
+    int held = 0;
+    for (; display.FrameHeld() && held < 200; ++held) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        draw(&material);
+    }
+    EXPECT_LT(held, 200);
+    EXPECT_EQ(draw(&material), (Rgba{255, 0, 0, 255}));
+}
+
+/// Drawn a hundred times smaller than it is, a picture made in the game shows the colours of its smaller levels: made
+/// here for the whole picture, and by GL after an edit of part of it.
+TEST_F(Drawing, APictureMadeInTheGameShowsItsColoursAlsoFarSmallerThanItIs) {
+    Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
+    constexpr int kSide = 512;
+    const auto texture = std::make_shared<Texture>(Bitmap(kSide, kSide, {0, 0, 255, 255}));
+    texture->mipmaps = true;
+    const Ref<SpriteRenderer> renderer = Make("{SpriteRenderer: {}}")->Get<SpriteRenderer>();
+    renderer->sprite = Sprite::Make(texture);
+    renderer->sprite->pixelsPerUnit = 12000;
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{0, 0, 255, 255}));
+    // All but the top row: GL makes the levels again.
+    const PixelRect most{0, 0, kSide, kSide - 1};
+    std::fill_n(texture->Edit(most).pixels.begin(), kSide * most.height, Rgba{0, 255, 0, 255});
+    const Rgba green = Seen({0, 0, 0});
+    EXPECT_GT(green.g, 245);
+    EXPECT_LT(green.b, 10);
+    std::ranges::fill(texture->Edit().pixels, Rgba{255, 0, 0, 255});
+    EXPECT_EQ(Seen({0, 0, 0}), (Rgba{255, 0, 0, 255}));
+}
+
 /// Pictures from files, drawn over the whole screen in one frame: red and blue halves, and a green one below.
 TEST_F(Drawing, BakedPicturesAreHalvedForAHalfSizeScreenAndLookTheSame) {
     Bitmap halves(64, 64, {255, 0, 0, 255});

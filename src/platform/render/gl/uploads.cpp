@@ -220,7 +220,9 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
         if (batch.meshPicture) consider(batch.meshPicture->texture.get());
         if (!batch.state.style.material) continue;
         for (const std::shared_ptr<Sprite>& slot : batch.state.style.material->Slots()) {
-            if (slot) send(slot->texture.get());
+            if (!slot) continue;
+            consider(slot->texture.get());
+            send(slot->texture.get());
         }
     }
     const auto ready = [](const Reading& reading) { return IsReady(reading.pixels); };
@@ -279,7 +281,8 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
 }
 
 bool Device::SendStrip(const Texture& texture) {
-    if (texture.bitmap_.pixels.empty() || texture.target_) return false;
+    // A picture with smaller levels is sent whole, with them.
+    if (texture.bitmap_.pixels.empty() || texture.target_ || texture.mipmaps) return false;
     const int halvings = HalvingsFor(texture, texture.edited_ || texture.file_.empty());
     const bool fresh =
         !texture.uploaded_ || texture.uploaded_->context.expired() || texture.uploaded_->halvings != halvings;
@@ -333,7 +336,9 @@ TextureObject& Device::Upload(const Texture& texture) {
                                            (area.x + area.width + block - 1) / block * block - area.x / block * block,
                                            (area.y + area.height + block - 1) / block * block - area.y / block * block}
                                      .Intersect(whole);
-        part = Prepare(texture.Pixels().Crop(blocks), halvings, 1, false);
+        // GL makes the smaller levels of a whole picture far slower than we do.
+        part =
+            Prepare(texture.Pixels().Crop(blocks), halvings, area == whole ? LevelsFor(texture, halvings) : 1, false);
         sent = {blocks.x / block, blocks.y / block, part.pixels.width, part.pixels.height};
     }
     object.opaque = part.opaque && (object.opaque || area == whole) && !texture.target_;
