@@ -148,7 +148,7 @@ std::vector<Visit> AllVisits() {
              "wait 0.9\ntap Bucket4\ntap 0.4,0.66\nwait 1",
          .leave = "tap Back\nwait 5\ntap Back\nwait 2"},
 
-        // The panels that open over the living room, which is drawn on under their dimmer.
+        // The panels that open over the living room: those with a dimmer draw it on under it.
         {.name = "daily bonus",
          .kind = Kind::Panel,
          .stage = "set save IsDaily 0",
@@ -170,6 +170,11 @@ std::vector<Visit> AllVisits() {
          .enter = "tap SettingsButton\nwait 1",
          .play = "tap LanguageTab\nwait 1.5\ntap InformationTab\nwait 1.5",
          .leave = "tap SettingsPanel/Card/Close\nwait 1"},
+        {.name = "video card",
+         .kind = Kind::Panel,
+         .enter = "tap Television\nwait 1",
+         .play = "wait 2",
+         .leave = "tap VideoPanel/Close\nwait 1.2"},
     };
 }
 

@@ -12,17 +12,28 @@ void VideoPlayer::Describe(Schema<VideoPlayer>& schema) {
 
 void VideoPlayer::Play() {
     if (!clip) return;
+    Stop();
     decoder_ = std::make_unique<VideoDecoder>(clip);
     began_ = Time::RealElapsed();
+    due_ = 0;
     screen_ = std::make_shared<Texture>(decoder_->Decode(0));
     Get<Image>()->sprite = Sprite::Make(screen_);
 }
 
+void VideoPlayer::Stop() {
+    if (next_.valid()) next_.wait();
+    next_ = {};
+    decoder_.reset();
+}
+
 void VideoPlayer::OnFrame() {
     if (!decoder_) return;
+    if (next_.valid()) screen_->SetPixels(next_.get());
     const int frame = static_cast<int>((Time::RealElapsed() - began_) * clip->FramesPerSecond());
     if (frame >= clip->FrameCount()) return loop ? Play() : Stop();
-    if (frame > decoder_->Frame()) screen_->SetPixels(decoder_->Decode(frame));
+    if (frame <= due_) return;
+    due_ = frame;
+    next_ = std::async(std::launch::async, [decoder = decoder_.get(), frame] { return decoder->Decode(frame); });
 }
 
 }  // namespace nuvi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/assets/assets.h"
 #include "platform/render/texture.h"
 #include "platform/video/video_clip.h"
@@ -17,14 +19,19 @@ public:
     /// From the beginning.
     void Play();
     /// The last picture stays.
-    void Stop() { decoder_.reset(); }
+    void Stop();
     bool IsPlaying() const { return decoder_ != nullptr; }
 
+    /// A picture is decoded on another thread, and shows on the frame after the one in which it came due.
     void OnFrame() override;
     void OnDisable() override { Stop(); }
 
 private:
     std::unique_ptr<VideoDecoder> decoder_;
+    /// The picture that came due last, being decoded; meanwhile only its thread uses the decoder. It stands after the
+    /// decoder, so that it is done before the decoder goes.
+    std::future<Bitmap> next_;
+    int due_ = 0;
     std::shared_ptr<Texture> screen_;
     double began_ = 0;
 };
