@@ -20,8 +20,11 @@ constexpr auto kStage =
     "set pref IsTutorial 1\nset save IsDaily 1\nset pref NotFirstLaunch 1\nset pref Collect50k 1\n"
     "set pref Coins 300\nset save ValueLiving 80.0\nset save ValueKitchen 80.0\n"
     "set save ValueWc 80.0";
-/// Until the house stands and its first hints have passed; not drawn, save for the last second.
+/// Until the house stands and its first hints have passed; not drawn.
 constexpr float kSettling = 7;
+/// Then the house is drawn, before the visit begins: its pages and those one tap away are read meanwhile, as they are
+/// before a child's first tap.
+constexpr float kDrawnSettling = 2;
 constexpr auto kLayerPicture = "rooms/living/floors/whole/oak";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -158,7 +161,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         meter.layers = &layers;
         Use<Graphics>().TraceSources(describeDrawCalls);
         session.MeasureFrames(measure);
-        session.Wait(1);
+        session.Wait(kDrawnSettling);
         Play(player, visit.setup);
         meter.phase = Meter::Phase::Enter;
         Play(player, visit.enter);
