@@ -143,6 +143,21 @@ void Device::WarmSome() {
         Warm(warming_.front());
         warming_.pop_front();
     } while (!warming_.empty() && std::chrono::steady_clock::now() - start < kWarmingAFrame);
+    if (!resolveWarmed_) WarmResolve();
+}
+
+void Device::WarmResolve() {
+    // The driver builds its own shader for the first resolve of a multisampled frame, which would otherwise take the
+    // first frame of a 3D game.
+    resolveWarmed_ = true;
+    // Sides that are not powers of two, as a screen's seldom are.
+    constexpr int kSide = 6;
+    const std::shared_ptr<Texture> target = Texture::MakeTarget(kSide, kSide);
+    SmoothTarget smooth;
+    smooth.Bind({kSide, kSide});
+    glDisable(GL_SCISSOR_TEST);
+    ClearColor(Color{0, 0, 0, 0});
+    smooth.ResolveInto(Upload(*target));
 }
 
 void Device::Warm(const Warming& warming) {

@@ -94,6 +94,7 @@ private:
         uint32_t madeSlots = 0;  ///< Slots that hold a picture made in the game; the others a page.
     };
     void Warm(const Warming& warming);
+    void WarmResolve();
 
     std::shared_ptr<Context> context_ = std::make_shared<Context>();
     std::shared_ptr<Texture> frame_;
@@ -118,6 +119,7 @@ private:
     int drawCalls_ = 0;
     std::deque<Warming> warming_;
     int framesToWarmUp_ = 0;  ///< Frames drawn before warming begins: the first picture waits for none.
+    bool resolveWarmed_ = false;
     std::shared_ptr<Texture> warmTarget_;
     std::vector<std::shared_ptr<Texture>> warmPictures_;  ///< By `Warming::Picture`.
     std::shared_ptr<const Shader> plainShader_;
