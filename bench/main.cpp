@@ -149,7 +149,7 @@ int Tour(bool quick, int changes, const std::string& only, bool describeDrawCall
     }
     fmt::print("{:<44} {:.1f} MB{}\n", "baked content", baked / kMB, Mark(baked > kBaked));
     missed += baked > kBaked;
-    missed += MeasureMemoryApart(changes);
+    if (changes > 0) missed += MeasureMemoryApart(changes);
     fmt::print("\n{} missed\n", missed);
     const bool allPlayed = std::ranges::all_of(tour.scenes, [](const SceneFigures& s) { return s.error.empty(); });
     return allPlayed ? 0 : 1;
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         "Plays every scene of Nuvi's House and prints what its frames cost. --micro runs the small "
         "benchmarks of single systems instead."};
     app.add_flag("--quick", quick, "One scene of each kind and few scene changes: a smoke test");
-    app.add_option("--changes", changes, "Scene changes for the memory figures")->capture_default_str();
+    app.add_option("--changes", changes, "Scene changes for the memory figures; 0 leaves them out")->capture_default_str();
     app.add_option("--only", only, "Visit only this scene");
     app.add_flag("--draw-calls", describeDrawCalls, "Print each scene's busiest draw list, batch by batch");
     app.add_option("--memory-only", memoryOnly, "Only change scenes this often in one launch, for the memory figures");
