@@ -23,8 +23,9 @@ constexpr std::chrono::milliseconds kLongestHold{250};
 /// A larger change to pixels made in the game is sent to GL over several frames, this many pixels a frame, while
 /// the last frame stands.
 constexpr int kStripPixels = 1 << 20;
-/// What GL may hold before pages are read ahead of need.
-constexpr size_t kEarlyBudget = 64u << 20;
+/// What GL may hold before pages are read ahead of need. The four everyday rooms take some 60 MB at 540 x 960, and
+/// the living room's side scenes the rest.
+constexpr size_t kEarlyBudget = 96u << 20;
 /// The niceness of a thread that reads a page ahead of need: it gives way to the game and to the frame's own pages.
 constexpr int kEarlyNiceness = 10;
 
