@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
         "Plays every scene of Nuvi's House and prints what its frames cost. --micro runs the small "
         "benchmarks of single systems instead."};
     app.add_flag("--quick", quick, "One scene of each kind and few scene changes: a smoke test");
-    app.add_option("--changes", changes, "Scene changes for the memory figures; 0 leaves them out")->capture_default_str();
+    app.add_option("--changes", changes, "Scene changes for the memory figures; 0 leaves them out")
+        ->capture_default_str();
     app.add_option("--only", only, "Visit only this scene");
     app.add_flag("--draw-calls", describeDrawCalls, "Print each scene's busiest draw list, batch by batch");
     app.add_option("--memory-only", memoryOnly, "Only change scenes this often in one launch, for the memory figures");
