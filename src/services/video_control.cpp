@@ -40,14 +40,15 @@ void VideoControl::EDPanel(bool open) {
 Sequence VideoControl::Open() {
     MuteMixers();
     EnumControl::CurrectState = EnumControl::What::UI;
+    const Asset<VideoClip> clip = co_await Default.Load();
     co_await RealSeconds(0.3f);
     OpenPanel(VideoPanel);
     UIManager::SetModal(true);
     PlaySound(Sound::Click);
-    Video->clip = Default;
+    Video->clip = clip;
     Video->Play();
     if (Video->loop) co_return;
-    co_await Seconds(Default->Length());
+    co_await Seconds(clip ? clip->Length() : 0);
     EDPanel(false);
 }
 

@@ -13,7 +13,8 @@ public:
     Ref<Object> VideoPanel;
     /// The panel closes by itself unless this loops.
     Ref<VideoPlayer> Video;
-    Asset<VideoClip> Default;
+    /// Read when the panel opens: the house is built again after every mini-game, and the clip took a sixth of that.
+    OnDemand<VideoClip> Default;
     /// A cursor that follows the touch.
     bool ShowFinger = false;
     Ref<Object> Finger;

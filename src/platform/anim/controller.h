@@ -98,6 +98,8 @@ class AnimatorController {
 public:
     /// Reads anim/NAME.yaml.
     static std::shared_ptr<AnimatorController> Load(const std::string& name);
+    /// The house's controllers took a third of the time to build it again after a mini-game.
+    static constexpr bool kKeptForTheRun = true;
     void ReadFrom(const Node& node, const ReadContext& context);
 
     std::optional<size_t> FindLayer(std::string_view name) const;

@@ -7,6 +7,8 @@ namespace nuvi {
 
 /// A counted hold on something loaded by name. `T` has `static std::shared_ptr<T> Load(const std::string& name)`,
 /// or is a record, which is then read from content/data/NAME.yaml and shared for the rest of the run.
+/// One that loads itself is dropped once nothing holds it, unless it sets `kKeptForTheRun`: for what is small and
+/// slow to read again each time a scene comes back.
 /// In content: the name; a record may also be written in place.
 template <class T>
 using Asset = std::shared_ptr<T>;
@@ -33,7 +35,8 @@ Asset<T> LoadAsset(const std::string& name) {
             return std::make_shared<T>(ReadAs<T>(Content::Yaml("data/" + wanted + ".yaml")));
         }
     };
-    return std::static_pointer_cast<T>(Assets::Load(typeid(T), name, loader, !kLoadsItself));
+    constexpr bool kKept = !kLoadsItself || requires { requires T::kKeptForTheRun; };
+    return std::static_pointer_cast<T>(Assets::Load(typeid(T), name, loader, kKept));
 }
 
 /// Throws `error` again as a fault of `node`.

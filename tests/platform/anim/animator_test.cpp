@@ -94,6 +94,16 @@ TEST_F(AnimatorTest, IncludedFilesAddStatesThatConditionsReach) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+// The house is built again after every mini-game; its controllers are not read again each time.
+TEST_F(AnimatorTest, AControllerReadFromItsFileOutlivesWhatPlayedIt) {
+    Build("{states: {Idle: rest}}");
+    const std::weak_ptr<AnimatorController> read = animator->Controller();
+    root->Destroy();
+    Frames();
+    Assets::UnloadUnused();
+    EXPECT_FALSE(read.expired());
+}
+
 TEST_F(AnimatorTest, LayersOverrideAddAndBlend) {
     Build(R"(
 parameters: {X: 0.5, Y: 0.25}
