@@ -117,6 +117,8 @@ private:
     std::optional<EarlyReading> early_;
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     int drawCalls_ = 0;
+    size_t meshTrianglesLeft_ = 0;  ///< Of this frame's meshes, still to be sent.
+    size_t handOverAt_ = 0;         ///< The renderer's threads begin once this few are left; 0 when they wait.
     std::deque<Warming> warming_;
     int framesToWarmUp_ = 0;  ///< Frames drawn before warming begins: the first picture waits for none.
     bool resolveWarmed_ = false;
