@@ -14,7 +14,7 @@ const Color kBarColor{0.29f, 0.17f, 0.34f, 1};
 
 /// The software renderer sets up every triangle on this thread before its own threads fill any in. A frame with
 /// this many triangles of meshes hands them the first half while it sets up the rest, so that the two overlap: Cake
-/// Run's frame took 13% less, River Ride's 7%.
+/// Run's frame took 12% less, River Ride's and Pet Parade's 7%.
 constexpr size_t kTrianglesWorthHandingOver = 6000;
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
