@@ -241,6 +241,15 @@ TEST_F(Toys, TheNailsChoiceIsSharedWithTheMakeUpRoomBeneathAndHerTapTargetsGiveW
     EXPECT_TRUE(tap->Get<Collider>()->Enabled());
 }
 
+TEST_F(Toys, TheNailsRoomIsTheActiveSceneWhileItIsOpen) {
+    Visit({"MakeUp", "Nails"});
+    EXPECT_EQ(Scenes::ActiveName(), "Nails");
+    Scenes::Find<NailsManager>()->Close();
+    Play(1);
+    EXPECT_FALSE(Scenes::IsLoaded("Nails"));
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+}
+
 TEST_F(Toys, TheCaseToolKeepsItsGripAndShowsACursorInThePaletteColourWhereItMeetsHer) {
     Visit({"MakeUppp"});
     MakeUpManager& room = *MakeUpManager::instance;

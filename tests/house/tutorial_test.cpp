@@ -1,5 +1,7 @@
 #include "house/tutorial/tutorial_manager.h"
 
+#include "progress/level/level_manager.h"
+
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -39,6 +41,21 @@ TEST_F(Tutorial, SkippingInsideAnActivityLeadsToAUsableLivingRoom) {
         EXPECT_EQ(*PrefsSave::LastRoom, RoomId::Living);
         EXPECT_TRUE(house::Rooms().HUD->IsActive());
     }
+}
+
+TEST_F(Tutorial, SkippingWithTheBarFullAlreadyAddsNothingToIt) {
+    Prefs().Clear();
+    Saves().Clear();
+    EnterHouse();
+    Play(15);
+    LevelManager::LevelFloat = LevelManager::kFullBar;
+
+    Touch("SkipTutorial");
+    Play(0.5f);
+    EXPECT_TRUE(TutorialIsDone());
+    // No level-up and no chest: only the needs' own experience went on the bar.
+    EXPECT_EQ(*LevelManager::Level, 1);
+    EXPECT_LT(*LevelManager::LevelFloat, 2 * LevelManager::kFullBar);
 }
 
 }  // namespace

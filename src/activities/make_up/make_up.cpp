@@ -97,6 +97,8 @@ void NailsManager::Describe(Schema<NailsManager>& schema) {
 }
 
 void NailsManager::OnStart() {
+    // While the nails are open, the need tick and the reminders wait for the next room change.
+    Scenes::SetActive(kNails);
     house::Rooms().PlaceCharacters(Pose::OffStage);
     MakeUpManagerNew::instance->EDAll(false);
     Open(paws, kNails);
@@ -162,6 +164,7 @@ void NailsManager::GoToTut(int step) {
 
 void NailsManager::Close() {
     Scenes::Unload(kNails);
+    Scenes::SetActive(scene::kMain);
     MakeUpManagerNew::instance->EDAll(true);
     house::Rooms().PlaceCharacters(Pose::MakeUp);
     PlaySound(Sound::Click);

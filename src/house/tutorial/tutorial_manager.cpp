@@ -107,7 +107,7 @@ void TutorialManager::SkipTut() {
     // The room on show must be the current one, or arranging and the ways back would act on another.
     house::Rooms().GoToRoom(RoomId::Living);
     for (const Ref<DisableOnTutorial>& hider : Scenes::FindAll<DisableOnTutorial>()) hider->OnEnable();
-    house::Level().AdToLevelFloat(LevelManager::kFullBar);
+    if (LevelManager::LevelFloat < LevelManager::kFullBar) house::Level().AdToLevelFloat(LevelManager::kFullBar);
     Owner().Destroy();
     log::Debug("The tutorial is done");
 }
