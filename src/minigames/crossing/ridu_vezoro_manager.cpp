@@ -152,6 +152,8 @@ void RiduVezoroManager::Finish() {
 
 bool RiduVezoroManager::Hit() {
     if (std::exchange(hit_, true)) return false;
+    // All of them stop, not only the one hit: a runner still under way would reach the next slot behind the offer,
+    // score, and could even win the level that was just lost.
     for (const Ref<CubeMovement>& runner : CharacterList) runner->Halt();
     PlaySound(kHit, 1, 0);
     MiniGamePanel->GameOverED(true, 0.1f);

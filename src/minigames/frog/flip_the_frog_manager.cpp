@@ -36,6 +36,7 @@ void FlipTheFrogManager::OnStart() {
 
 void FlipTheFrogManager::PlayAgain() {
     ShowOnly(BG, Random::Range(0, kBackgrounds));
+    // Last round's stones and coins go, or the new start stones would stand doubled on the old ones.
     DestroyAllObjects();
     InstanceObjects();
     CameraFollow::Instance->StartPosCamera();

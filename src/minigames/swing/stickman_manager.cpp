@@ -34,6 +34,7 @@ void StickmanManager::OnStart() {
 
 void StickmanManager::PlayAgain() {
     DestroyChildrenOf(AnchorPositions);
+    // The coins start again with the toadstools: kept, they would lie further ahead after every round, out of reach.
     DestroyChildrenOf(CoinInstaPos);
     GroundPos->DestroyChildren();
     xAxis = xAxisG = xAxisC = 0;
