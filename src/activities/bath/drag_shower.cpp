@@ -5,6 +5,7 @@
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/tutorial/tutorial_manager.h"
+#include "platform/core/log.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/ui/slider.h"
 #include "services/instance.h"
@@ -112,6 +113,7 @@ std::string DragShower::StateOf(Water water, std::string_view phase) {
 
 void DragShower::SetAnims(Water water, bool starts) {
     CharacterControll& heroine = house::Heroine();
+    if (water == Water::Hot && !starts) log::Debug("HotShower_Iddle");
     if (starts) {
         heroine.PlayAnim(StateOf(water, "_Start"));
     } else if (heroine.IsIn({StateOf(water, "_Iddle")}) || (water == Water::Hot && heroine.IsIn({"HotShower_Start"}))) {

@@ -7,6 +7,7 @@
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "platform/anim/animator.h"
+#include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
@@ -120,6 +121,7 @@ Sequence MakeUpManager::WaitCheck() {
             Saves().SetInt(OwnedKey(Saves().GetInt(kFreeClass), Saves().GetInt(kFreeTool)), 0);
             Saves().Delete(kFreeTool);
             kFreeSince.Delete();
+            log::Debug("heree");
         }
         CheckPrice();
         co_await Seconds(60);
@@ -144,6 +146,7 @@ void MakeUpDrag::SetColor(Color color) {
 void MakeUpDrag::OnPointerDown() {
     MakeUpManager& room = *MakeUpManager::instance;
     if (!IsCleaner && !room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
+    log::Debug("drag make up");
     // The wheel and the palette recolour only a tool that paints.
     room.ColorSel->picked = {};
     if (IsCleaner) {
@@ -155,6 +158,7 @@ void MakeUpDrag::OnPointerDown() {
         room.Gui->SetBrushMode(1);
         room.ColorSel->SetColorCurrect(ColorSet);
         room.ColorSel->picked = [this](Color color) { SetColor(color); };
+        log::Debug("PlayAnim{}", What);
     }
     IsSelected = Dragged = true;
     Owner().Get<Animator>()->Play("Enter");

@@ -135,6 +135,7 @@ void RoomManager::ButtonStateSet() {
 
     if (!Slid || !InWardrobe() || CurrectClass != wardrobe::kEyes) return;
     if (state == kChosen && !item.Hue.empty()) {
+        log::Debug("SlidgameObject");
         ShowHueSlider(true);
         Slid->SetValue(item.Hue.front());
     } else if (state != kChosen && !owned) {
