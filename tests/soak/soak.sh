@@ -376,9 +376,10 @@ twice_seed() {
     local dir=$work/twice-$seed-$start
     mkdir -p "$dir"
     { [[ $start == advanced ]] && cat "$fixture"; echo "monkey $events"; echo "print stores"; } >"$dir/script.play"
+    # Only the stores are compared: the log's lines carry the time of day.
     for run in 1 2; do
-        play "$dir/data-$run" "$seed" "$dir/script.play" >"$dir/stores-$run" 2>&1 ||
-            fail "twice seed $seed: $(reason "$dir/stores-$run")"
+        play "$dir/data-$run" "$seed" "$dir/script.play" >"$dir/stores-$run" 2>"$dir/log-$run" ||
+            fail "twice seed $seed: $(cat "$dir/stores-$run" "$dir/log-$run" >"$dir/all-$run" && reason "$dir/all-$run")"
     done
     if cmp -s "$dir/stores-1" "$dir/stores-2"; then
         rm -rf "$dir"
