@@ -154,6 +154,9 @@ public:
     Task<Asset<Template>> LoadPrefabAsync(OnDemand<Template> reference);
     Task<Asset<Sprite>> LoadTextureAsync(OnDemand<Sprite> reference);
     void UnloadAllUnused();
+    void UnloadPrefabs();
+    void UnloadTex();
+    void UnloadSprites();
     void UnloadUnusedAssets();
     std::vector<Asset<Sprite>> loadedSprites;
 
