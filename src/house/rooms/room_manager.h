@@ -176,6 +176,7 @@ private:
     /// Unloads a side scene and shows the room that the player left.
     void GiveStageBack(const std::string& sideScene);
     Sequence WaitGoToPetSelect(bool enter);
+    Sequence WaitForMini(std::string what);
     Sequence WaitCollect50k();
 
     void EnterArrang();
