@@ -100,6 +100,8 @@ private:
     bool Recall(const Record& asset, const Callback<Record>& onLoaded, const Callback<Record>& onLoadFailed);
     Sequence WaitLoad(Record asset, Callback<Record> onLoaded, Callback<Record> onLoadFailed);
     Sequence LoadingAsset(Record asset, Callback<Record> onLoaded, Callback<Record> onLoadFailed);
+    void HandleLoadedAsset(const Record& asset, const Callback<Record>& onLoaded);
+    void HandleAssetFail(const Record& asset, const Callback<Record>& onLoadFailed);
     Sequence LoadDirectly(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
                           Callback<std::string> onLoadFailed);
     Task<bool> FetchResource(Record asset);
