@@ -3,6 +3,7 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
+#include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 #include "services/bridge/rewards.h"
@@ -184,6 +185,24 @@ TEST_F(CareTest, TheBathPaysItsCreditOnLeaving) {
     EXPECT_EQ(house::Needs().Of(Need::Hygiene), 100);
 }
 
+TEST_F(CareTest, TheSprayIsPutAwayAWhileAfterTheShowerUnlessItIsTakenAgain) {
+    EnterBath();
+    const Object& spray = DragShower::instance->EffWater->Owner();
+    Tap(PointOf("ShowerHead"));
+    Play(0.3f);
+    Press(PointOf("ShowerHead"));
+    Play(0.5f);
+    EXPECT_TRUE(spray.IsActive());
+    EXPECT_TRUE(DragShower::instance->EffWater->IsEmitting());
+    Release();
+    Play(0.5f);
+    EXPECT_TRUE(spray.IsActive());
+    Play(0.2f);
+    EXPECT_FALSE(spray.IsActive());
+    Tap(PointOf("ShowerHead"));
+    EXPECT_TRUE(spray.IsActive());
+}
+
 TEST_F(CareTest, WaterRinsesTheFoamOffAndSheThawsByHerself) {
     EnterBath();
     Press(PointOf("Soap"));
@@ -196,6 +215,7 @@ TEST_F(CareTest, WaterRinsesTheFoamOffAndSheThawsByHerself) {
     Press(PointOf("ShowerHead"));
     MoveTo(PointOf("Bubble2"));
     Play(4);
+    EXPECT_FALSE(DragShower::instance->EffWater->Owner().IsActive());
     Release();
     EXPECT_FALSE(Bathroom::instance->CheckBubbles());
     EXPECT_TRUE(*ValueManager::IsFreezed);

@@ -80,6 +80,11 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
     Visit({"Cooking"});
     Prefs().SetInt("Coins", 100);
     CookingManager& room = *CookingManager::instance;
+    const auto pourBoth = [&room] {
+        for (int board = 0; board < 2; ++board) {
+            room.CaseForChilds[board]->Children().back()->Get<DragCooking>()->CanGoBack();
+        }
+    };
     constexpr int kVideoRecipe = 4;
     constexpr int kCoinRecipe = 1;
 
@@ -95,7 +100,7 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
 
     room.SelectCurrect(kCoinRecipe);
     EXPECT_EQ(PrefsSave::Coins(), 90);
-    for (int pour = 0; pour < 2; ++pour) room.CanGoBack();
+    pourBoth();
     Play(1);
     // The mixer runs; closing the shop sweeps the table before the cake comes.
     room.Start(room.EDShop(false));
@@ -104,7 +109,7 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
     EXPECT_EQ(Saves().GetInt("Cake1"), 0);
     room.SelectCurrect(kCoinRecipe);
     EXPECT_EQ(PrefsSave::Coins(), 90);
-    for (int pour = 0; pour < 2; ++pour) room.CanGoBack();
+    pourBoth();
     Play(5);
     EXPECT_EQ(Saves().GetInt("Cooking1"), 0);
     EXPECT_EQ(Saves().GetInt("Cake1"), 1);

@@ -21,6 +21,8 @@ constexpr float kLowest = 0.058f;
 constexpr float kHighest = 0.077f;
 constexpr float kDropGap = 0.1f;
 constexpr float kDropLife = 0.6f;
+/// From a release until the spray is put away.
+constexpr float kSprayAway = 0.6f;
 constexpr float kFrozenSeconds = 5;
 /// By `DragShower::Water`: how the names of her states begin.
 constexpr std::array kStatePrefixes{"Shower", "HotShower", "ColdShower"};
@@ -42,8 +44,10 @@ void DragShower::OnCreate() { ClaimInstance(instance, *this); }
 void DragShower::OnPointerDown() {
     if (!MayAct(step::kShower) || !CanDrag) return;
     PickUp();
+    Stop(sprayAway_);
     Bathroom::instance->EnableCollDestroyer();
     const Water water = WaterAt(Slid->Value());
+    EffWater->Owner().SetActive(true);
     EffWater->Play();
     OtherEff[kSplashes]->Play();
     if (water == Water::Hot) OtherEff[kSteam]->Play();
@@ -56,10 +60,13 @@ void DragShower::OnPointerDown() {
 
 Sequence DragShower::CreateWater() {
     while (true) {
-        PrefabWater.MakeAt({Vec2{Owner().Position()}, CaseForWater->Position().z}, CaseForWater)
-            ->DestroyAfter(kDropLife);
+        CreatePrefab();
         co_await Seconds(kDropGap);
     }
+}
+
+void DragShower::CreatePrefab() {
+    PrefabWater.MakeAt({Vec2{Owner().Position()}, CaseForWater->Position().z}, CaseForWater)->DestroyAfter(kDropLife);
 }
 
 void DragShower::OnFrame() {
@@ -84,6 +91,7 @@ void DragShower::OnPointerUp() {
     if (!MayAct(step::kShower)) return;
     Bathroom& bath = *Bathroom::instance;
     StopWater();
+    sprayAway_ = After(Seconds(kSprayAway), [this] { DisableParticle(); });
     if (CanDrag) {
         const Water water = WaterAt(Slid->Value());
         if (water == Water::Normal) Start(WaterEffEnter());
@@ -130,10 +138,21 @@ Sequence DragShower::WaterEffEnter() {
     WaterEffUI->SetActive(false);
 }
 
+void DragShower::DisableParticle() { EffWater->Owner().SetActive(false); }
+
 void DragShower::DeleteFrozen(bool justFrozen) {
     StopWater();
-    if (justFrozen) OpenPanel(FrozenUI);
+    DisableParticle();
+    if (justFrozen) FrozenED(true);
     Start(WaitToDeleteFrozen(justFrozen ? kFrozenSeconds : 0.1f));
+}
+
+void DragShower::FrozenED(bool shown) {
+    if (shown) {
+        OpenPanel(FrozenUI);
+    } else {
+        StartInScene(ClosePanel(FrozenUI, Seconds(0.4f)));
+    }
 }
 
 Sequence DragShower::WaitToDeleteFrozen(float time) {
@@ -141,7 +160,7 @@ Sequence DragShower::WaitToDeleteFrozen(float time) {
     SetAnims(Water::Cold, false);
     house::Heroine().UnfreezeWithoutSound();
     ValueManager::IsFreezed = false;
-    StartInScene(ClosePanel(FrozenUI, Seconds(0.4f)));
+    FrozenED(false);
 }
 
 }  // namespace nuvi

@@ -36,6 +36,10 @@ public:
 
     /// True when she has just frozen, and thaws by herself in a while; false thaws her now.
     void DeleteFrozen(bool justFrozen);
+    /// Puts the spray away: a while after the shower, or at once when she freezes.
+    void DisableParticle();
+    /// Shows the frost, or lets it melt away.
+    void FrozenED(bool shown);
 
     void OnCreate() override;
     void OnPointerDown() override;
@@ -45,10 +49,13 @@ public:
 private:
     static void SetAnims(Water water, bool starts);
     Sequence CreateWater();
+    void CreatePrefab();
     void StopWater();
     void CreditHygiene();
     Sequence WaterEffEnter();
     Sequence WaitToDeleteFrozen(float time);
+
+    SequenceId sprayAway_{};
 };
 
 }  // namespace nuvi

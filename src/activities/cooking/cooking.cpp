@@ -41,8 +41,7 @@ void ShowBadge(Ref<Object> badge, bool shown, std::string text) {
 void CookingManager::Describe(Schema<CookingManager>& schema) {
     NUVI_FIELDS(schema, CookingList, ListFood, ListOfOptions, CaseForChilds, bowlZone, pouringPoint, FinalCake);
     NUVI_FIELDS(schema, GoToFirst, GoTo, Shop, Cakes, GoToShop);
-    NUVI_OPERATIONS(schema, Arrows, SelectCurrect, CanGoBack, PlayAnim, CreateFinal, EDShop, SellIt, AdTimeCake,
-                    AdRoulleteTask, Close);
+    NUVI_OPERATIONS(schema, Arrows, SelectCurrect, EDShop, SellIt, AdTimeCake, AdRoulleteTask, Close);
 }
 
 void CookingManager::OnCreate() { ClaimInstance(instance, *this); }
@@ -128,7 +127,7 @@ void CookingManager::ContinueIt() {
 
 void CookingManager::ClearTable() {
     for (const Ref<Object>& anchor : CaseForChilds) anchor->DestroyChildren();
-    CounterSteps = 0;
+    DragCooking::CounterSteps = 0;
     ++clearings_;
     Object& cake = FinalCake->Owner();
     tween::Cancel(cake);
@@ -136,16 +135,6 @@ void CookingManager::ClearTable() {
     cake.SetPosition(Pos);
     cake.SetLocalScale(1);
 }
-
-void CookingManager::CanGoBack() {
-    if (++CounterSteps < kIngredients) {
-        CarriedTool::CanControl = true;
-        return;
-    }
-    CaseForChilds.back()->Children().back()->Get<Animator>()->Play("Mixer");
-}
-
-void CookingManager::PlayAnim() { house::Heroine().PlayAnim("FoodMixMixer", 0.03f); }
 
 Sequence CookingManager::CreateFinal() {
     // The payment is used up only now, so that leaving while the mixer runs does not lose it.
@@ -246,6 +235,25 @@ Sequence CookingManager::WaitCheck() {
     }
 }
 
+void DragCooking::Describe(Schema<DragCooking>& schema) { NUVI_OPERATIONS(schema, CanGoBack); }
+
 void DragCooking::Work() { Owner().Get<Animator>()->Play("Enter"); }
+
+void DragCooking::CanGoBack() {
+    if (++CounterSteps < kIngredients) {
+        CanControl = true;
+        return;
+    }
+    CookingManager::instance->CaseForChilds.back()->Children().back()->Get<Animator>()->Play("Mixer");
+}
+
+void Bowl::Describe(Schema<Bowl>& schema) { NUVI_OPERATIONS(schema, PlayAnim, CreateFinal); }
+
+void Bowl::PlayAnim() { house::Heroine().PlayAnim("FoodMixMixer", 0.03f); }
+
+void Bowl::CreateFinal() {
+    CookingManager& cooking = *CookingManager::instance;
+    cooking.Start(cooking.CreateFinal());
+}
 
 }  // namespace nuvi

@@ -56,9 +56,7 @@ public:
     void SelectCurrect(int recipe);
     /// Sets out the chosen recipe, once it is paid for.
     void ContinueIt();
-    /// An ingredient has been poured.
-    void CanGoBack();
-    void PlayAnim();
+    /// The mixer is done: the cake comes out and goes to the shop.
     Sequence CreateFinal();
     Sequence EDShop(bool open);
     Sequence SellIt(int recipe);
@@ -78,7 +76,6 @@ private:
 
     CardPager pager_;
     int Currect = 0;
-    int CounterSteps = 0;
     /// Counts the clearings of the table, so that a cake's flight can tell that it was called off.
     int clearings_ = 0;
     Vec3 Pos{0};
@@ -86,10 +83,24 @@ private:
 
 class DragCooking : public CarriedTool {
 public:
-    static void Describe(Schema<DragCooking>&) {}
+    /// Ingredients poured since the recipe was set out.
+    static inline PerRun<int> CounterSteps{0};
+    static void Describe(Schema<DragCooking>& schema);
+
+    /// Its pour has ended: the other ingredient may go in, or after both the mixer starts.
+    void CanGoBack();
 
 private:
     void Work() override;
+};
+
+/// The mixing bowl: its mixer's keys bring Nuvi in and the cake out.
+class Bowl : public Component {
+public:
+    static void Describe(Schema<Bowl>& schema);
+
+    void PlayAnim();
+    void CreateFinal();
 };
 
 }  // namespace nuvi

@@ -2,6 +2,6 @@
 
 namespace nuvi {
 
-void RegisterCookingTypes(TypeRegistry& types) { types.Add<CookingManager, DragCooking>(); }
+void RegisterCookingTypes(TypeRegistry& types) { types.Add<CookingManager, DragCooking, Bowl>(); }
 
 }  // namespace nuvi

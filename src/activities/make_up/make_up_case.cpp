@@ -65,15 +65,20 @@ void MakeUpManager::GoToCase(int Class) {
         ListOfButtons[i]->interactable = i != Class;
     }
     WhatSelect = Class;
-    CounterPage = 0;
-    CheckPrice();
+    GoToCurrectPage(0);
     PlaySound(Sound::Click);
 }
 
 void MakeUpManager::LR(bool next) {
-    CounterPage = (CounterPage + kPages + (next ? 1 : -1)) % kPages;
-    CheckPrice();
+    GoToCurrectPage((CounterPage + kPages + (next ? 1 : -1)) % kPages);
     PlaySound(Sound::Open);
+}
+
+void MakeUpManager::GoToCurrectPage(int page) {
+    CounterPage = page;
+    for (const Ref<Object>& tool : Cases.at(WhatSelect)->Children())
+        tool->SetActive(tool->SiblingIndex() / kPerPage == CounterPage);
+    CheckPrice();
 }
 
 bool MakeUpManager::IsUsable(int tool) const {
@@ -81,8 +86,6 @@ bool MakeUpManager::IsUsable(int tool) const {
 }
 
 void MakeUpManager::CheckPrice() {
-    for (const Ref<Object>& tool : Cases.at(WhatSelect)->Children())
-        tool->SetActive(tool->SiblingIndex() / kPerPage == CounterPage);
     for (int place = 0; place < kPerPage; ++place) {
         const int tool = CounterPage * kPerPage + place;
         const Ref<Object> price = PricesCase[place]->Child(0);

@@ -49,6 +49,8 @@ public:
     void OnFrame() override;
 
 private:
+    /// Shows the three tools of that page of the open case.
+    void GoToCurrectPage(int page);
     void CheckPrice();
     Sequence WaitCheck();
 

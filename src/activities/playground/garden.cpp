@@ -234,6 +234,7 @@ void GardenManager::GoToTut(int step) {
 void TriggerGarden::Describe(Schema<TriggerGarden>& schema) {
     schema.Inherit<CarriedTool>();
     NUVI_FIELDS(schema, What);
+    NUVI_OPERATIONS(schema, EdElement);
 }
 
 void TriggerGarden::Arrive() {

@@ -92,6 +92,9 @@ public:
 
     int What = GardenManager::kSeedBag;
 
+    /// From the end of its work: puts it away, with its animation, and brings that tool out.
+    void EdElement(int tool) { GardenManager::instance->EdElement(tool); }
+
 private:
     void Arrive() override;
     void Work() override;

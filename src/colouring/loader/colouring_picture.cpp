@@ -22,6 +22,10 @@ Asset<Texture> Loaded(const std::string& url, ResManager::AssetPath path) {
 
 }  // namespace
 
+std::string ColouringPicture::Stem() const {
+    return fmt::format("Lv{}/Draw_Scene{}_Article0{}", level, GlobalManager::FormatNumber(level), number);
+}
+
 std::filesystem::path ColouringPicture::PaintingFile() const { return PathIn(Folder::Data, PaintingPath()).value(); }
 
 ResManager::Group ColouringPicture::Requests(bool toPaintOn) const {

@@ -28,7 +28,7 @@ struct ColouringPicture {
     void ShowOn(Material& material) const;
 
 private:
-    std::string Stem() const { return fmt::format("Lv{0}/Draw_Scene{0:02}_Article0{1}", level, number); }
+    std::string Stem() const;
 };
 
 /// Carries the chosen picture into the colouring page.
@@ -36,6 +36,9 @@ class GlobalManager : public Lasting<GlobalManager> {
 public:
     int currentLevel = 1;
     int currentItemIndex = 1;
+
+    /// A level as the picture files write it: with a 0 in front of a single digit.
+    static std::string FormatNumber(int num) { return fmt::format("{:02}", num); }
 
     ColouringPicture Picture() const { return {currentLevel, currentItemIndex}; }
     void OnCreate() override { Claim("[GlobalManager]"); }

@@ -66,14 +66,24 @@ Sequence ResManager::LoadingAsset(Record asset, Callback<Record> onLoaded, Callb
     const bool loaded = co_await std::move(fetch);
     m_LoadingAssets.erase(asset->Key());
     if (loaded) {
-        m_LoadedKV[asset->Key()] = asset;
-        m_LoadFailedKV.erase(asset->Key());
+        HandleLoadedAsset(asset, onLoaded);
     } else {
-        Trace("error", *asset);
-        m_LoadFailedKV.insert(asset->Key());
+        HandleAssetFail(asset, onLoadFailed);
     }
-    if (const Callback<Record>& report = loaded ? onLoaded : onLoadFailed) Guard([&] { report(asset); });
     CountLoads(-1);
+}
+
+void ResManager::HandleLoadedAsset(const Record& asset, const Callback<Record>& onLoaded) {
+    m_LoadedKV[asset->Key()] = asset;
+    m_LoadFailedKV.erase(asset->Key());
+    if (onLoaded) Guard([&] { onLoaded(asset); });
+}
+
+// A failure is remembered: the same request fails at once until it is forgotten.
+void ResManager::HandleAssetFail(const Record& asset, const Callback<Record>& onLoadFailed) {
+    Trace("error", *asset);
+    m_LoadFailedKV.insert(asset->Key());
+    if (onLoadFailed) Guard([&] { onLoadFailed(asset); });
 }
 
 void ResManager::LoadGroup(Group assetGroup, Callback<const Group&> onLoaded,

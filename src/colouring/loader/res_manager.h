@@ -100,15 +100,21 @@ private:
     bool Recall(const Record& asset, const Callback<Record>& onLoaded, const Callback<Record>& onLoadFailed);
     Sequence WaitLoad(Record asset, Callback<Record> onLoaded, Callback<Record> onLoadFailed);
     Sequence LoadingAsset(Record asset, Callback<Record> onLoaded, Callback<Record> onLoadFailed);
-    Sequence LoadDirectly(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
-                          Callback<std::string> onLoadFailed);
+    void HandleLoadedAsset(const Record& asset, const Callback<Record>& onLoaded);
+    void HandleAssetFail(const Record& asset, const Callback<Record>& onLoadFailed);
+    /// Past the records: either form of a packaged picture.
+    Sequence WWWSyncLoadTexture2D(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
+                                  Callback<std::string> onLoadFailed);
     Task<bool> FetchResource(Record asset);
     Task<bool> FetchFile(Record asset);
+    Task<bool> LoadingSpritesByXML(std::string config, Record asset);
     /// With `decode`, also decodes the picture on the reading thread.
     Task<std::optional<File>> RequestEitherForm(AssetPath path, std::string url, bool reversedFirst,
                                                 bool decode = false);
     /// With `readonly`, a plain file's pixels are not kept beside GL's copy.
     Task<std::shared_ptr<Texture>> RequestTexture(AssetPath path, std::string url, bool readonly);
+    /// The texture of a fetched picture; `url` names it in the log.
+    static std::shared_ptr<Texture> GetTexture(File file, const std::string& url, bool readOnly);
     void CountLoads(int change);
     void Trace(std::string_view step, const Asset& asset) const;
 

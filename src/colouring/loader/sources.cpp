@@ -75,17 +75,20 @@ Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath pa
 
 Task<std::shared_ptr<Texture>> ResManager::RequestTexture(AssetPath path, std::string url, bool readonly) {
     std::optional<File> file = co_await RequestEitherForm(path, url, priorityLoadEncrypted, true);
-    if (!file) co_return nullptr;
-    if (const std::string* problem = std::get_if<std::string>(&file->picture)) {
+    co_return file ? GetTexture(std::move(*file), url, readonly) : nullptr;
+}
+
+std::shared_ptr<Texture> ResManager::GetTexture(File file, const std::string& url, bool readOnly) {
+    if (const std::string* problem = std::get_if<std::string>(&file.picture)) {
         log::Warn("{} is no picture: {}", url, *problem);
-        co_return nullptr;
+        return nullptr;
     }
     // A picture that is only shown is read again from its file when it is first drawn: then only GL holds its
     // pixels, at the size that the screen needs, and not a decoded copy beside them for as long as it is shown.
-    if (readonly && !file->reversed && file->where) co_return std::make_shared<Texture>(*file->where);
-    auto texture = std::make_shared<Texture>(std::get<Bitmap>(std::move(file->picture)));
+    if (readOnly && !file.reversed && file.where) return std::make_shared<Texture>(*file.where);
+    auto texture = std::make_shared<Texture>(std::get<Bitmap>(std::move(file.picture)));
     texture->mipmaps = true;
-    co_return texture;
+    return texture;
 }
 
 Task<bool> ResManager::FetchFile(Record asset) {
@@ -102,9 +105,7 @@ Task<bool> ResManager::FetchFile(Record asset) {
         if (!file) co_return false;
         if (isAtlas) {
             if (!asset->url.ends_with(kAtlasEnding)) co_return false;
-            const std::string image = asset->url.substr(0, asset->url.size() - kAtlasEnding.size()) + ".png";
-            asset->texture = co_await RequestTexture(asset->path, image, false);
-            if (!asset->texture || !ReadSpritesByXML(file->bytes, *asset)) co_return false;
+            if (!co_await LoadingSpritesByXML(std::move(file->bytes), asset)) co_return false;
         } else if (asset->type == AssetType::AudioClip) {
             asset->audioClip = AudioClip::FromBytes(asset->url, std::move(file->bytes));
             if (!asset->audioClip) co_return false;
@@ -114,6 +115,13 @@ Task<bool> ResManager::FetchFile(Record asset) {
     }
     Trace("Success", *asset);
     co_return true;
+}
+
+// The picture beside the description, and then its sprites.
+Task<bool> ResManager::LoadingSpritesByXML(std::string config, Record asset) {
+    const std::string image = asset->url.substr(0, asset->url.size() - kAtlasEnding.size()) + ".png";
+    asset->texture = co_await RequestTexture(asset->path, image, false);
+    co_return asset->texture&& ReadSpritesByXML(config, *asset);
 }
 
 bool ResManager::ReadSpritesByXML(std::string_view config, Asset& asset) {
@@ -135,8 +143,8 @@ bool ResManager::ReadSpritesByXML(std::string_view config, Asset& asset) {
     return true;
 }
 
-Sequence ResManager::LoadDirectly(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
-                                  Callback<std::string> onLoadFailed) {
+Sequence ResManager::WWWSyncLoadTexture2D(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
+                                          Callback<std::string> onLoadFailed) {
     const std::shared_ptr<Texture> texture = co_await RequestTexture(AssetPath::StreamingAssets, url, false);
     if (texture && onLoaded) onLoaded(texture);
     if (texture) co_return;
@@ -146,7 +154,7 @@ Sequence ResManager::LoadDirectly(std::string url, Callback<std::shared_ptr<Text
 
 void ResManager::LoadTexture2DFromStreamingAsset(std::string url, Callback<std::shared_ptr<Texture>> onLoaded,
                                                  Callback<std::string> onLoadFailed) {
-    Start(LoadDirectly(std::move(url), std::move(onLoaded), std::move(onLoadFailed)));
+    Start(WWWSyncLoadTexture2D(std::move(url), std::move(onLoaded), std::move(onLoadFailed)));
     log::Debug("HER|EEEE");
 }
 

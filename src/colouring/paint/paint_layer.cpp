@@ -10,6 +10,8 @@ namespace {
 constexpr int kLeastRegionAlpha = 6;
 
 bool SameHue(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+/// Whether a pixel of the colour picture belongs to the region of that colour.
+bool isTheSameColor(Rgba pixel, Rgba c) { return pixel.a >= kLeastRegionAlpha && SameHue(pixel, c); }
 
 uint8_t Mix(int old, int paint, int alpha) {
     return static_cast<uint8_t>((255 - alpha) * old / 255 + paint * alpha / 255);
@@ -90,8 +92,7 @@ void PaintLayer::Fill(int x, int y, Rgba color, bool erases) {
     color.a = seed.a;
     std::vector<uint8_t> taken(source_.pixels.size());
     const auto isOpen = [&](int column, int row) {
-        const Rgba pixel = source_.At(column, row);
-        return !taken[row * width + column] && pixel.a >= kLeastRegionAlpha && SameHue(pixel, seed);
+        return !taken[row * width + column] && isTheSameColor(source_.At(column, row), seed);
     };
     // A whole run of a row at a time; each run above or below it gives one further start.
     for (std::vector<glm::ivec2> starts{{x, y}}; !starts.empty();) {

@@ -33,11 +33,17 @@ Task<Asset<Sprite>> RoomManager::LoadTextureAsync(OnDemand<Sprite> reference) {
 }
 
 void RoomManager::UnloadAllUnused() {
-    Release(loadedPrefabs, "prefabs");
-    Release(loadedTexs, "Textures");
-    Release(loadedSprites, "Sprites");
+    UnloadPrefabs();
+    UnloadTex();
+    UnloadSprites();
     UnloadUnusedAssets();
 }
+
+void RoomManager::UnloadPrefabs() { Release(loadedPrefabs, "prefabs"); }
+
+void RoomManager::UnloadTex() { Release(loadedTexs, "Textures"); }
+
+void RoomManager::UnloadSprites() { Release(loadedSprites, "Sprites"); }
 
 void RoomManager::UnloadUnusedAssets() {
     // Not at once: the previews are on her until the chosen outfit has loaded in their place.

@@ -154,6 +154,9 @@ public:
     Task<Asset<Template>> LoadPrefabAsync(OnDemand<Template> reference);
     Task<Asset<Sprite>> LoadTextureAsync(OnDemand<Sprite> reference);
     void UnloadAllUnused();
+    void UnloadPrefabs();
+    void UnloadTex();
+    void UnloadSprites();
     void UnloadUnusedAssets();
     std::vector<Asset<Sprite>> loadedSprites;
 
@@ -173,6 +176,7 @@ private:
     /// Unloads a side scene and shows the room that the player left.
     void GiveStageBack(const std::string& sideScene);
     Sequence WaitGoToPetSelect(bool enter);
+    Sequence WaitForMini(std::string what);
     Sequence WaitCollect50k();
 
     void EnterArrang();

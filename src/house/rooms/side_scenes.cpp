@@ -162,10 +162,13 @@ void RoomManager::GoToScene(const std::string& what) {
 void RoomManager::GoToMiniGame(const std::string& what) {
     tween::CancelAll();
     PlaySound(Sound::Click);
-    After(RealSeconds(0.3f), [what] {
-        Scenes::Load(what);
-        Ads::Flurry2("MiniGames", what);
-    });
+    Start(WaitForMini(what));
+}
+
+Sequence RoomManager::WaitForMini(std::string what) {
+    co_await RealSeconds(0.3f);
+    Scenes::Load(what);
+    Ads::Flurry2("MiniGames", what);
 }
 
 void RoomManager::Collect50KPanelED(bool open) {

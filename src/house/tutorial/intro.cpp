@@ -26,7 +26,12 @@ void IntroManager::Describe(Schema<IntroManager>& schema) {
 
 void IntroManager::OnStart() {
     house::Rooms().GoToIntro(true);
-    After(Seconds(kIntroSeconds), [this] { EDNamePanel(false); });
+    Start(WaitPanel());
+}
+
+Sequence IntroManager::WaitPanel() {
+    co_await Seconds(kIntroSeconds);
+    EDNamePanel(false);
 }
 
 void IntroManager::EDNamePanel(bool shown) {

@@ -18,6 +18,8 @@ public:
 
     /// True shows the name panel; false ends the intro.
     void EDNamePanel(bool shown);
+    /// Gives the arrival its time, then ends the intro.
+    Sequence WaitPanel();
 
     void OnStart() override;
 };

@@ -58,7 +58,14 @@ void MiniGameControl::OnEnable() {
     Settle(MiniGmEnums::None);
 }
 
-void MiniGameControl::OnDisable() {
+void MiniGameControl::OnDisable() { SetTime(false); }
+
+// Play time is counted from the first round of the visit; a visit that never began a round reports none.
+void MiniGameControl::SetTime(bool start) {
+    if (start) {
+        if (!StartTime) StartTime = Time::Elapsed();
+        return;
+    }
     const long seconds = StartTime ? std::lrint(Time::Elapsed() - *StartTime) : 0;
     Ads::Flurry2("MiniGame_" + NameOfGame, "AVG PlayTime_" + std::to_string(seconds));
 }
@@ -91,19 +98,19 @@ void MiniGameControl::ShowChoices(size_t first) {
 
 void MiniGameControl::EnterGameED(bool start) {
     StopSequences();
-    Start(start ? StartRound() : EndRound());
+    Start(Enter(start));
 }
 
-Sequence MiniGameControl::StartRound() {
-    co_await RealSeconds(kOpenSeconds);
-    if (!StartTime) StartTime = Time::Elapsed();
-    Tutorial->SetActive(false);
-    EnterGamePanel->SetActive(true);
-    Settle(MiniGmEnums::EnterPanel);
-    PlaySound(Sound::Click);
-}
-
-Sequence MiniGameControl::EndRound() {
+Sequence MiniGameControl::Enter(bool start) {
+    if (start) {
+        co_await RealSeconds(kOpenSeconds);
+        SetTime(true);
+        Tutorial->SetActive(false);
+        EnterGamePanel->SetActive(true);
+        Settle(MiniGmEnums::EnterPanel);
+        PlaySound(Sound::Click);
+        co_return;
+    }
     change_ = Change::Ending;
     PlaySound(Sound::Click);
     co_await PayPoints();
@@ -122,26 +129,22 @@ Sequence MiniGameControl::PayPoints() {
     co_await RealSeconds(kPayoutSeconds);
 }
 
-void MiniGameControl::GameOverED(bool over, float timer) {
-    if (!over) {
-        Start(CloseOffer());
-    } else if (IsPlaying()) {
-        Start(OpenOffer(timer));
+void MiniGameControl::GameOverED(bool over, float timer) { Start(WaitGameOver(over, timer)); }
+
+// True opens the offer after `timer` seconds; false closes it for a continue.
+Sequence MiniGameControl::WaitGameOver(bool over, float timer) {
+    if (over) {
+        if (!IsPlaying()) co_return;
+        change_ = Change::Losing;
+        PlaySound(Sound::Open);
+        co_await RealSeconds(timer);
+        ShowChoices(kOfferButtons);
+        OpenPanel(ContinuePlayingPanel);
+        countdown_ = Start(TimerContinuePlaying());
+        offerHeardFrom_ = Time::RealElapsed() + kDeafSeconds;
+        Settle(MiniGmEnums::GameOver);
+        co_return;
     }
-}
-
-Sequence MiniGameControl::OpenOffer(float delay) {
-    change_ = Change::Losing;
-    PlaySound(Sound::Open);
-    co_await RealSeconds(delay);
-    ShowChoices(kOfferButtons);
-    OpenPanel(ContinuePlayingPanel);
-    countdown_ = Start(TimerContinuePlaying());
-    offerHeardFrom_ = Time::RealElapsed() + kDeafSeconds;
-    Settle(MiniGmEnums::GameOver);
-}
-
-Sequence MiniGameControl::CloseOffer() {
     change_ = Change::Continuing;
     PlaySound(Sound::Click);
     if (ContinuePlayingPanel->ActiveSelf()) co_await ClosePanel(ContinuePlayingPanel, RealSeconds(kExitSeconds));
@@ -174,7 +177,7 @@ void MiniGameControl::PayToContinue(bool withCoins) {
 void MiniGameControl::CollectContinue() {
     if (!AwaitsChoice()) return;
     StopSequences();
-    Start(CloseOffer());
+    Start(WaitGameOver(false, 0));
     log::Debug("{}", NameOfGame);
     if (game_) game_->ContinueGame();
 }
@@ -209,21 +212,21 @@ void MiniGameControl::RewardDoubleCoins() {
 
 void MiniGameControl::PauseMenyED(bool open) {
     const MiniGmEnums needed = open ? MiniGmEnums::EnterPanel : MiniGmEnums::PauseMeny;
-    if (*CurrectMini == needed && change_ == Change::None) Start(open ? Pause() : Resume());
+    if (*CurrectMini == needed && change_ == Change::None) Start(WaitPause(open));
 }
 
-Sequence MiniGameControl::Pause() {
-    change_ = Change::Pausing;
-    PlaySound(Sound::Click);
-    co_await RealSeconds(kOpenSeconds);
-    if (change_ != Change::Pausing || *CurrectMini != MiniGmEnums::EnterPanel) co_return;  // Lost meanwhile.
-    OpenPanel(PauseMeny);
-    Settle(MiniGmEnums::PauseMeny);
-    ScoreTxt2->text = TextManager::GetText("SCORE") + ": " + std::to_string(Points);
-    Time::SetScale(0);
-}
-
-Sequence MiniGameControl::Resume() {
+Sequence MiniGameControl::WaitPause(bool open) {
+    if (open) {
+        change_ = Change::Pausing;
+        PlaySound(Sound::Click);
+        co_await RealSeconds(kOpenSeconds);
+        if (change_ != Change::Pausing || *CurrectMini != MiniGmEnums::EnterPanel) co_return;  // Lost meanwhile.
+        OpenPanel(PauseMeny);
+        Settle(MiniGmEnums::PauseMeny);
+        ScoreTxt2->text = TextManager::GetText("SCORE") + ": " + std::to_string(Points);
+        Time::SetScale(0);
+        co_return;
+    }
     change_ = Change::Resuming;
     PlaySound(Sound::Click);
     co_await ClosePanel(PauseMeny, RealSeconds(kExitSeconds));

@@ -94,15 +94,16 @@ private:
     void Settle(MiniGmEnums state);
     void HidePanels();
     void ShowChoices(size_t first);
-    Sequence StartRound();
-    Sequence EndRound();
+    /// Begins a round, or ends and pays it.
+    Sequence Enter(bool start);
     Sequence PayPoints();
-    Sequence OpenOffer(float delay);
-    Sequence CloseOffer();
+    Sequence WaitGameOver(bool over, float timer);
     Sequence TimerContinuePlaying();
-    Sequence Pause();
-    Sequence Resume();
+    /// Opens the pause menu, or closes it and plays on.
+    Sequence WaitPause(bool open);
     Sequence Closee();
+    /// Notes when play began, or reports how long it lasted.
+    void SetTime(bool start);
 
     Ref<MiniGame> game_;
     Change change_ = Change::None;

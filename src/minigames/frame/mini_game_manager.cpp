@@ -21,7 +21,9 @@ void MiniGameManager::Describe(Schema<MiniGameManager>& schema) {
 
 bool MiniGameManager::Pressed() { return Pointer::Down() && MiniGameControl::IsPlaying() && !Pointer::IsOverUi(); }
 
-void MiniGameManager::OnEnable() {
+void MiniGameManager::OnEnable() { CreateMiniPanels(); }
+
+void MiniGameManager::CreateMiniPanels() {
     if (!PanelsControl) PanelsControl = MiniGameControl::Create(MiniGamePanels, *this, HowMuchCoins);
 }
 

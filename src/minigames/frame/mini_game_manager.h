@@ -61,6 +61,8 @@ protected:
     virtual void PlayAgain() = 0;
 
 private:
+    /// Makes the frame, once a visit, with the game's name and price.
+    void CreateMiniPanels();
     void ShowPoints();
 
     Habits habits_;

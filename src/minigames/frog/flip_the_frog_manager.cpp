@@ -30,12 +30,12 @@ void FlipTheFrogManager::OnCreate() {
 
 void FlipTheFrogManager::OnStart() {
     StartPos = Player->LocalPosition();
-    ShowOnly(BG, Random::Range(0, kBackgrounds));
+    WhichBgs();
     InstanceObjects();
 }
 
 void FlipTheFrogManager::PlayAgain() {
-    ShowOnly(BG, Random::Range(0, kBackgrounds));
+    WhichBgs();
     // Last round's stones and coins go, or the new start stones would stand doubled on the old ones.
     DestroyAllObjects();
     InstanceObjects();
@@ -46,6 +46,8 @@ void FlipTheFrogManager::PlayAgain() {
     PlayerMOve::over = false;
     yAxis = CoinyAxis = 0;
 }
+
+void FlipTheFrogManager::WhichBgs() { ShowOnly(BG, Random::Range(0, kBackgrounds)); }
 
 void FlipTheFrogManager::InstanceObjects() {
     for (int i = 0; i < kStartStones; ++i) Random::Pick(Stone).Make(InstaPos.at(i));

@@ -38,6 +38,8 @@ public:
 
 private:
     void PlayAgain() override;
+    /// Picks one of the two backgrounds.
+    void WhichBgs();
 
     /// The heights added to the last stones and the last coin.
     float yAxis = 0;

@@ -42,13 +42,8 @@ void CubeSurfManager::StartSpawns() {
 }
 
 void CubeSurfManager::OnFrame() {
-    Vec3 place = PlayerBoxPos->LocalPosition();
-    place.x = std::clamp(place.x, -kSteerLimit, kSteerLimit);
-    PlayerBoxPos->SetLocalPosition(place);
-
-    // Once the child steers, a second set of spawns joins the first.
-    if (Pressed() && ++*firstClick == 1) StartSpawns();
-
+    ClampPosX();
+    firstInstaInvoke();
     MiniGameManager::OnFrame();
     if (*MiniGameControl::CurrectMini == MiniGmEnums::Loading) return;  // The house must not inherit a stopped clock.
     if (*MiniGameControl::CurrectMini != MiniGmEnums::EnterPanel) {
@@ -56,6 +51,17 @@ void CubeSurfManager::OnFrame() {
     } else if (!Tutorial->ActiveSelf()) {
         Time::SetScale(1);
     }
+}
+
+void CubeSurfManager::ClampPosX() {
+    Vec3 place = PlayerBoxPos->LocalPosition();
+    place.x = std::clamp(place.x, -kSteerLimit, kSteerLimit);
+    PlayerBoxPos->SetLocalPosition(place);
+}
+
+// Once the child steers, a second set of spawns joins the first.
+void CubeSurfManager::firstInstaInvoke() {
+    if (Pressed() && ++*firstClick == 1) StartSpawns();
 }
 
 Sequence CubeSurfManager::InstaEnvironmentObjects() {

@@ -43,6 +43,9 @@ public:
 private:
     void PlayAgain() override;
     void StartSpawns();
+    /// Keeps the stack within the river's banks.
+    void ClampPosX();
+    void firstInstaInvoke();
 };
 
 }  // namespace nuvi
