@@ -13,7 +13,7 @@ void CharacterAudio::Describe(Schema<CharacterAudio>& schema) {
                 Wardrobe, Shower, Eat, Sleepy, ListenTalk, Sleep, Cooking);
     NUVI_OPERATIONS(schema, PlayGlobal, PlayBirthday, PlayFxCharacter, PlayKitchenCharacter, PlayWcIddleCharacter,
                     PlayNormal, PlayWardrobe, PlayShower, PlayEat, PlaySleepy, PlayListenTalk, PlaySleep, PlayCooking,
-                    Say, StopAll);
+                    StopAll);
 }
 
 bool CharacterAudio::MaySpeak() const {
@@ -27,10 +27,6 @@ void CharacterAudio::Play(const Asset<AudioScriptable>& set, int index, const ch
     if (!MaySpeak()) return;
     const bool played = set && set->Play(index, AudioSrc);
     if (!played && missLog) log::Debug("{}{}", missLog, index);
-}
-
-void CharacterAudio::Say(Asset<AudioClip> clip) {
-    if (MaySpeak()) AudioScriptable{{std::move(clip)}, 0.95f, 1.05f}.Play(0, AudioSrc);
 }
 
 bool CharacterAudio::IsSpeaking() const {

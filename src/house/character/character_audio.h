@@ -4,7 +4,7 @@
 
 namespace nuvi {
 
-/// A character's voice and body sounds, played by the events of her animations.
+/// A character's voice and body sounds. Her animations play them by a set and the place of a clip in it.
 class CharacterAudio : public Component {
 public:
     static void Describe(Schema<CharacterAudio>& schema);
@@ -26,8 +26,6 @@ public:
     void PlayListenTalk(int i) { Play(ListenTalk, i); }
     void PlaySleep(int i) { Play(Sleep, i, "Sound: "); }
     void PlayCooking(int i) { Play(Cooking, i, "sound: "); }
-    /// One clip by its name, under the same rules: easier to read in an animation than a set and a number.
-    void Say(Asset<AudioClip> clip);
 
     bool IsSpeaking() const;
     void StopAll();
