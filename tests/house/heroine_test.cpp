@@ -1,4 +1,5 @@
 #include "activities/kitchen/food_manager.h"
+#include "house/character/character_audio.h"
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "platform/tween/tween.h"
@@ -70,6 +71,35 @@ TEST_F(Heroine, AnOverlayChangeLeavesOtherTweensAlone) {
     Play(0.4f);
     EXPECT_TRUE(other.IsRunning());
     EXPECT_FLOAT_EQ(house::Heroine().Mats[CharacterControll::kBody]->GetFloat("Vector1_FaceIceDirty"), 0.8f);
+}
+
+// A panel, the sound switch and a figure parked at no size each keep her quiet while her animations go on. Heard, her
+// sounds take the free sources, and one more than they hold cuts the first short.
+TEST_F(Heroine, IsHeardOnlyWhenSheShouldBe) {
+    EnterHouse();
+    CharacterAudio& voice = *house::Heroine().Get<CharacterAudio>();
+    Object& figure = house::Heroine().Owner();
+    const Vec3 size = figure.LocalScale();
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> silencers{
+        {"a panel", [](bool on) { UIManager::InUI = on; }},
+        {"the sound switch", [](bool on) { Saves().SetInt(key::kIsSound, on ? 0 : 1); }},
+        {"no size", [&](bool on) { figure.SetLocalScale(on ? Vec3{0} : size); }},
+    };
+    for (const auto& [what, silence] : silencers) {
+        voice.StopAll();
+        silence(true);
+        voice.PlayNormal(0);
+        EXPECT_FALSE(voice.IsSpeaking()) << what;
+        silence(false);
+        voice.PlayNormal(0);
+        EXPECT_TRUE(voice.IsSpeaking()) << what;
+    }
+    voice.StopAll();
+    ASSERT_EQ(voice.AudioSrc.size(), 3u);
+    for (int clip = 0; clip < 3; ++clip) voice.PlayNormal(clip);
+    voice.PlayEat(0);
+    EXPECT_EQ(voice.AudioSrc[0]->clip, voice.Eat->ListOfSounds[0]);
+    EXPECT_EQ(voice.AudioSrc[2]->clip, voice.Normal->ListOfSounds[2]);
 }
 
 using House = HouseTest;

@@ -1,9 +1,12 @@
 #include "activities/bath/drag_shower.h"
 #include "activities/make_up/make_up_case.h"
 #include "activities/playground/music_room.h"
+#include "house/character/character_audio.h"
 #include "house/character/punch_control.h"
+#include "house/pets/pet_character.h"
 #include "platform/anim/controller.h"
 #include "platform/scene/builder.h"
+#include "platform/scene/event.h"
 #include "support/code_scan.h"
 #include "support/house_test.h"
 
@@ -150,6 +153,30 @@ TEST_F(NuviAnimation, EveryStateTheCodeMakesFromAPatternIsInTheSetThatPlaysIt) {
         }
     }
     EXPECT_GT(tools, 4);
+}
+
+// An event names its clip by the place in one of the speaker's sets, and a place beyond the set plays nothing. The
+// content check cannot see that, since the sets belong to the character and not to the animation.
+TEST_F(NuviAnimation, EveryVoiceEventOfHersAndOfEveryPetPlaysAClip) {
+    EnterContent();
+    std::vector<Ref<Object>> speakers{house::Heroine().Owner()};
+    for (const Pet& pet : LoadAsset<PetScriptableCollection>("pets/catalogue")->Pets) {
+        speakers.push_back(pet.Prefab.Make());
+    }
+    int events = 0;
+    for (const Ref<Object>& speaker : speakers) {
+        CharacterAudio& voice = *speaker->Get<CharacterAudio>();
+        for (const auto& [set, controller] : speaker->Get<CharacterControll>()->AnimControllers) {
+            for (const anim::Effect& effect : controller->effects) {
+                if (!effect.what.text.starts_with("CharacterAudio.Play")) continue;
+                voice.StopAll();
+                Action(effect.what.AsNode(), {speaker.Pointer()})();
+                EXPECT_TRUE(voice.IsSpeaking()) << speaker->name << ": " << effect.what.source.Where();
+                ++events;
+            }
+        }
+    }
+    EXPECT_GT(events, 150);
 }
 
 }  // namespace
