@@ -18,12 +18,16 @@ const std::set<std::string> kStateKeys = {"next", "to", "from", "fade", "speed",
 Node FileOf(const std::string& name) { return Content::Yaml("anim/" + name + ".yaml"); }
 
 /// Named things gathered from a file and its includes. A file overrides what it includes; two files that are included
-/// side by side may not define the same name.
+/// side by side may not define the same name. What a file overrides stays at hand, for a state that is like the one
+/// it overrides.
 struct Definitions {
     void Add(const std::string& name, const Node& node, int depth) {
         const auto [known, isNew] = depths.emplace(name, depth);
         if (!isNew && known->second == depth) node.Fail(fmt::format("'{}' is defined twice", name));
-        if (!isNew) return;
+        if (!isNew) {
+            overridden.emplace(name, node);
+            return;
+        }
         nodes.emplace(name, node);
         order.push_back(name);
     }
@@ -33,6 +37,8 @@ struct Definitions {
     }
 
     Fields nodes;
+    /// The nearest definition under the one in `nodes`, by name.
+    Fields overridden;
     std::vector<std::string> order;
     std::map<std::string, int> depths;
 };
@@ -134,7 +140,7 @@ private:
         std::vector<Fields> fields;
         for (const std::string& name : source.states.order) {
             layer.states.push_back({name});
-            fields.push_back(StateFields(source, source.states.nodes.at(name), 0));
+            fields.push_back(StateFields(source, name, source.states.nodes.at(name), 0));
             clips.Read(fields.back(), layer.states.back());
             ReadSettings(fields.back(), layer.states.back());
         }
@@ -157,18 +163,20 @@ private:
         }
     }
 
-    static Fields StateFields(const LayerSource& layer, const Node& node, size_t likeDepth) {
+    /// `like` its own name takes from the state of that name in the files it includes.
+    static Fields StateFields(const LayerSource& layer, const std::string& name, const Node& node, size_t likeDepth) {
         if (!node.IsMap()) return {{"pose", node}};
         Fields fields = FieldsOf(node);
         for (const auto& [key, value] : fields) {
             if (!ClipReader::Reads(key) && !kStateKeys.contains(key)) value.Fail(fmt::format("unknown key '{}'", key));
         }
         if (const auto like = fields.find("like"); like != fields.end()) {
-            const auto model = layer.states.nodes.find(like->second.Text());
-            if (model == layer.states.nodes.end())
-                like->second.Fail(fmt::format("unknown state '{}'", like->second.Text()));
+            const std::string& modelName = like->second.Text();
+            const Fields& models = modelName == name ? layer.states.overridden : layer.states.nodes;
+            const auto model = models.find(modelName);
+            if (model == models.end()) like->second.Fail(fmt::format("unknown state '{}'", modelName));
             if (likeDepth > layer.states.order.size()) like->second.Fail("states are like each other in a ring");
-            Fields inherited = StateFields(layer, model->second, likeDepth + 1);
+            Fields inherited = StateFields(layer, modelName, model->second, likeDepth + 1);
             inherited.erase("from");
             fields.merge(inherited);
         }

@@ -94,6 +94,17 @@ TEST_F(AnimatorTest, IncludedFilesAddStatesThatConditionsReach) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+// A file that overrides an included state may keep that state's keys and lay its own on top.
+TEST_F(AnimatorTest, AStateLikeTheOneItOverridesKeepsItsKeys) {
+    WriteContent("anim/base/wave.yaml", "states: {Wave: {0.2: ArmL.rot 30, 0.4: call Puppet.Note 1}}");
+    Build("{include: base/wave, states: {Wave: {like: Wave, also: {0.3: call Puppet.Note 2}}}}");
+    animator->Play("Wave");
+    Play(0.2f);
+    EXPECT_NEAR(Turn("ArmL"), 30, 1);
+    Play(0.3f);
+    EXPECT_THAT(root->Get<Puppet>()->notes, ElementsAre(2, 1));
+}
+
 // The house is built again after every mini-game; its controllers are not read again each time.
 TEST_F(AnimatorTest, AControllerReadFromItsFileOutlivesWhatPlayedIt) {
     Build("{states: {Idle: rest}}");
