@@ -1,5 +1,6 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
 
@@ -107,7 +108,10 @@ void DrawList::AddTriangles(const DrawStyle& style, std::span<const Vertex> vert
     const uint32_t first = vertices_.size();
     Batch* batch = Place(style, vertices);
     if (!batch) return;
-    for (uint32_t index : indices) batch->indices.push_back(first + index);
+    std::vector<uint32_t>& into = batch->indices;
+    const size_t end = into.size();
+    into.resize(end + indices.size());
+    std::ranges::transform(indices, into.begin() + end, [first](uint32_t index) { return first + index; });
 }
 
 void DrawList::AddQuads(const DrawStyle& style, std::span<const Vertex> vertices) {
@@ -194,6 +198,21 @@ Rect DrawList::ScreenBox(std::span<const Vertex> vertices) const {
     const Rect limit = clips_.empty() ? Rect{{0, 0}, view.size} : clips_.back();
     constexpr float kFar = std::numeric_limits<float>::max();
     Rect box{Vec2(kFar), Vec2(-kFar)};
+    const Mat4& m = view.worldToClip;
+    if (!vertices.empty() && m[1][0] == 0 && m[2][0] == 0 && m[0][1] == 0 && m[2][1] == 0 && m[0][3] == 0 &&
+        m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1) {
+        // A view that keeps the axes, as the overlay's and a flat camera's do, takes each on its own, so the box
+        // around the positions gives the box on the screen.
+        Rect around{Vec2(kFar), Vec2(-kFar)};
+        for (const Vertex& vertex : vertices) {
+            around = {glm::min(around.min, Vec2(vertex.position)), glm::max(around.max, Vec2(vertex.position))};
+        }
+        for (const Vec2& corner : {around.min, around.max}) {
+            const Vec2 pixel = (Vec2(m * Vec4(corner, 0, 1)) * 0.5f + 0.5f) * view.size;
+            box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+        }
+        return box.Intersect(limit);
+    }
     for (const Vertex& vertex : vertices) {
         const Vec4 clip = view.worldToClip * Vec4(vertex.position, 1);
         if (!(clip.w > 0)) return limit;

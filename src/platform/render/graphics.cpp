@@ -18,8 +18,11 @@ constexpr int kOrdersPerLayer = 1 << 20;
 /// How much of each scene's pictures is read ahead before those of the scenes after it.
 constexpr size_t kFirstBytesOfAScene = 6u << 20;
 
-const Renderer* GroupAround(const Renderer& renderer) {
+/// The nearest sorting group on the renderer's object or above it, other than itself. `owners` holds the objects
+/// with a live group, sorted, so that only theirs are looked through.
+const Renderer* GroupAround(const Renderer& renderer, std::span<const Object* const> owners) {
     for (const Object* object = &renderer.Owner(); object; object = object->Parent().Pointer()) {
+        if (!std::ranges::binary_search(owners, object)) continue;
         for (const auto& component : object->Components()) {
             const Component& found = *component;
             if (typeid(found) == typeid(SortingGroup) && &found != &renderer && found.IsLive()) {
@@ -35,14 +38,14 @@ const Renderer* GroupAround(const Renderer& renderer) {
 void Graphics::Add(Renderer& renderer) {
     renderer.slot_ = renderers_.size();
     renderers_.push_back(&renderer);
-    groupCount_ += typeid(renderer) == typeid(SortingGroup);
+    if (typeid(renderer) == typeid(SortingGroup)) groups_.push_back(&renderer);
 }
 
 void Graphics::Remove(Renderer& renderer) {
     renderers_.back()->slot_ = renderer.slot_;
     renderers_[renderer.slot_] = renderers_.back();
     renderers_.pop_back();
-    groupCount_ -= typeid(renderer) == typeid(SortingGroup);
+    if (typeid(renderer) == typeid(SortingGroup)) std::erase(groups_, &renderer);
 }
 
 const DrawList& Graphics::BuildDrawList() {
@@ -106,14 +109,19 @@ void Graphics::AddPass(const View& view, const Camera* camera, const Renderer* u
     inOverlay_ = !camera;
     const Vec3 forward = view.rotation * kForward;
     items_.clear();
+    groupOwners_.clear();
+    for (const Renderer* group : groups_) {
+        if (group->IsLive()) groupOwners_.push_back(&group->Owner());
+    }
+    std::ranges::sort(groupOwners_);
     for (Renderer* renderer : renderers_) {
         if (renderer->overlay != !camera || renderer->leftToParentIn_ == Time::Frame()) continue;
-        const bool isGroup = groupCount_ > 0 && typeid(*renderer) == typeid(SortingGroup);
+        const bool isGroup = !groups_.empty() && typeid(*renderer) == typeid(SortingGroup);
         if (camera && !isGroup && !(camera->Sees(renderer->Owner()) && renderer->IsSeenBy(*camera))) continue;
         const int order = static_cast<int>(renderer->sortingLayer) * kOrdersPerLayer + renderer->order;
         // Rounded, so that things at one depth keep their order while they move.
         const float distance = std::round(glm::dot(renderer->Owner().Position() - view.position, forward) * 1000);
-        items_.push_back({renderer, groupCount_ > 0 ? GroupAround(*renderer) : nullptr,
+        items_.push_back({renderer, groupOwners_.empty() ? nullptr : GroupAround(*renderer, groupOwners_),
                           renderer->IsSolid() ? std::numeric_limits<int>::min() : order, distance, renderer->serial_});
     }
     std::ranges::sort(items_, [](const Item& a, const Item& b) {
@@ -149,7 +157,7 @@ void Graphics::DrawGroup(const Renderer* group, size_t skipped) {
             nextStill_.alpha = list_.Vertices()[firstVertex].color.a;
             nextStill_.fading = still_.over.Pointer() == &renderer && nextStill_.alpha < still_.alpha;
         }
-        if (groupCount_ > 0 && typeid(renderer) == typeid(SortingGroup)) DrawGroup(&renderer);
+        if (!groups_.empty() && typeid(renderer) == typeid(SortingGroup)) DrawGroup(&renderer);
         list_.tint = outerTint;
         list_.mask = outerMask;
     }

@@ -95,7 +95,8 @@ private:
 
     std::vector<Renderer*> renderers_;
     std::vector<Ref<Camera>> cameras_;
-    int groupCount_ = 0;
+    std::vector<const Renderer*> groups_;  ///< The sorting groups among them.
+    std::vector<const Object*> groupOwners_;
     std::vector<Item> items_;
     DrawList list_;
     /// The camera of each pass of the list, empty for the overlay's.
