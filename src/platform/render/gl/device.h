@@ -51,6 +51,12 @@ public:
     };
 
 private:
+    /// What a frame may still send of pixels made in the game, and the pictures that it sends whole.
+    struct FrameShare {
+        int pixelsLeft;
+        std::vector<const Texture*> fitting;
+    };
+
     /// Gives false when the frame is to stand as it is, for pages that are not yet read.
     bool ReadAhead(const DrawList& list, UnreadPages pages);
     /// A page file that GL does not hold yet.
@@ -58,8 +64,9 @@ private:
     /// Carries the reads asked for by `ReadSoon` on; gives whether one was handed over.
     bool ReadEarly();
     TextureObject& Upload(const Texture& texture);
-    /// Sends the next rows of a large change to pixels made in the game; gives whether it sent any.
-    bool SendStrip(const Texture& texture);
+    /// Sends the next rows of a large change to pixels made in the game, within what the frame may still send; gives
+    /// whether the frame is to stand for it.
+    bool SendStrip(const Texture& texture, FrameShare& share);
     MeshObject& Upload(const Mesh& mesh);
     Bitmap Read(const Texture& target);
     const Texture& TargetOf(const View& view);

@@ -20,8 +20,8 @@ constexpr int kMipLevels = 4;
 constexpr int kReaders = 4;
 /// A page that takes longer is waited for.
 constexpr std::chrono::milliseconds kLongestHold{250};
-/// A larger change to pixels made in the game is sent to GL over several frames, this many pixels a frame, while
-/// the last frame stands.
+/// Pixels made in the game are sent to GL at most this many a frame, while the last frame stands: a larger change is
+/// sent in strips, and a picture that would pass the frame's share waits for the next.
 constexpr int kStripPixels = 1 << 20;
 /// What GL may hold before pages are read ahead of need. The four everyday rooms take some 60 MB at 540 x 960, and
 /// the living room's side scenes the rest.
@@ -209,10 +209,11 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     };
     bool sending = false;
     std::vector<const Texture*> strips;
+    FrameShare share{kStripPixels, {}};
     const auto send = [&](const Texture* texture) {
         if (pages == UnreadPages::HoldFrame && texture && std::ranges::find(strips, texture) == strips.end()) {
             strips.push_back(texture);
-            sending |= SendStrip(*texture);
+            sending |= SendStrip(*texture, share);
         }
     };
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -271,6 +272,10 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     const bool mayHold = pages == UnreadPages::HoldFrame && frame_ && now - holdingSince_.value_or(now) < kLongestHold;
     const bool hold = mayHold && (!waiting.empty() || sending);
     if (hold && !holdingSince_) holdingSince_ = now;
+    // A frame that stands only for pictures past its share sends the others now, or they would wait with it.
+    if (hold && waiting.empty()) {
+        for (const Texture* texture : share.fitting) Upload(*texture);
+    }
     if (!hold) {
         holdingSince_.reset();
         for (const Texture* texture : waiting) handOver(texture);
@@ -281,14 +286,24 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     return !hold;
 }
 
-bool Device::SendStrip(const Texture& texture) {
-    // A picture with smaller levels is sent whole, with them.
-    if (texture.bitmap_.pixels.empty() || texture.target_ || texture.mipmaps) return false;
+bool Device::SendStrip(const Texture& texture, FrameShare& share) {
+    if (texture.bitmap_.pixels.empty() || texture.target_) return false;
     const int halvings = HalvingsFor(texture, texture.edited_ || texture.file_.empty());
     const bool fresh =
         !texture.uploaded_ || texture.uploaded_->context.expired() || texture.uploaded_->halvings != halvings;
     const PixelRect area = fresh ? PixelRect{0, 0, texture.width_, texture.height_} : texture.changed_;
-    if (area.width * area.height <= kStripPixels) return false;
+    const int pixels = area.width * area.height;
+    if (pixels == 0) return false;
+    if (pixels <= share.pixelsLeft) {
+        share.pixelsLeft -= pixels;
+        share.fitting.push_back(&texture);
+        return false;
+    }
+    // Another picture has taken a part of this frame's share; this one is sent with the next.
+    if (share.pixelsLeft < kStripPixels) return true;
+    share.pixelsLeft = 0;
+    // A picture with smaller levels is sent whole, with them.
+    if (texture.mipmaps) return false;
     if (fresh) texture.uploaded_ = Allocate(texture, context_, halvings);
     // A halved texture takes whole blocks of rows.
     const int block = 1 << halvings;
