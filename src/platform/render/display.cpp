@@ -184,6 +184,7 @@ void Display::Present() {
 Bitmap Display::ReadFrame() { return backend_->device.ReadFrame(); }
 Bitmap Display::ReadTarget(const Texture& target) { return backend_->device.ReadTarget(target); }
 size_t Display::TextureBytes() const { return backend_->device.TextureBytes(); }
+size_t Display::BytesHeld(const Texture& texture) { return gl::Device::BytesHeld(texture); }
 void Display::ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures) {
     backend_->device.ReadSoon(textures);
 }

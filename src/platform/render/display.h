@@ -68,6 +68,8 @@ public:
     /// What was last drawn into a target.
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const;
+    /// What GL would hold of a page, at the size that this screen needs it.
+    static size_t BytesHeld(const Texture& texture);
     /// Pages that a frame may soon show, to read while nothing waits for them, in place of those asked for before.
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Builds every variant of these shaders, a few after each frame from the next on; see `gl::Device::WarmUp`.

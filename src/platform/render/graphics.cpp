@@ -15,7 +15,7 @@ namespace nuvi {
 namespace {
 
 constexpr int kOrdersPerLayer = 1 << 20;
-/// How much of each scene's pictures is read ahead before those of the scenes after it.
+/// How much of each scene's pictures, as GL holds them, is read ahead before those of the scenes after it.
 constexpr size_t kFirstBytesOfAScene = 6u << 20;
 
 /// The nearest sorting group on the renderer's object or above it, other than itself. `owners` holds the objects
@@ -235,7 +235,7 @@ void Graphics::ReadSoon(const std::vector<Ref<Object>>& roots, const std::vector
                     std::ranges::find(later, texture) != later.end())
                     return;
                 (bytes < kFirstBytesOfAScene ? pages : later).push_back(texture);
-                bytes += sizeof(Rgba) * texture->Width() * texture->Height();
+                bytes += Display::BytesHeld(*texture);
             }
             if (node.IsList()) std::ranges::for_each(node.Items(), addNamed);
             if (node.IsMap()) {

@@ -26,6 +26,8 @@ public:
     Bitmap ReadFrame();
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
+    /// What GL would hold of a page, at the size that this screen needs it.
+    static size_t BytesHeld(const Texture& texture);
     /// Pages that a frame may soon show. They are read one at a time on a thread of low priority, while no frame
     /// waits for a page of its own, and sent to GL while all textures stay within `kEarlyBudget`.
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);

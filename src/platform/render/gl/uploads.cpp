@@ -156,6 +156,11 @@ bool IsReady(const std::future<std::optional<Device::Prepared>>& pixels) {
 
 }  // namespace
 
+size_t Device::BytesHeld(const Texture& texture) {
+    const int halvings = HalvingsFor(texture, texture.edited_);
+    return sizeof(Rgba) * texture.Width() * texture.Height() * 4 / 3 >> 2 * halvings;
+}
+
 bool Device::IsUnread(const Texture& texture) {
     return !texture.file_.empty() && texture.bitmap_.pixels.empty() &&
            !(texture.uploaded_ && !texture.uploaded_->context.expired());
@@ -189,8 +194,7 @@ bool Device::ReadEarly() {
         soon_.pop_front();
         if (!texture || !IsUnread(*texture)) continue;
         const int halvings = HalvingsFor(*texture, texture->edited_);
-        const size_t bytes = sizeof(Rgba) * texture->Width() * texture->Height() * 4 / 3 >> 2 * halvings;
-        if (context_->textureBytes + bytes > kEarlyBudget) {
+        if (context_->textureBytes + BytesHeld(*texture) > kEarlyBudget) {
             soon_.clear();
             break;
         }
