@@ -135,35 +135,39 @@ TEST_F(Drawing, ALargePictureMadeInTheGameReachesGlOverSeveralFramesWhileTheLast
     }
 }
 
-/// Two that each fit a frame's share but not both: the second comes with the next frame, which shows them together.
+/// Pictures with smaller levels, which are sent whole: two that each fit a frame's share but not both, and one past the
+/// share with a small one after it. The second comes with the next frame, which shows them together.
 TEST_F(Drawing, PicturesMadeInTheGameShareWhatAFrameSendsAndTheRestWaitForTheNext) {
     Make(R"({at: [0, 0, -10], Camera: {background: "#000"}})");
     Graphics& graphics = Use<Graphics>();
     graphics.DrawFrame(UnreadPages::HoldFrame);
-    std::vector<Ref<Object>> pictures;
-    for (const auto& [color, x] : {std::pair{Rgba{255, 0, 0, 255}, -2.0f}, std::pair{Rgba{0, 0, 255, 255}, 2.0f}}) {
-        const auto texture = std::make_shared<Texture>(Bitmap(1024, 1024, color));
-        // With its smaller levels, which it is sent whole with.
-        texture->mipmaps = true;
-        const Ref<Object> picture = Make("{SpriteRenderer: {}}");
-        picture->Get<SpriteRenderer>()->sprite = Sprite::Make(texture);
-        picture->Get<SpriteRenderer>()->sprite->pixelsPerUnit = 600;
-        picture->SetPosition({x, 0, 0});
-        picture->SetActive(false);
-        pictures.push_back(picture);
-    }
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    for (const Ref<Object>& picture : pictures) picture->SetActive(true);
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    EXPECT_TRUE(display.FrameHeld());
     const auto seen = [this](float x) {
         return display.ReadFrame().Sample(Camera::Main()->WorldToViewport({x, 0, 0}));
     };
-    EXPECT_EQ(seen(-2), (Rgba{0, 0, 0, 255}));
-    graphics.DrawFrame(UnreadPages::HoldFrame);
-    EXPECT_FALSE(display.FrameHeld());
-    EXPECT_EQ(seen(-2), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(seen(2), (Rgba{0, 0, 255, 255}));
+    for (const glm::ivec2& firstSize : {glm::ivec2{1024, 1024}, glm::ivec2{2048, 1024}}) {
+        std::vector<Ref<Object>> pictures;
+        for (const auto& [color, x, size] : {std::tuple{Rgba{255, 0, 0, 255}, -2.0f, firstSize},
+                                             std::tuple{Rgba{0, 0, 255, 255}, 2.0f, glm::ivec2{1024, 1024}}}) {
+            const auto texture = std::make_shared<Texture>(Bitmap(size.x, size.y, color));
+            texture->mipmaps = true;
+            const Ref<Object> picture = Make("{SpriteRenderer: {}}");
+            picture->Get<SpriteRenderer>()->sprite = Sprite::Make(texture);
+            picture->Get<SpriteRenderer>()->sprite->pixelsPerUnit = 600;
+            picture->SetPosition({x, 0, 0});
+            picture->SetActive(false);
+            pictures.push_back(picture);
+        }
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+        for (const Ref<Object>& picture : pictures) picture->SetActive(true);
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+        EXPECT_TRUE(display.FrameHeld()) << firstSize.x;
+        EXPECT_EQ(seen(-2), (Rgba{0, 0, 0, 255})) << firstSize.x;
+        graphics.DrawFrame(UnreadPages::HoldFrame);
+        EXPECT_FALSE(display.FrameHeld()) << firstSize.x;
+        EXPECT_EQ(seen(-2), (Rgba{255, 0, 0, 255})) << firstSize.x;
+        EXPECT_EQ(seen(2), (Rgba{0, 0, 255, 255})) << firstSize.x;
+        for (const Ref<Object>& picture : pictures) picture->SetActive(false);
+    }
 }
 
 TEST_F(Drawing, ShadersAreWarmedAfterTheFirstFrameAndLeaveTheFramesAsTheyWere) {

@@ -56,7 +56,7 @@ private:
     /// What a frame may still send of pixels made in the game, and the pictures that it sends whole.
     struct FrameShare {
         int pixelsLeft;
-        std::vector<const Texture*> fitting;
+        std::vector<const Texture*> sentWhole;
     };
 
     /// Gives false when the frame is to stand as it is, for pages that are not yet read.

@@ -276,9 +276,9 @@ bool Device::ReadAhead(const DrawList& list, UnreadPages pages) {
     const bool mayHold = pages == UnreadPages::HoldFrame && frame_ && now - holdingSince_.value_or(now) < kLongestHold;
     const bool hold = mayHold && (!waiting.empty() || sending);
     if (hold && !holdingSince_) holdingSince_ = now;
-    // A frame that stands only for pictures past its share sends the others now, or they would wait with it.
+    // A frame that stands only for pictures past its share sends those within it now, or they would wait with it.
     if (hold && waiting.empty()) {
-        for (const Texture* texture : share.fitting) Upload(*texture);
+        for (const Texture* texture : share.sentWhole) Upload(*texture);
     }
     if (!hold) {
         holdingSince_.reset();
@@ -300,14 +300,17 @@ bool Device::SendStrip(const Texture& texture, FrameShare& share) {
     if (pixels == 0) return false;
     if (pixels <= share.pixelsLeft) {
         share.pixelsLeft -= pixels;
-        share.fitting.push_back(&texture);
+        share.sentWhole.push_back(&texture);
         return false;
     }
     // Another picture has taken a part of this frame's share; this one is sent with the next.
     if (share.pixelsLeft < kStripPixels) return true;
     share.pixelsLeft = 0;
     // A picture with smaller levels is sent whole, with them.
-    if (texture.mipmaps) return false;
+    if (texture.mipmaps) {
+        share.sentWhole.push_back(&texture);
+        return false;
+    }
     if (fresh) texture.uploaded_ = Allocate(texture, context_, halvings);
     // A halved texture takes whole blocks of rows.
     const int block = 1 << halvings;
