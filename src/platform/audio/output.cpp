@@ -7,6 +7,7 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/audio/audio_clip.h"
@@ -25,7 +26,10 @@ class OpenAlOutput : public AudioOutput {
 public:
     /// Takes over the device and the context. With a `recording` the device is a loopback one.
     OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<WavWriter> recording)
-        : device_(device), context_(context), recording_(std::move(recording)) {}
+        : device_(device), context_(context), recording_(std::move(recording)) {
+        MakeCurrent();
+        resampler_ = BestResampler();
+    }
 
     ~OpenAlOutput() override {
         StopAll();
@@ -40,6 +44,7 @@ public:
         Playing playing{.buffer = &BufferOf(clip), .offset = offset, .tone = tone};
         alGenSources(1, &playing.source);
         if (playing.source == 0) return 0;
+        if (resampler_) alSourcei(playing.source, AL_SOURCE_RESAMPLER_SOFT, *resampler_);
         Apply(playing);
         BeginWhenDecoded(playing);
         voices_.emplace(++lastVoice_, playing);
@@ -94,6 +99,16 @@ private:
 
     void MakeCurrent() {
         if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+    }
+
+    /// The library's own choice interpolates between neighbouring samples. A raised pitch, such as a pet's voice, then
+    /// folds what it lifts past the highest tone of the mix back down into it, as a hiss. The library lists its
+    /// resamplers from the cheapest to the one that filters best.
+    static std::optional<ALint> BestResampler() {
+        if (!alIsExtensionPresent("AL_SOFT_source_resampler")) return std::nullopt;
+        const ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+        if (count <= 0) return std::nullopt;
+        return count - 1;
     }
 
     Buffer& BufferOf(const std::shared_ptr<const AudioClip>& clip) {
@@ -152,6 +167,7 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::unique_ptr<WavWriter> recording_;
+    std::optional<ALint> resampler_;
     double samplesDue_ = 0;
     std::map<std::weak_ptr<const AudioClip>, Buffer, std::owner_less<>> buffers_;
     std::map<Voice, Playing> voices_;

@@ -99,6 +99,21 @@ TEST_F(AudioTest, TheMixFollowsDelayMixersAndListener) {
     EXPECT_NEAR(MixLevel(2.2f), MixLevel(1.2f), 0.002f);
 }
 
+TEST_F(AudioTest, ARaisedPitchLeavesOutWhatItLiftsPastTheTopOfTheMix) {
+    Record();
+    const Ref<AudioSource> source = Source();
+    source->pitch = 1.9f;
+    // At 1.9 times, 1 kHz stays well inside the mix, and 14 kHz would be 26.6 kHz: past the 22.05 kHz at its top.
+    source->clip = Sound(-10, [](float time) { return std::sin(2 * kPi * 1000 * time); });
+    source->Play();
+    Play(0.4f);
+    source->clip = Sound(-10, [](float time) { return std::sin(2 * kPi * 14000 * time); });
+    source->Play();
+    Play(0.4f);
+    EXPECT_GT(MixLevel(0.1f), 0.05f);
+    EXPECT_LT(MixLevel(0.5f), MixLevel(0.1f) / 100);
+}
+
 TEST_F(AudioTest, TheLiveMicrophoneTellsQuietSpeechFromHissAndIsNotHeard) {
     EXPECT_FALSE(Microphone::Start(10, kRate));
     Record();
