@@ -35,7 +35,10 @@ vec4 Picture() {
 }
 
 #if LIT
-in vec2 shineAndFog;
+in float shine;
+#endif
+#if FOGGED
+in float fog;
 uniform vec4 fogColor;
 #endif
 
@@ -51,8 +54,10 @@ vec4 Shade();
 void main() {
     vec4 color = Shade();
 #if LIT
-    color.rgb = mix(color.rgb, vec3(color.a), shineAndFog.x);
-    color.rgb = mix(color.rgb, fogColor.rgb * color.a, clamp(shineAndFog.y, 0.0, 1.0) * fogColor.a);
+    color.rgb = mix(color.rgb, vec3(color.a), shine);
+#endif
+#if FOGGED
+    color.rgb = mix(color.rgb, fogColor.rgb * color.a, clamp(fog, 0.0, 1.0) * fogColor.a);
 #endif
 #if MASKED
     vec2 inBox = step(vec2(0.0), maskPlace) * step(maskPlace, vec2(1.0));

@@ -21,8 +21,11 @@ uniform vec4 meshColor[COPIES];
 uniform float gloss;
 uniform vec3 eye;
 uniform vec3 toLight;
+out float shine;
+#if FOGGED
 uniform vec2 fogRange;
-out vec2 shineAndFog;
+out float fog;
+#endif
 
 const vec3 kShade = vec3(0.70, 0.60, 0.86);
 const vec3 kLight = vec3(1.04, 1.02, 0.98);
@@ -45,8 +48,10 @@ void main() {
     float facing = max(dot(normal, normalize(toLight + toEye)), 0.0), square = facing * facing;
     float fourth = square * square, highlight = fourth * fourth * fourth * square;
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0), rim = edge * edge * edge;
-    float depth = (worldToClip * world).w;
-    shineAndFog = vec2(gloss * (highlight + 0.3 * rim), (depth - fogRange.x) / (fogRange.y - fogRange.x));
+    shine = gloss * (highlight + 0.3 * rim);
+#if FOGGED
+    fog = ((worldToClip * world).w - fogRange.x) / (fogRange.y - fogRange.x);
+#endif
 #else
     place = vertexPlace;
 #endif

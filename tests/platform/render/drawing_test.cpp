@@ -346,6 +346,21 @@ TEST_F(Drawing, CopiesOfAMeshShareACallAndKeepTheirOwnPlacesAndColours) {
     EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 2);
 }
 
+TEST_F(Drawing, FogFollowsTheDepthOfEachPartOfAMesh) {
+    Make(R"(children:
+  - {at: [0, 0, -10], Camera: {orthographic: false, background: "#000", fog: "#0f0", fogRange: [15, 25]}}
+  - {at: [-3, 1], MeshRenderer: {shapes: [{box: [2, 2, 2]}], color: "#f00"}}
+  - {at: [4, 5, 20], MeshRenderer: {shapes: [{box: [2, 2, 2]}], color: "#f00"}}
+  - {at: [0, -3, 2], scale: [1, 1, 10], MeshRenderer: {shapes: [{box: [4, 0.2, 2]}], color: "#f00"}}
+)");
+    const auto greenShare = [](Rgba seen) { return seen.g / std::max(1.0f, float(seen.r) + float(seen.g)); };
+    EXPECT_LT(greenShare(Seen({-3, 1, -1})), 0.05f) << "before the fog";
+    EXPECT_GT(greenShare(Seen({4, 5, 19})), 0.95f) << "past its end";
+    // The slab's middle is before the fog and its far end in it.
+    EXPECT_LT(greenShare(Seen({0, -2.9f, -6})), 0.05f);
+    EXPECT_NEAR(greenShare(Seen({0, -2.9f, 11})), 0.6f, 0.1f);
+}
+
 /// An opaque rectangle over the whole screen hides the passes and batches before it; one that lets them through does
 /// not.
 TEST_F(Drawing, WhatAWholeScreenOpaqueRectangleHidesIsNotDrawn) {

@@ -1,5 +1,6 @@
 #include "platform/render/gl/device.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <ranges>
 
@@ -30,6 +31,20 @@ void SetBlend(Blend blend) {
         case Blend::Add: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     }
+}
+
+/// Whether some copy of a mesh reaches past where its camera's fog begins. The fog follows the depth, the clip space's
+/// w, which is affine in a copy's own space, so the mesh's box bounds it exactly.
+bool ReachesFog(const DrawList::Batch& batch, const View& view) {
+    if (!batch.mesh || view.fog.color.a <= 0) return false;
+    const Vec4 depthRow = glm::row(view.worldToClip, 3);
+    const Vec3 low = batch.mesh->Min(), high = batch.mesh->Max();
+    return std::ranges::any_of(batch.copies, [&](const DrawList::Batch::Copy& copy) {
+        const Vec4 along = depthRow * copy.world;
+        float deepest = along.w;
+        for (int axis = 0; axis < 3; ++axis) deepest += std::max(along[axis] * low[axis], along[axis] * high[axis]);
+        return deepest > view.fog.range.x;
+    });
 }
 
 void SetUniform(GLint location, int components, const Vec4& value) {
@@ -101,7 +116,7 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
                 continue;
             }
             ++drawCalls_;
-            const Program& program = UseProgram(batch);
+            const Program& program = UseProgram(batch, pass.view);
             glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
             ApplyState(batch, program);
             if (batch.mesh) {
@@ -143,7 +158,11 @@ void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
 
 void Device::WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t filledSlots, uint32_t madeSlots) {
     for (const bool masked : {false, true})
-        warming_.push_back({shader, {false, true, masked, filledSlots}, true, Warming::Picture::Page, madeSlots});
+        warming_.push_back({shader,
+                            {.textured = true, .masked = masked, .filledSlots = filledSlots},
+                            true,
+                            Warming::Picture::Page,
+                            madeSlots});
 }
 
 void Device::WarmSome() {
@@ -238,7 +257,7 @@ const DrawList::Batch* Device::BackdropUnder(const DrawList& list, size_t firstS
 
 void Device::DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset) {
     ++drawCalls_;
-    const Program& program = UseProgram(batch);
+    const Program& program = UseProgram(batch, view);
     glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(view.worldToClip));
     ApplyState(batch, program);
     glDisable(GL_DEPTH_TEST);
@@ -284,9 +303,10 @@ void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNoth
     }
 }
 
-const Program& Device::UseProgram(const DrawList::Batch& batch) {
+const Program& Device::UseProgram(const DrawList::Batch& batch, const View& view) {
     const DrawStyle& style = batch.state.style;
-    Features features{batch.mesh != nullptr, style.texture != nullptr, batch.state.mask != nullptr};
+    Features features{batch.mesh != nullptr, style.texture != nullptr, batch.state.mask != nullptr,
+                      ReachesFog(batch, view)};
     if (style.material) {
         features.filledSlots = style.material->ReadSlots();
     } else if (!plainShader_) {

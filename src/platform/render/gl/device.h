@@ -83,7 +83,7 @@ private:
     void DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset);
     /// Copies the frame as it stands into a target of its size, which is then known to be opaque.
     void CopyFrameInto(const Texture& target);
-    const Program& UseProgram(const DrawList::Batch& batch);
+    const Program& UseProgram(const DrawList::Batch& batch, const View& view);
     void BindTexture(int unit, const Texture& texture);
     void BindPicture(int unit, GLint frame, const Sprite& picture);
     void ApplyState(const DrawList::Batch& batch, const Program& program);

@@ -14,6 +14,8 @@ struct Features {
     bool lit = false;
     bool textured = false;
     bool masked = false;
+    /// Whether some of a mesh may lie in its camera's fog.
+    bool fogged = false;
     uint32_t filledSlots = 0;
 
     auto operator<=>(const Features&) const = default;
