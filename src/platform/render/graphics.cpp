@@ -121,8 +121,11 @@ void Graphics::AddPass(const View& view, const Camera* camera, const Renderer* u
         const int order = static_cast<int>(renderer->sortingLayer) * kOrdersPerLayer + renderer->order;
         // Rounded, so that things at one depth keep their order while they move.
         const float distance = std::round(glm::dot(renderer->Owner().Position() - view.position, forward) * 1000);
+        // Solid meshes go nearest first, so that the depth test spares the shading of what they hide.
+        const bool solid = renderer->IsSolid();
         items_.push_back({renderer, groupOwners_.empty() ? nullptr : GroupAround(*renderer, groupOwners_),
-                          renderer->IsSolid() ? std::numeric_limits<int>::min() : order, distance, renderer->serial_});
+                          solid ? std::numeric_limits<int>::min() : order, solid ? -distance : distance,
+                          renderer->serial_});
     }
     std::ranges::sort(items_, [](const Item& a, const Item& b) {
         return std::tie(a.group, a.layerAndOrder, b.distance, a.serial) <

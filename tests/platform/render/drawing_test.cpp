@@ -346,6 +346,22 @@ TEST_F(Drawing, CopiesOfAMeshShareACallAndKeepTheirOwnPlacesAndColours) {
     EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 2);
 }
 
+TEST_F(Drawing, SolidMeshesComeNearestFirstAndSeeThroughOnesFarthestFirst) {
+    Make(R"(children:
+  - {at: [0, 0, -10], Camera: {orthographic: false}}
+  - {at: [0, 0, 8], MeshRenderer: {shapes: [{box: [1, 1, 1]}]}}
+  - {at: [0, 0, 2], MeshRenderer: {shapes: [{sphere: 1}]}}
+  - {at: [2, 0, 1], MeshRenderer: {shapes: [{box: [1, 1, 1]}], color: "#ffffff88"}}
+  - {at: [2, 0, 6], MeshRenderer: {shapes: [{sphere: 1}], color: "#ffffff88"}}
+)");
+    std::vector<float> depths;
+    for (const DrawList::Batch& batch : Use<Graphics>().BuildDrawList().Batches()) {
+        if (batch.mesh) depths.push_back(batch.copies.front().world[3].z);
+    }
+    // The depth test then spares the shading of what the near ones hide.
+    EXPECT_EQ(depths, (std::vector<float>{2, 8, 6, 1}));
+}
+
 TEST_F(Drawing, FogFollowsTheDepthOfEachPartOfAMesh) {
     Make(R"(children:
   - {at: [0, 0, -10], Camera: {orthographic: false, background: "#000", fog: "#0f0", fogRange: [15, 25]}}
