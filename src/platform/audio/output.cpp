@@ -188,7 +188,13 @@ std::unique_ptr<AudioOutput> Open(ALCdevice* device, const ALCint* attributes, s
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
     auto output = [] {
         const QuietSoundDrivers quiet;
-        return Open(alcOpenDevice(nullptr), nullptr, nullptr);
+        ALCdevice* device = alcOpenDevice(nullptr);
+        // Nothing in the game has a place around the listener, so headphones get the mix as it was made. The sound
+        // library would otherwise filter it for headphones that it finds, taking the music's two sides partly into
+        // each ear and its tone up and down by a few decibels.
+        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        const bool canAsk = device && alcIsExtensionPresent(device, "ALC_SOFT_HRTF");
+        return Open(device, canAsk ? attributes : nullptr, nullptr);
     }();
     if (!output) log::Info("No sound card: playing in silence");
     return output;
