@@ -22,24 +22,46 @@ constexpr int kRecordingChannels = 2;
 /// A longer clip takes more than a few milliseconds to decode, so a worker does it and it starts a moment late.
 constexpr float kLongClipSeconds = 4;
 
+/// The sound library's device and its context, together.
+struct Card {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool tellsWhenLost = false;
+};
+
+/// Takes over the device. An empty card when there is none or it cannot mix.
+Card Connect(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return {};
+    if (ALCcontext* context = alcCreateContext(device, attributes))
+        return {device, context, alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_TRUE};
+    alcCloseDevice(device);
+    return {};
+}
+
+/// The system's sound card.
+Card OpenSoundCard() {
+    const QuietSoundDrivers quiet;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    // Nothing in the game has a place around the listener, so headphones get the mix as it was made. The sound
+    // library would otherwise filter it for headphones that it finds, taking the music's two sides partly into each
+    // ear and its tone up and down by a few decibels.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const bool canAsk = device && alcIsExtensionPresent(device, "ALC_SOFT_HRTF");
+    return Connect(device, canAsk ? attributes : nullptr);
+}
+
 class OpenAlOutput : public AudioOutput {
 public:
-    /// Takes over the device and the context. With a `recording` the device is a loopback one.
-    OpenAlOutput(ALCdevice* device, ALCcontext* context, std::unique_ptr<WavWriter> recording)
-        : device_(device), context_(context), recording_(std::move(recording)) {
+    /// Takes over the card. With a `recording` its device is a loopback one.
+    OpenAlOutput(Card card, std::unique_ptr<WavWriter> recording) : card_(card), recording_(std::move(recording)) {
         MakeCurrent();
         resampler_ = BestResampler();
     }
 
-    ~OpenAlOutput() override {
-        StopAll();
-        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
-        alcCloseDevice(device_);
-    }
+    ~OpenAlOutput() override { Close(); }
 
     Voice Start(std::shared_ptr<const AudioClip> clip, double offset, Tone tone) override {
+        if (!card_.context) return 0;
         MakeCurrent();
         Playing playing{.buffer = &BufferOf(clip), .offset = offset, .tone = tone};
         alGenSources(1, &playing.source);
@@ -69,7 +91,8 @@ public:
         while (!voices_.empty()) Stop(voices_.begin()->first);
     }
 
-    void Advance(double seconds) override {
+    bool Advance(double seconds) override {
+        if (!recording_ && !Connected()) return Reconnect(seconds);
         MakeCurrent();
         if (recording_) Record(seconds);
         for (auto next = voices_.begin(); next != voices_.end();) {
@@ -80,9 +103,13 @@ public:
             if (state == AL_STOPPED) Stop(voice);
         }
         DropUnusedBuffers();
+        return true;
     }
 
 private:
+    /// How often a lost card is looked for again.
+    static constexpr double kSecondsBetweenLooks = 1;
+
     struct Buffer {
         ALuint name = 0;
         SoundFormat format;
@@ -98,7 +125,46 @@ private:
     };
 
     void MakeCurrent() {
-        if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+        if (alcGetCurrentContext() != card_.context) alcMakeContextCurrent(card_.context);
+    }
+
+    /// A card that goes, such as headphones that are unplugged or lose their wireless link, stops every voice for
+    /// good, and the system may offer another.
+    bool Connected() const {
+        ALCint connected = card_.device ? 1 : 0;
+        if (card_.tellsWhenLost) alcGetIntegerv(card_.device, ALC_CONNECTED, 1, &connected);
+        return connected != 0;
+    }
+
+    /// Lets the lost card go and opens the system's card now, or once a look is due while there is none. Every voice
+    /// is gone, so it always answers false.
+    bool Reconnect(double seconds) {
+        if (card_.device) {
+            log::Warn("The sound card was lost; looking for another");
+            Close();
+            secondsUnlooked_ = kSecondsBetweenLooks;
+        }
+        secondsUnlooked_ += seconds;
+        if (secondsUnlooked_ < kSecondsBetweenLooks) return false;
+        secondsUnlooked_ = 0;
+        card_ = OpenSoundCard();
+        if (card_.device) {
+            log::Info("Playing on the sound card again");
+            MakeCurrent();
+            resampler_ = BestResampler();
+        }
+        return false;
+    }
+
+    void Close() {
+        if (!card_.device) return;
+        StopAll();
+        for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+        buffers_.clear();
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(card_.context);
+        alcCloseDevice(card_.device);
+        card_ = {};
     }
 
     /// The library's own choice interpolates between neighbouring samples. A raised pitch, such as a pet's voice, then
@@ -160,44 +226,29 @@ private:
         if (count <= 0) return;
         samplesDue_ -= count;
         Pcm mix(static_cast<size_t>(count) * kRecordingChannels);
-        alcRenderSamplesSOFT(device_, mix.data(), count);
+        alcRenderSamplesSOFT(card_.device, mix.data(), count);
         recording_->Append(mix);
     }
 
-    ALCdevice* device_;
-    ALCcontext* context_;
+    Card card_;
     std::unique_ptr<WavWriter> recording_;
     std::optional<ALint> resampler_;
     double samplesDue_ = 0;
+    double secondsUnlooked_ = 0;
     std::map<std::weak_ptr<const AudioClip>, Buffer, std::owner_less<>> buffers_;
     std::map<Voice, Playing> voices_;
     Voice lastVoice_ = 0;
 };
 
-std::unique_ptr<AudioOutput> Open(ALCdevice* device, const ALCint* attributes, std::unique_ptr<WavWriter> recording) {
-    if (!device) return nullptr;
-    if (ALCcontext* context = alcCreateContext(device, attributes)) {
-        return std::make_unique<OpenAlOutput>(device, context, std::move(recording));
-    }
-    alcCloseDevice(device);
-    return nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    auto output = [] {
-        const QuietSoundDrivers quiet;
-        ALCdevice* device = alcOpenDevice(nullptr);
-        // Nothing in the game has a place around the listener, so headphones get the mix as it was made. The sound
-        // library would otherwise filter it for headphones that it finds, taking the music's two sides partly into
-        // each ear and its tone up and down by a few decibels.
-        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-        const bool canAsk = device && alcIsExtensionPresent(device, "ALC_SOFT_HRTF");
-        return Open(device, canAsk ? attributes : nullptr, nullptr);
-    }();
-    if (!output) log::Info("No sound card: playing in silence");
-    return output;
+    const Card card = OpenSoundCard();
+    if (!card.device) {
+        log::Info("No sound card: playing in silence");
+        return nullptr;
+    }
+    return std::make_unique<OpenAlOutput>(card, nullptr);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder(const std::filesystem::path& wav) {
@@ -210,9 +261,9 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder(const std::filesystem::pa
                                  kRecordingFrequency,
                                  0};
     const QuietSoundDrivers quiet;
-    auto output = Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes, std::move(recording));
-    if (!output) throw std::runtime_error("The sound library cannot mix into a file");
-    return output;
+    const Card card = Connect(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    if (!card.device) throw std::runtime_error("The sound library cannot mix into a file");
+    return std::make_unique<OpenAlOutput>(card, std::move(recording));
 }
 
 }  // namespace nuvi

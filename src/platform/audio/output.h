@@ -32,8 +32,9 @@ public:
     virtual void Adjust(Voice voice, Tone tone) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual void StopAll() = 0;
-    /// Called once a frame with the real time that it took.
-    virtual void Advance(double seconds) = 0;
+    /// Called once a frame with the real time that it took. False when every voice started before is gone, as when
+    /// the sound card was lost; those that should go on are to be started again.
+    virtual bool Advance(double seconds) = 0;
 };
 
 }  // namespace nuvi

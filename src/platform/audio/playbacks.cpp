@@ -60,7 +60,9 @@ void Playbacks::Move() {
 }
 
 void Playbacks::MakeHeard() {
-    output_->Advance(Time::RealElapsed() - std::exchange(heardUntil_, Time::RealElapsed()));
+    if (!output_->Advance(Time::RealElapsed() - std::exchange(heardUntil_, Time::RealElapsed()))) {
+        for (Playback& playback : all_) playback.voice.reset();
+    }
     for (Playback& playback : all_) {
         if (playback.voice) {
             output_->Adjust(*playback.voice, ToneOf(playback));

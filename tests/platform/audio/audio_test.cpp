@@ -114,6 +114,44 @@ TEST_F(AudioTest, ARaisedPitchLeavesOutWhatItLiftsPastTheTopOfTheMix) {
     EXPECT_LT(MixLevel(0.5f), MixLevel(0.1f) / 100);
 }
 
+/// Takes note of what starts on it, and loses every voice when told to, as a sound card that goes away does.
+class LosingOutput : public AudioOutput {
+public:
+    struct Started {
+        double offset;
+        bool loop;
+    };
+    std::vector<Started> started;
+    bool loseAll = false;
+
+    Voice Start(std::shared_ptr<const AudioClip>, double offset, Tone tone) override {
+        started.push_back({offset, tone.loop});
+        return static_cast<Voice>(started.size());
+    }
+    void Adjust(Voice, Tone) override {}
+    void Stop(Voice) override {}
+    void StopAll() override {}
+    bool Advance(double) override { return !std::exchange(loseAll, false); }
+};
+
+TEST_F(AudioTest, WhatPlaysWhenTheSoundCardIsLostStartsAgainWhereItStands) {
+    LosingOutput output;
+    setup.audio = &output;
+    Restart();
+    const Ref<AudioSource> music = Source();
+    music->clip = Sound(-20, Vowel);
+    music->loop = true;
+    music->Play();
+    Play(1.25f);
+    ASSERT_EQ(output.started.size(), 1u);
+    output.loseAll = true;
+    Play(0.1f);
+    ASSERT_EQ(output.started.size(), 2u);
+    EXPECT_NEAR(output.started[1].offset, 0.26, 0.03) << "a quarter into its second time round";
+    EXPECT_TRUE(output.started[1].loop);
+    Unplug();
+}
+
 TEST_F(AudioTest, TheLiveMicrophoneTellsQuietSpeechFromHissAndIsNotHeard) {
     EXPECT_FALSE(Microphone::Start(10, kRate));
     Record();
