@@ -34,7 +34,7 @@ vec4 Picture() {
 #endif
 }
 
-#if LIT
+#if LIT && !PLAIN_MESH
 in float shine;
 #endif
 #if FOGGED
@@ -53,7 +53,7 @@ vec4 Shade();
 
 void main() {
     vec4 color = Shade();
-#if LIT
+#if LIT && !PLAIN_MESH
     color.rgb = mix(color.rgb, vec3(color.a), shine);
 #endif
 #if FOGGED

@@ -59,5 +59,9 @@ void main() {
     maskPlace = (worldToMask * world).xy;
 #endif
     tint = vec4(color.rgb * color.a, color.a);
+#if PLAIN_MESH
+    // Its colour is the tint alone, so the shine goes in here, which spares the software renderer a step a pixel.
+    tint.rgb = mix(tint.rgb, vec3(tint.a), shine);
+#endif
     gl_Position = worldToClip * world;
 }

@@ -306,7 +306,7 @@ void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNoth
 const Program& Device::UseProgram(const DrawList::Batch& batch, const View& view) {
     const DrawStyle& style = batch.state.style;
     Features features{batch.mesh != nullptr, style.texture != nullptr, batch.state.mask != nullptr,
-                      ReachesFog(batch, view)};
+                      ReachesFog(batch, view), batch.mesh && !style.texture && !style.material};
     if (style.material) {
         features.filledSlots = style.material->ReadSlots();
     } else if (!plainShader_) {

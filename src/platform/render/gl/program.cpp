@@ -42,8 +42,8 @@ std::string Declarations(const Shader& shader, Features features) {
 Program::Program(const Shader& shader, Features features) : id(glCreateProgram()), features(features) {
     const std::string head = fmt::format(
         "#version 300 es\nprecision highp float;\n#define LIT {:d}\n#define TEXTURED {:d}\n#define MASKED {:d}\n"
-        "#define FOGGED {:d}\n#define COPIES {}\n",
-        features.lit, features.textured, features.masked, features.fogged, kCopiesACall);
+        "#define FOGGED {:d}\n#define PLAIN_MESH {:d}\n#define COPIES {}\n",
+        features.lit, features.textured, features.masked, features.fogged, features.plainMesh, kCopiesACall);
     Attach(id, GL_VERTEX_SHADER, head + ReadShaderFile("common.vert"), "common.vert");
     Attach(id, GL_FRAGMENT_SHADER,
            head + ReadShaderFile("common.glsl") + Declarations(shader, features) + "#line 1\n" + shader.body,

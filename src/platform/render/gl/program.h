@@ -16,6 +16,8 @@ struct Features {
     bool masked = false;
     /// Whether some of a mesh may lie in its camera's fog.
     bool fogged = false;
+    /// A mesh with neither a picture nor a material, whose colour is its tint alone.
+    bool plainMesh = false;
     uint32_t filledSlots = 0;
 
     auto operator<=>(const Features&) const = default;
