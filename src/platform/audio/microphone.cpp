@@ -7,6 +7,10 @@ namespace {
 
 MicrophoneDevice* Device() { return Run::Current().Setup().microphone; }
 
+/// A microphone that has begun to hear and then brings nothing for so long, such as one unplugged or a headset that
+/// lost its wireless link, is gone: its capture ends with what it heard.
+constexpr double kLongestSilentDevice = 1;
+
 }  // namespace
 
 class Microphone::Capture : public System {
@@ -17,7 +21,13 @@ public:
 
     void OnPhase(Phase phase) override {
         if (phase != Phase::Deliver || !clip) return;
+        const int before = clip->CapturedCount();
         Device()->Read(clip->samples_);
+        if (clip->CapturedCount() > before) {
+            lastHeard_ = Time::RealElapsed();
+        } else if (before > 0 && Time::RealElapsed() - lastHeard_ > kLongestSilentDevice) {
+            return End();
+        }
         if (clip->CapturedCount() < clip->SampleCount()) return;
         clip->samples_.resize(clip->SampleCount());
         End();
@@ -26,6 +36,9 @@ public:
     void End() {
         if (std::exchange(clip, nullptr)) Device()->Stop();
     }
+
+private:
+    double lastHeard_ = 0;
 };
 
 bool Microphone::Exists() { return Device() != nullptr; }

@@ -16,8 +16,8 @@ public:
     /// Empty when there is none.
     static std::string Name();
 
-    /// Captures into a new mono clip, which fills at the start of each later frame, until it is full or `End` is
-    /// called. Null when there is no microphone, or it refuses.
+    /// Captures into a new mono clip, which fills at the start of each later frame, until it is full, `End` is called
+    /// or the microphone, once it has begun, brings nothing for a second. Null when there is none, or it refuses.
     static Asset<AudioClip> Start(int seconds, int frequency);
     static void End();
     static bool IsCapturing();

@@ -172,5 +172,35 @@ TEST_F(AudioTest, TheLiveMicrophoneTellsQuietSpeechFromHissAndIsNotHeard) {
     EXPECT_LT(MixLevel(0.2f), 1e-4f);
 }
 
+/// Hears a hum, a frame's worth at each read, until it is unplugged.
+class UnpluggedMicrophone : public MicrophoneDevice {
+public:
+    bool plugged = true;
+
+    std::string Name() const override { return "Headset"; }
+    bool Start(int) override { return true; }
+    void Read(Pcm& samples) override {
+        if (plugged) samples.resize(samples.size() + kRate / 60, 1000);
+    }
+    void Stop() override {}
+};
+
+TEST_F(AudioTest, AMicrophoneThatGoesEndsItsCaptureWithWhatItHeard) {
+    UnpluggedMicrophone headset;
+    setup.microphone = &headset;
+    Restart();
+    const Asset<AudioClip> clip = Microphone::Start(10, kRate);
+    Play(0.5f);
+    headset.plugged = false;
+    const int heard = clip->CapturedCount();
+    Play(0.9f);
+    EXPECT_TRUE(Microphone::IsCapturing()) << "a short gap is not the end";
+    Play(0.2f);
+    EXPECT_FALSE(Microphone::IsCapturing());
+    EXPECT_EQ(clip->CapturedCount(), heard);
+    EXPECT_GT(heard, kRate / 3);
+    Unplug();
+}
+
 }  // namespace
 }  // namespace nuvi
