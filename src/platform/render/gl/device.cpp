@@ -149,7 +149,7 @@ void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
             for (const Warming::Picture picture : {Page, Bitmap, SquareBitmap, None}) {
                 for (const bool blended : {true, false}) {
                     if (blended || !masked)
-                        warming_.push_back({shader, {false, picture != None, masked}, blended, picture});
+                        warming_.push_back({shader, {.textured = picture != None, .masked = masked}, blended, picture});
                 }
             }
         }
@@ -305,8 +305,11 @@ void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNoth
 
 const Program& Device::UseProgram(const DrawList::Batch& batch, const View& view) {
     const DrawStyle& style = batch.state.style;
-    Features features{batch.mesh != nullptr, style.texture != nullptr, batch.state.mask != nullptr,
-                      ReachesFog(batch, view), batch.mesh && !style.texture && !style.material};
+    Features features{.lit = batch.mesh != nullptr,
+                      .textured = style.texture != nullptr,
+                      .masked = batch.state.mask != nullptr,
+                      .fogged = ReachesFog(batch, view),
+                      .plainMesh = batch.mesh && !style.texture && !style.material};
     if (style.material) {
         features.filledSlots = style.material->ReadSlots();
     } else if (!plainShader_) {
