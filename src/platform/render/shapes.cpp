@@ -24,7 +24,9 @@ Vec2 RightOf(Vec2 direction) { return glm::normalize(Vec2(direction.y, -directio
 void AddArc(Outline& outline, Vec2 center, float radius, float fromDegrees, float toDegrees, int steps) {
     for (int i = 0; i <= steps; ++i) {
         const float angle = glm::radians(glm::mix(fromDegrees, toDegrees, static_cast<float>(i) / steps));
-        const Vec2 normal(std::cos(angle), std::sin(angle));
+        Vec2 normal(std::cos(angle), std::sin(angle));
+        // A pole lies on the axis itself, so that the triangles that meet there have no area and are left out.
+        if (std::abs(normal.x) < 1e-6f) normal = {0, normal.y > 0 ? 1 : -1};
         outline.push_back({center + normal * radius, normal});
     }
 }

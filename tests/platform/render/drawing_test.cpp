@@ -313,6 +313,23 @@ TEST(Shapes, ARoundedCornerTakesStepsByItsSizeUpToAFew) {
     }
 }
 
+TEST(Shapes, NoTriangleIsWithoutArea) {
+    for (const Shape& shape :
+         {Shape{.sphere = 1, .segments = 8}, Shape{.capsule = {0.5f, 2}}, Shape{.cylinder = {1, 2}},
+          Shape{.cone = {1, 2}}, Shape{.lathe = {{0, 0}, {1, 0}, {0, 1}}}}) {
+        const Mesh mesh = BuildMesh(std::span(&shape, 1));
+        const auto& vertices = mesh.Vertices();
+        const auto& indices = mesh.Indices();
+        size_t flat = 0;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                       c = vertices[indices[i + 2]].position;
+            flat += glm::length(glm::cross(b - a, c - a)) < 1e-5f;
+        }
+        EXPECT_EQ(flat, 0u) << "of " << indices.size() / 3 << " triangles";
+    }
+}
+
 TEST(Shapes, SlicesOfOneOutlineLeaveOutTheEndsWhereTheyMeet) {
     const auto triangles = [](std::vector<Shape> shapes) { return BuildMesh(shapes).Indices().size() / 3; };
     const Shape whole{.torus = {1, 0.3f}};
