@@ -93,7 +93,7 @@ Sequence UIManager::SettingsED(bool open) {
 }
 
 void UIManager::CheckSettingsInputName() {
-    // No name yet is an empty field, which shows her own name as a hint, in no language.
+    // No name yet is an empty field under the hint, so that what the child types is the whole name.
     const std::string name = Prefs().GetString(key::kName, key::kNoName);
     InputName->text = name == key::kNoName ? "" : name;
 }
