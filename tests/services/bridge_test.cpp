@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
@@ -41,6 +43,36 @@ TEST_F(Bridge, AVideoPaysWhenTheHostSaysSoOrAtOnceWithoutOne) {
     EnterHouse();
     Ads::ShowVideo("SleepPotionAd");
     EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
+}
+
+TEST_F(Bridge, AHostThatFailsInAnyWayIsTakenForNone) {
+    struct FailingHost : Host {
+        void Call(const std::string&, const std::vector<HostArgument>&) override { throw std::runtime_error("gone"); }
+        bool HasPermission(const std::string&) override { throw 1; }
+        void RequestPermission(const std::string&) override { throw 1; }
+        bool IsAppInstalled(const std::string&) override { throw std::runtime_error("no package manager"); }
+        bool LaunchApp(const std::string&) override { throw 1; }
+        void OpenUrl(const std::string&) override { throw 1; }
+    };
+    static FailingHost failing;  // The run calls it up to its end, after the test's body.
+    setup.host = &failing;
+    Restart();
+    StoreNeeds(60, 60, 60, 10);
+    EnterHouse();
+    ASSERT_EQ(house::Needs().Of(Need::Energy), 10);
+    Ads::ShowVideo("SleepPotionAd");
+    Play(0.5f);
+    EXPECT_EQ(house::Needs().Of(Need::Energy), 60);
+    Ads::AskForRecordingPremission();
+    Frames();
+    EXPECT_FALSE(Ads::hasRecPremission);
+
+    const Ref<Object> card =
+        Make("{Text: '', CrossPromoManager: {CrossPromoPanel: ., ButtonText: ., CurrentCross: {CrossPromos: [a, b]}}}");
+    Frames();
+    EXPECT_EQ(card->Get<Text>()->text, "Install");
+    card->Get<CrossPromoManager>()->OpenURL("store");
+    card->Get<CrossPromoManager>()->OpenApp();
 }
 
 // Each key is answered where its offer stands, before anything of the offer has been chosen: a stray answer pays

@@ -35,6 +35,31 @@ void Host::Answer(std::string name, std::string text) {
     Use<HostAnswers>().waiting.emplace_back(std::move(name), std::move(text));
 }
 
+template <class Result>
+Result AskHost(const char* what, const std::function<Result(Host&)>& ask, Result otherwise) {
+    Host* const host = Host::Current();
+    if (!host) return otherwise;
+    try {
+        return ask(*host);
+    } catch (const std::exception& error) {
+        log::Debug("The host call {} failed: {}", what, error.what());
+    } catch (...) {
+        log::Debug("The host call {} failed", what);
+    }
+    return otherwise;
+}
+template bool AskHost(const char*, const std::function<bool(Host&)>&, bool);
+
+bool TellHost(const char* what, const std::function<void(Host&)>& tell) {
+    return AskHost<bool>(
+        what,
+        [&tell](Host& host) {
+            tell(host);
+            return true;
+        },
+        false);
+}
+
 std::string DescribeCall(const std::string& method, const std::vector<HostArgument>& arguments) {
     std::string line = method;
     for (const HostArgument& argument : arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     virtual bool LaunchApp(const std::string& package) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
 };
+
+/// Asks the current host through `ask`, and gives what it answers. Without a host, or when the call fails in any way,
+/// which is logged under `what`, it gives `otherwise`.
+template <class Result>
+Result AskHost(const char* what, const std::function<Result(Host&)>& ask, Result otherwise);
+extern template bool AskHost(const char*, const std::function<bool(Host&)>&, bool);
+
+/// As AskHost, for a call that answers nothing: false when there was no host or the call failed.
+bool TellHost(const char* what, const std::function<void(Host&)>& tell);
 
 /// A call as one line: its name, and its arguments after blanks.
 std::string DescribeCall(const std::string& method, const std::vector<HostArgument>& arguments);

@@ -21,7 +21,10 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-bool MayRecord() { return Host::Current() && Host::Current()->HasPermission(kRecordPermission); }
+bool MayRecord() {
+    return AskHost<bool>(
+        "HasPermission", [](Host& host) { return host.HasPermission(kRecordPermission); }, false);
+}
 
 void GrantMicrophone() {
     Ads::hasRecPremission = true;
@@ -58,14 +61,7 @@ Sequence Ads::Poll() {
 }
 
 bool Ads::CallHost(const std::string& method, const std::vector<HostArgument>& arguments) {
-    if (!Host::Current()) return false;
-    try {
-        Host::Current()->Call(method, arguments);
-        return true;
-    } catch (const std::exception& error) {
-        log::Debug("The host call {} failed: {}", method, error.what());
-        return false;
-    }
+    return TellHost(method.c_str(), [&](Host& host) { host.Call(method, arguments); });
 }
 
 void Ads::ShowVideo(const std::string& key) {
@@ -129,8 +125,8 @@ void Ads::AskForRecordingPremission() {
         GrantMicrophone();
         log::Debug("Microphone permission has been granted.");
     } else {
-        Host::Current()->RequestPermission(kRecordPermission);
-        CalledRequestPermission = true;
+        CalledRequestPermission =
+            TellHost("RequestPermission", [](Host& host) { host.RequestPermission(kRecordPermission); });
     }
 }
 

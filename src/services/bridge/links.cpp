@@ -45,7 +45,7 @@ std::string InEnglish(const std::string& url) {
 }
 
 void OpenUrl(const std::string& url) {
-    if (!url.empty() && Host::Current()) Host::Current()->OpenUrl(url);
+    if (!url.empty()) TellHost("OpenUrl", [&url](Host& host) { host.OpenUrl(url); });
 }
 
 void ShownIfConfigured::Describe(Schema<ShownIfConfigured>& schema) { NUVI_FIELDS(schema, setting, file); }

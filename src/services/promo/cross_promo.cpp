@@ -53,12 +53,16 @@ void CrossPromoManager::Call() {
     LoadCross();
 }
 
-bool CrossPromoManager::IsAppInstalled() const { return Host::Current() && Host::Current()->IsAppInstalled(App().URL); }
+bool CrossPromoManager::IsAppInstalled() const {
+    return AskHost<bool>(
+        "IsAppInstalled", [this](Host& host) { return host.IsAppInstalled(App().URL); }, false);
+}
 
 void CrossPromoManager::OpenApp() const {
     if (!Host::Current()) return;
-    log::Debug("{}",
-               Host::Current()->LaunchApp(App().URL) ? "Aplikacija je pokrenuta." : "Ne mogu da pokrenem aplikaciju.");
+    const bool launched = AskHost<bool>(
+        "LaunchApp", [this](Host& host) { return host.LaunchApp(App().URL); }, false);
+    log::Debug("{}", launched ? "Aplikacija je pokrenuta." : "Ne mogu da pokrenem aplikaciju.");
 }
 
 void CrossPromoManager::OpenURL(const std::string& url) const { OpenUrl(url); }
