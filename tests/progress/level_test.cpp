@@ -69,6 +69,40 @@ TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
     }
 }
 
+TEST_F(Level, AWheelRowOfNoKnownKindPaysNothing) {
+    const auto bought = [] {
+        return std::ranges::count_if(Saves().All(),
+                                     [](const auto& entry) { return entry.first.find("Asset") != std::string::npos; });
+    };
+    Saves().SetInt("Level", 11);
+    EnterHouse();
+    SpinnerControl& wheel = *SpinnerControl::instance;
+    wheel.ListWhatGet.fill({1, 10});
+    int before = PrefsSave::Coins();
+    wheel.SpinnerED(true);
+    wheel.SpinIt();
+    Play(5);
+    wheel.CollectCallIt(false);
+    Play(3);
+    EXPECT_EQ(PrefsSave::Coins(), before);
+
+    house::Level().EDLevelUpChest(true);
+    for (int tap = 0; tap < 400 && !Scenes::Find<SpinnerControl1>(); ++tap) {
+        Tap(Screen::Size() / 2.0f);
+        Frames(3);
+    }
+    SpinnerControl1& chest = *Scenes::Find<SpinnerControl1>();
+    chest.ListWhatGet.fill({static_cast<int>(RoomId::Stage), 0});
+    Play(3);
+    before = PrefsSave::Coins();
+    const auto boughtBefore = bought();
+    chest.SpinIt();
+    Play(8);
+    EXPECT_EQ(PrefsSave::Coins(), before);
+    EXPECT_EQ(bought(), boughtBefore);
+    EXPECT_TRUE(house::IsFree());
+}
+
 TEST_F(Level, TheNeedleMultipliesTheWelcomeCoinsOnce) {
     for (const auto& [degrees, times] : {std::pair{10.f, 4}, {-18.f, 4}, {30.f, 3}, {47.f, 3}, {-50.f, 2}}) {
         EXPECT_EQ(Collect50k::MultiplierAt(degrees), times) << degrees;

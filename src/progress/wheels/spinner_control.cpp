@@ -14,6 +14,9 @@ constexpr int kFoodRow = 2;
 constexpr int kCoinsForNoItem = 250;
 constexpr float kShowOffSeconds = 1.8f;
 
+/// The chest's rows name a room of the house, up to the wardrobe; any other row pays nothing.
+bool NamesARoom(const Collection& row) { return row.What >= 0 && row.What <= static_cast<int>(RoomId::Wardrobe); }
+
 int NextItem(const Collection& row) {
     return ChangeItemsScriptable::WhatsFree(static_cast<RoomId>(row.What), row.HowMuch);
 }
@@ -70,6 +73,7 @@ void SpinnerControl1::Describe(Schema<SpinnerControl1>& schema) {
 }
 
 Wheel::Prize SpinnerControl1::PrizeOf(const Collection& row) const {
+    if (!NamesARoom(row)) return {};
     const int item = NextItem(row);
     if (item == -1) return {.coins = kCoinsForNoItem};
     return {ChangeItemsScriptable::WhatSprite(static_cast<RoomId>(row.What), row.HowMuch, item)};
@@ -78,7 +82,7 @@ Wheel::Prize SpinnerControl1::PrizeOf(const Collection& row) const {
 Sequence SpinnerControl1::OnStopped() {
     co_await Seconds(0.4f);
     ShowOff(PrizeOf(Won()), 1);
-    if (const int item = NextItem(Won()); item != -1)
+    if (const int item = NamesARoom(Won()) ? NextItem(Won()) : -1; item != -1)
         ChangeItemsScriptable::BuyIt(static_cast<RoomId>(Won().What), Won().HowMuch, item);
     co_await Seconds(kShowOffSeconds);
     LevelUpChestMng->CloseMe();

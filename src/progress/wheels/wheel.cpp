@@ -78,6 +78,8 @@ Sequence Wheel::Spin() {
 }
 
 void Wheel::ShowOff(const Prize& prize, int times) {
+    // A flight of coins pays one more than it carries, so a prize of nothing flies nothing.
+    if (!prize.picture && prize.coins == 0) return;
     FoodFly->icon = prize.picture;
     prize.picture ? FoodFly->Fly(times) : CoinFly->Fly(times * prize.coins);
 }
