@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -38,7 +39,7 @@ std::optional<int> OpenNextColour(int Class, const std::string& room) {
 }
 
 void PaintRoom::Describe(Schema<PaintRoom>& schema) {
-    NUVI_FIELDS(schema, ListOfClassesButtons, tabMarks, ListOfClasses, Textures, sphere);
+    NUVI_FIELDS(schema, ListOfClassesButtons, tabFaces, ImgButtons, StarHolder, ListOfClasses, Textures, sphere);
     NUVI_OPERATIONS(schema, GoToClass);
 }
 
@@ -60,7 +61,8 @@ void PaintRoom::GoToClass(int Class) {
     PaintColourButton::WhatSelected = 1;
     for (int tab = 0; tab < std::ssize(ListOfClasses); ++tab) {
         ListOfClassesButtons[tab]->interactable = tab != Class;
-        tabMarks[tab]->SetActive(tab == Class);
+        tabFaces[tab]->sprite = ImgButtons[tab == Class];
+        if (!StarHolder.empty()) StarHolder[tab]->SetActive(tab != Class);
         ListOfClasses[tab]->SetActive(tab == Class);
     }
     PlaySound(Sound::Select);

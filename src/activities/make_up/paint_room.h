@@ -6,6 +6,7 @@
 namespace nuvi {
 
 class Button;
+class Image;
 class PaintColourButton;
 
 /// What make-up and nails share: tabs of colour classes, each with its mask, and a finger that paints.
@@ -14,8 +15,11 @@ public:
     static void Describe(Schema<PaintRoom>& schema);
 
     std::vector<Ref<Button>> ListOfClassesButtons;
-    /// Shown on the current tab.
-    std::vector<Ref<Object>> tabMarks;
+    /// The face of each tab, which shows `ImgButtons[0]` at rest and `ImgButtons[1]` on the current tab.
+    std::vector<Ref<Image>> tabFaces;
+    std::vector<Asset<Sprite>> ImgButtons;
+    /// A marker on each tab but the current one; a room may have none.
+    std::vector<Ref<Object>> StarHolder;
     std::vector<Ref<Object>> ListOfClasses;
     /// A mask for each class, and then the eraser's.
     std::vector<Asset<Sprite>> Textures;
