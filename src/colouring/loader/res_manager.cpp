@@ -103,7 +103,7 @@ void ResManager::DisposeAsset(const std::string& url, AssetPath path) {
     const Record asset = GetAsset(url, path);
     if (!asset) return;
     m_LoadedKV.erase(asset->Key());
-    *asset = {asset->url, asset->type, asset->path, asset->cached, asset->textureReadonly, asset->repeats};
+    *asset = {asset->url, asset->type, asset->path, asset->cached, asset->textureReadonly, asset->warpMode};
 }
 
 void ResManager::DisposeAsset(const std::shared_ptr<Texture>& texture) {

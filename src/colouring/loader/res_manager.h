@@ -6,6 +6,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/file_request.h"
 #include "services/instance.h"
 
 namespace nuvi {
@@ -15,6 +16,7 @@ namespace nuvi {
 class ResManager : public Lasting<ResManager> {
 public:
     enum class AssetPath { StreamingAssets, Resources, PersistentData, TemporaryCache };
+    enum class WarpMode { Clamp, Repeat };
     enum class AssetType { Sprite, Texture2D, Sprites, AudioClip, Text, Bytes };
 
     /// A request, and then its result.
@@ -26,7 +28,8 @@ public:
         bool cached = false;
         /// It is only shown; nobody reads its pixels.
         bool textureReadonly = true;
-        bool repeats = false;
+        /// How a texture's picture is read past its edges.
+        WarpMode warpMode = WarpMode::Clamp;
 
         std::map<std::string, std::shared_ptr<Sprite>> sprites;
         std::shared_ptr<Sprite> sprite;
@@ -59,6 +62,16 @@ public:
     int maxLoadingCount = 5;
     bool debug = true;
 
+    /// The folders of the sources: the game's own content, what the child made, and what may be thrown away.
+    static constexpr Folder streamingAssetPath = Folder::Packaged;
+    static constexpr Folder persistentDataPath = Folder::Data;
+    static constexpr Folder temporaryCachePath = Folder::Cache;
+    /// Where a source's files lie: a folder, and the path within it that stands before every url.
+    struct Location {
+        Folder folder;
+        std::string prefix;
+    };
+    Location GetPath(AssetPath path) const;
     static std::string GetPathName(AssetPath path);
     static std::string& ReverseBytes(std::string& bytes);
     /// Cuts `asset.texture` up as a "TextureAtlas" document says. False for a malformed one.

@@ -11,12 +11,15 @@ namespace {
 
 constexpr std::string_view kAtlasEnding = ".xml";
 
-Folder FolderOf(ResManager::AssetPath path) {
-    if (path == ResManager::AssetPath::PersistentData) return Folder::Data;
-    return path == ResManager::AssetPath::TemporaryCache ? Folder::Cache : Folder::Packaged;
-}
-
 }  // namespace
+
+ResManager::Location ResManager::GetPath(AssetPath path) const {
+    switch (path) {
+        case AssetPath::PersistentData: return {persistentDataPath, searchPath};
+        case AssetPath::TemporaryCache: return {temporaryCachePath, ""};
+        default: return {streamingAssetPath, searchPath};
+    }
+}
 
 std::string& ResManager::ReverseBytes(std::string& bytes) {
     std::ranges::reverse(bytes);
@@ -49,11 +52,11 @@ Task<bool> ResManager::FetchResource(Record asset) {
 
 Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath path, std::string url, bool reversedFirst,
                                                                     bool decode) {
-    if (path != AssetPath::TemporaryCache) url = searchPath + url;
+    const auto [folder, prefix] = GetPath(path);
+    url = prefix + url;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool reversed = reversedFirst == (attempt == 0);
-        auto read = [where = PathIn(FolderOf(path), reversed ? url + ".txt" : url), reversed,
-                     decode]() -> std::optional<File> {
+        auto read = [where = PathIn(folder, reversed ? url + ".txt" : url), reversed, decode]() -> std::optional<File> {
             std::optional<std::string> bytes = where ? ReadFile(*where) : std::nullopt;
             if (!bytes) return std::nullopt;
             File file{std::move(*bytes), reversed, where, {}};
@@ -96,7 +99,7 @@ Task<bool> ResManager::FetchFile(Record asset) {
     if (asset->type == AssetType::Sprite || asset->type == AssetType::Texture2D) {
         asset->texture = co_await RequestTexture(asset->path, asset->url, asset->textureReadonly);
         if (!asset->texture) co_return false;
-        asset->texture->repeat = asset->repeats && asset->type == AssetType::Texture2D;
+        asset->texture->repeat = asset->warpMode == WarpMode::Repeat && asset->type == AssetType::Texture2D;
         if (asset->type == AssetType::Sprite) asset->sprite = asset->CreateSprite();
     } else {
         const bool isAtlas = asset->type == AssetType::Sprites;

@@ -97,6 +97,8 @@ void MapManager::OpenPage(const Object& item) const {
 }
 
 void LeaveColouringBook() {
+    // The book is opened again from the house, which a praise for a page would not fit.
+    Loading::prevSceneName->clear();
     if (PrefsSave::instance) PrefsSave::instance->DestroyMe();
     if (DontDestroyBGSound::instance) DontDestroyBGSound::instance->SetBgSource(false);
     Scenes::Load(scene::kMain);
