@@ -14,7 +14,7 @@ std::unique_ptr<Run> Launch(RunSetup setup, const std::string& scene) {
     // Both fail here, with their reason, and not in the middle of a frame.
     Prefs();
     Content::Config();
-    if (Host* host = Host::Current()) host->OnLaunch();
+    TellHost("OnLaunch", [](Host& host) { host.OnLaunch(); });
     Scenes::Load(scene);
     return run;
 }
