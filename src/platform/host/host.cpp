@@ -35,8 +35,7 @@ void Host::Answer(std::string name, std::string text) {
     Use<HostAnswers>().waiting.emplace_back(std::move(name), std::move(text));
 }
 
-template <class Result>
-Result AskHost(const char* what, const std::function<Result(Host&)>& ask, Result otherwise) {
+bool AskHost(const char* what, const std::function<bool(Host&)>& ask, bool otherwise) {
     Host* const host = Host::Current();
     if (!host) return otherwise;
     try {
@@ -48,10 +47,9 @@ Result AskHost(const char* what, const std::function<Result(Host&)>& ask, Result
     }
     return otherwise;
 }
-template bool AskHost(const char*, const std::function<bool(Host&)>&, bool);
 
 bool TellHost(const char* what, const std::function<void(Host&)>& tell) {
-    return AskHost<bool>(
+    return AskHost(
         what,
         [&tell](Host& host) {
             tell(host);

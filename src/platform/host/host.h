@@ -38,9 +38,7 @@ public:
 
 /// Asks the current host through `ask`, and gives what it answers. Without a host, or when the call fails in any way,
 /// which is logged under `what`, it gives `otherwise`.
-template <class Result>
-Result AskHost(const char* what, const std::function<Result(Host&)>& ask, Result otherwise);
-extern template bool AskHost(const char*, const std::function<bool(Host&)>&, bool);
+bool AskHost(const char* what, const std::function<bool(Host&)>& ask, bool otherwise);
 
 /// As AskHost, for a call that answers nothing: false when there was no host or the call failed.
 bool TellHost(const char* what, const std::function<void(Host&)>& tell);

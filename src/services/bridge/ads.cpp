@@ -22,7 +22,7 @@ std::string UpperCase(std::string text) {
 }
 
 bool MayRecord() {
-    return AskHost<bool>(
+    return AskHost(
         "HasPermission", [](Host& host) { return host.HasPermission(kRecordPermission); }, false);
 }
 

@@ -54,13 +54,13 @@ void CrossPromoManager::Call() {
 }
 
 bool CrossPromoManager::IsAppInstalled() const {
-    return AskHost<bool>(
+    return AskHost(
         "IsAppInstalled", [this](Host& host) { return host.IsAppInstalled(App().URL); }, false);
 }
 
 void CrossPromoManager::OpenApp() const {
     if (!Host::Current()) return;
-    const bool launched = AskHost<bool>(
+    const bool launched = AskHost(
         "LaunchApp", [this](Host& host) { return host.LaunchApp(App().URL); }, false);
     log::Debug("{}", launched ? "Aplikacija je pokrenuta." : "Ne mogu da pokrenem aplikaciju.");
 }
