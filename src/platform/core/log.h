@@ -2,17 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <functional>
-#include <string_view>
-
 namespace nuvi::log {
 
 enum class Level { Debug, Info, Warn, Error };
 
 /// Without `verbose` only errors reach the terminal.
 void SetVerbose(bool verbose);
-/// Also hands every line to `listener`, whatever its level; an empty function ends that.
-void Listen(std::function<void(Level, std::string_view)> listener);
 void Write(Level level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>
