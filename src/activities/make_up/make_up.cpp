@@ -109,7 +109,8 @@ void NailsManager::OnStart() {
 Sequence NailsManager::GoToNails(float x) {
     ButtonClose->SetActive(false);
     zones->SetActive(false);
-    if (tutorialcount == kHintPaw) GoToTut(kHintColour);
+    // Going back hides the hint, as the panel it points at slides away; each close-up shows it again.
+    GoToTut(tutorialcount == kHintPaw ? kHintColour : tutorialcount);
     tween::Scale(table, kCloseUp, kZoomSeconds, Ease::OutCubic);
     tween::MoveLocal(table, Axis::Y, 0, kZoomSeconds, Ease::OutCubic);
     co_await tween::MoveLocal(table, Axis::X, -x * kCloseUp, kZoomSeconds, Ease::OutCubic).Done();
