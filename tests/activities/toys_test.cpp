@@ -287,6 +287,33 @@ TEST_F(Toys, TheCaseToolKeepsItsGripAndShowsACursorInThePaletteColourWhereItMeet
     EXPECT_EQ(HerState(), "EyeTap");
 }
 
+TEST_F(Toys, TheCaseSaysItsModeInWordsBesideItsMark) {
+    Visit({"MakeUppp"});
+    GUIManager& gui = *Scenes::Find("MakeUpCase")->Get<GUIManager>();
+    const Text& name = *Scenes::Find("ModeName")->Get<Text>();
+    struct Case {
+        int mode;
+        std::string_view markup, shown, mark;
+    };
+    const Case cases[] = {
+        {0, "<b>Mode:</b><color=purple>DECAL</color>", "DECAL", "Mode/Printing"},
+        {2, "<b>Mode:</b><color=purple>CLEANER</color>", "CLEANER", "Mode/Cleaning"},
+        {7, "<b>Mode:</b><color=orange>PAINT</color>", "PAINT", "Mode/Painting"},
+    };
+    std::vector<Color> colours;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.mode);
+        gui.SetBrushMode(test.mode);
+        EXPECT_EQ(gui.guiTextMode, test.markup);
+        EXPECT_EQ(name.text, test.shown);
+        EXPECT_TRUE(Scenes::Find(test.mark)->IsActive());
+        colours.push_back(name.color);
+    }
+    EXPECT_EQ(colours[0], colours[1]);
+    EXPECT_NE(colours[0], colours[2]);
+    EXPECT_EQ(Scenes::Find("ModeWord")->Get<Text>()->text, "Mode:");
+}
+
 TEST_F(Toys, TheTasksColourIsGivenWithTheRoomClosedAndAVideoForItGivesNothing) {
     Visit({});
     TaskCurrect::Task& task = TaskCurrect::instance->ListOfTasks[0];

@@ -25,6 +25,9 @@ constexpr float kWheelRadius = 90;
 /// Decals are printed this far apart, in layout pixels, and this wide for a brush of radius 1.
 constexpr float kDecalSpacing = 70;
 constexpr float kDecalWidthPerRadius = 2.6f;
+// The colour words of the mode's name.
+const Color kOrange = Color{255, 148, 71, 255} / 255.0f;
+const Color kPurple = Color{155, 93, 229, 255} / 255.0f;
 
 /// Outlives the room, so that leaving need not wait for it.
 std::future<void> writing;
@@ -143,10 +146,14 @@ void GUIManager::SetBrushMode(int newMode) {
     brushMode = newMode == 2   ? Painter_BrushMode::CLEANER
                 : newMode == 0 ? Painter_BrushMode::DECAL
                                : Painter_BrushMode::PAINT;
-    const char* colour = brushMode == Painter_BrushMode::PAINT ? "orange" : "purple";
-    guiTextMode = fmt::format("<b>Mode:</b><color={}>{}</color>", colour,
-                              kEnumNames<Painter_BrushMode>[static_cast<size_t>(brushMode)]);
+    const bool paints = brushMode == Painter_BrushMode::PAINT;
+    const std::string_view name = kEnumNames<Painter_BrushMode>[static_cast<size_t>(brushMode)];
+    guiTextMode = fmt::format("<b>Mode:</b><color={}>{}</color>", paints ? "orange" : "purple", name);
     log::Debug("{}", guiTextMode);
+    if (modeName) {
+        modeName->text = name;
+        modeName->color = paints ? kOrange : kPurple;
+    }
     for (size_t mark = 0; mark < marks.size(); ++mark) marks[mark]->SetActive(mark == static_cast<size_t>(brushMode));
     painter->SetBrushMode(brushMode);
 }

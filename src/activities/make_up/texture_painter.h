@@ -4,6 +4,7 @@
 
 #include "platform/render/painting.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/text.h"
 
 namespace nuvi {
 
@@ -61,16 +62,18 @@ private:
     std::optional<Vec2> lastDecal_;
 };
 
-/// Shows which of the painter's modes is on.
+/// Shows which of the painter's modes is on, as a mark and in words.
 class GUIManager : public Component {
 public:
-    static void Describe(Schema<GUIManager>& schema) { NUVI_FIELDS(schema, painter, marks); }
+    static void Describe(Schema<GUIManager>& schema) { NUVI_FIELDS(schema, painter, marks, modeName); }
 
     Ref<TexturePainter> painter;
     /// One for each mode, in the order of `Painter_BrushMode`; the one of the mode that is on shows.
     std::vector<Ref<Object>> marks;
+    /// The mode's name after the scene's "Mode:", in the colour that `guiTextMode` gives it.
+    Ref<Text> modeName;
     Painter_BrushMode brushMode = Painter_BrushMode::PAINT;
-    /// The mode in words, for the log.
+    /// The mode in words, with the markup of its looks.
     std::string guiTextMode;
 
     /// 2 is the cleaner and 0 decals; anything else paints.
