@@ -25,9 +25,6 @@ constexpr float kWheelRadius = 90;
 /// Decals are printed this far apart, in layout pixels, and this wide for a brush of radius 1.
 constexpr float kDecalSpacing = 70;
 constexpr float kDecalWidthPerRadius = 2.6f;
-// The colour words of the mode's name.
-const Color kOrange = Color{255, 148, 71, 255} / 255.0f;
-const Color kPurple = Color{155, 93, 229, 255} / 255.0f;
 
 /// Outlives the room, so that leaving need not wait for it.
 std::future<void> writing;
@@ -152,7 +149,7 @@ void GUIManager::SetBrushMode(int newMode) {
     log::Debug("{}", guiTextMode);
     if (modeName) {
         modeName->text = name;
-        modeName->color = paints ? kOrange : kPurple;
+        modeName->color = paints ? orange : purple;
     }
     for (size_t mark = 0; mark < marks.size(); ++mark) marks[mark]->SetActive(mark == static_cast<size_t>(brushMode));
     painter->SetBrushMode(brushMode);

@@ -65,13 +65,16 @@ private:
 /// Shows which of the painter's modes is on, as a mark and in words.
 class GUIManager : public Component {
 public:
-    static void Describe(Schema<GUIManager>& schema) { NUVI_FIELDS(schema, painter, marks, modeName); }
+    static void Describe(Schema<GUIManager>& schema) { NUVI_FIELDS(schema, painter, marks, modeName, orange, purple); }
 
     Ref<TexturePainter> painter;
     /// One for each mode, in the order of `Painter_BrushMode`; the one of the mode that is on shows.
     std::vector<Ref<Object>> marks;
     /// The mode's name after the scene's "Mode:", in the colour that `guiTextMode` gives it.
     Ref<Text> modeName;
+    /// What the markup's colour words stand for, as the scene gives them from the palette.
+    Color orange = kWhite;
+    Color purple = kWhite;
     Painter_BrushMode brushMode = Painter_BrushMode::PAINT;
     /// The mode in words, with the markup of its looks.
     std::string guiTextMode;
