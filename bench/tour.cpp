@@ -156,7 +156,10 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         Play(player, visit.stage);
         session.EnsureLaunched();
         session.Wait(kSettling);
-        if (renderer) *renderer = session.Output().RendererName();
+        if (renderer) {
+            *renderer = session.Output().RendererName() +
+                        (session.Output().Multisamples() ? ", meshes multisampled" : ", meshes in whole pixels");
+        }
         Layers layers(session.Output());
         meter.layers = &layers;
         Use<Graphics>().TraceSources(describeDrawCalls);

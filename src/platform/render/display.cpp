@@ -61,14 +61,27 @@ PixelRect FitViewport(int windowWidth, int windowHeight) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
+bool IsSoftwareRenderer(std::string_view name) {
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "SwiftShader"};
+    return std::ranges::any_of(kSoftware, [name](std::string_view software) {
+        return name.find(software) != std::string_view::npos;
+    });
+}
+
 struct Display::Backend {
     explicit Backend(const DisplayOptions& options)
         : offscreen(options.offscreen),
           video(offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          device(options.multisampleInSoftware || !IsSoftwareRenderer(RendererName())),
           pixels(options.width, options.height) {
         Measure();
+    }
+
+    static std::string RendererName() {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return name ? name : "";
     }
 
     void Measure() {
@@ -170,10 +183,8 @@ bool Display::FrameHeld() const { return backend_->device.FrameHeld(); }
 
 void Display::Finish() { glFinish(); }
 
-std::string Display::RendererName() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
-}
+std::string Display::RendererName() const { return Backend::RendererName(); }
+bool Display::Multisamples() const { return backend_->device.Multisamples(); }
 
 void Display::Present() {
     if (backend_->offscreen) return;

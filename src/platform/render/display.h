@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -25,6 +26,9 @@ struct DisplayOptions {
     int height = 960;
     bool fullscreen = false;
     bool offscreen = false;  ///< Needs no display server and shows nothing.
+    /// Meshes are multisampled, for smooth edges, unless the renderer is a software one, which that would cost half
+    /// of a 3D frame.
+    bool multisampleInSoftware = false;
 };
 
 struct DisplayEvent {
@@ -35,6 +39,9 @@ struct DisplayEvent {
     int finger = 0;  ///< The mouse is 0; touches count from 0 in the order they came down.
     std::string text;
 };
+
+/// Whether a renderer of this name draws on the processor.
+bool IsSoftwareRenderer(std::string_view name);
 
 /// The part of a window that shows the game: all of it from 9:20 to 3:4, else its middle between bars.
 PixelRect FitViewport(int windowWidth, int windowHeight);
@@ -81,6 +88,8 @@ public:
     int DrawCalls() const;
     /// The driver's name for the renderer, such as a software one.
     std::string RendererName() const;
+    /// Whether meshes are drawn with smooth edges; see `DisplayOptions::multisampleInSoftware`.
+    bool Multisamples() const;
 
 private:
     struct Backend;

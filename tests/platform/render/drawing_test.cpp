@@ -14,9 +14,9 @@ namespace nuvi {
 namespace {
 
 struct Drawing : RunTest {
-    Display display{{.offscreen = true}};
+    Display display;
 
-    Drawing() {
+    explicit Drawing(const DisplayOptions& options = {.offscreen = true}) : display(options) {
         setup.display = &display;
         Restart();
     }
@@ -38,7 +38,45 @@ struct Drawing : RunTest {
         }
         return false;
     }
+
+    /// Draws a red box with sharp edges, turned so that its sides are slanted, over black: gives how many pixels are
+    /// partly the one and partly the other, darker than any shade of its face.
+    int BlendedEdgePixels() {
+        Make(R"(children:
+  - {at: [0, 0, -10], Camera: {background: "#000"}}
+  - {turn: [0, 0, 30], MeshRenderer: {shapes: [{box: [4, 4, 1], round: 0, color: "#f00"}]}}
+)");
+        int blended = 0;
+        for (const Rgba seen : Use<Graphics>().Screenshot().pixels) blended += seen.r > 8 && seen.r < 200;
+        return blended;
+    }
 };
+
+/// Where meshes are multisampled, here even in software.
+struct SmoothDrawing : Drawing {
+    SmoothDrawing() : Drawing({.offscreen = true, .multisampleInSoftware = true}) {}
+};
+
+TEST(SoftwareRenderer, IsKnownByItsName) {
+    for (const auto& [name, software] : {std::pair{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                                         {"softpipe", true},
+                                         {"Google SwiftShader", true},
+                                         {"Mali-G78", false},
+                                         {"Adreno (TM) 650", false},
+                                         {"", false}})
+        EXPECT_EQ(IsSoftwareRenderer(name), software) << name;
+}
+
+// A software renderer draws a mesh's outline in whole pixels, unless asked to multisample; others multisample.
+TEST_F(Drawing, MeshesAreMultisampledUnlessTheRendererIsASoftwareOne) {
+    EXPECT_EQ(display.Multisamples(), !IsSoftwareRenderer(display.RendererName()));
+    EXPECT_EQ(BlendedEdgePixels() > 0, display.Multisamples());
+}
+
+TEST_F(SmoothDrawing, MeshesAreMultisampledWhenAsked) {
+    EXPECT_TRUE(display.Multisamples());
+    EXPECT_GT(BlendedEdgePixels(), 40);
+}
 
 TEST_F(Drawing, GroupsOrdersMasksAndLayersDecideWhatIsSeen) {
     WriteContent(
@@ -535,7 +573,7 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
 /// An opaque backdrop behind every mesh of a multisampled pass is drawn under all the rest of it once that is
 /// resolved, and looks as it would in its turn: as one that is not quite opaque, drawn so, shows. One with a mesh
 /// behind it is drawn in its turn, and hides that mesh.
-TEST_F(Drawing, ABackdropBehindTheMeshesIsDrawnUnderThemAndLooksTheSame) {
+TEST_F(SmoothDrawing, ABackdropBehindTheMeshesIsDrawnUnderThemAndLooksTheSame) {
     const Ref<Camera> camera = Make("{at: [0, 0, -10], Camera: {orthographic: false}}")->Get<Camera>();
     View view = camera->MakeView();
     view.clear = Color{0, 0, 0, 1};

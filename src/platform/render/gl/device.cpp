@@ -54,7 +54,7 @@ void SetUniform(GLint location, int components, const Vec4& value) {
 
 }  // namespace
 
-Device::Device() {
+Device::Device(bool multisample) : multisample_(multisample) {
     stream_.Create(context_);
     SetAttribute(0, &Vertex::position);
     SetAttribute(1, &Vertex::uv);
@@ -78,10 +78,11 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
     // What an opaque rectangle over the whole screen hides is not drawn: the passes to the screen before it, and the
     // batches of its own pass before it.
     const size_t firstShown = FirstShownBatch(list);
-    // Multisampling is dear in software, so it ends with the last pass that has meshes.
+    // Multisampling is dear, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
     for (const DrawList::Pass& pass : list.Passes()) {
-        if (pass.hasMeshes && !pass.view.target && pass.firstBatch + pass.batchCount > firstShown) lastSmooth = &pass;
+        if (multisample_ && pass.hasMeshes && !pass.view.target && pass.firstBatch + pass.batchCount > firstShown)
+            lastSmooth = &pass;
     }
 
     const DrawList::Batch* under = BackdropUnder(list, firstShown, lastSmooth);
@@ -172,7 +173,7 @@ void Device::WarmSome() {
         Warm(warming_.front());
         warming_.pop_front();
     } while (!warming_.empty() && std::chrono::steady_clock::now() - start < kWarmingAFrame);
-    if (!resolveWarmed_) WarmResolve();
+    if (multisample_ && !resolveWarmed_) WarmResolve();
 }
 
 void Device::WarmResolve() {

@@ -16,8 +16,9 @@ namespace nuvi::gl {
 /// Turns draw lists into GL calls. All that GL holds has premultiplied alpha.
 class Device {
 public:
-    /// The context must be current, and stay so.
-    Device();
+    /// The context must be current, and stay so. `multisample`: the passes to the screen with meshes are drawn with
+    /// four samples a pixel, up to the last of them.
+    explicit Device(bool multisample);
 
     void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait);
     /// Whether the last draw left the frame as it stood, for pages still being read.
@@ -33,6 +34,7 @@ public:
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls_; }
+    bool Multisamples() const { return multisample_; }
     /// Compiles every variant of these shaders and draws each once out of sight, so that the driver builds its own
     /// code for it too: from the next frame on, a few after each frame, so that no later frame waits for them.
     void WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders);
@@ -105,6 +107,7 @@ private:
     void Warm(const Warming& warming);
     void WarmResolve();
 
+    bool multisample_;
     std::shared_ptr<Context> context_ = std::make_shared<Context>();
     std::shared_ptr<Texture> frame_;
     SmoothTarget smoothFrame_;
