@@ -63,9 +63,8 @@ PixelRect FitViewport(int windowWidth, int windowHeight) {
 
 bool IsSoftwareRenderer(std::string_view name) {
     constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "SwiftShader"};
-    return std::ranges::any_of(kSoftware, [name](std::string_view software) {
-        return name.find(software) != std::string_view::npos;
-    });
+    return std::ranges::any_of(
+        kSoftware, [name](std::string_view software) { return name.find(software) != std::string_view::npos; });
 }
 
 struct Display::Backend {
