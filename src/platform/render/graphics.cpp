@@ -167,7 +167,8 @@ void Graphics::DrawGroup(const Renderer* group, size_t skipped) {
 }
 
 void Graphics::PlaceStill(const Renderer& renderer) {
-    // A multisampled screen is copied only once it is resolved, after its last mesh.
+    // A screen with meshes may be multisampled, and such a one can be copied only once it is resolved, after its last
+    // mesh; so none is copied.
     if (std::ranges::any_of(list_.Passes(),
                             [](const DrawList::Pass& pass) { return !pass.view.target && pass.hasMeshes; }))
         return;
