@@ -24,6 +24,20 @@ std::string WithoutComment(const std::string& line) {
     return code.erase(code.find_last_not_of(" \t\r") + 1);
 }
 
+/// A screenshot named by a relative path lands where the script is played from, except inside the project's own
+/// files, outside its build: there it goes to the build's journeys folder, so that no picture enters the tree unasked.
+std::filesystem::path ShotPath(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::weakly_canonical(fs::absolute(name));
+    if (fs::path{name}.is_absolute()) return path;
+    const auto within = [&](const fs::path& folder) {
+        const fs::path relative = path.lexically_relative(fs::weakly_canonical(folder));
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    if (!within(NUVI_SOURCE_DIR) || within(NUVI_BINARY_DIR)) return path;
+    return fs::path{NUVI_BINARY_DIR} / "journeys" / path.filename();
+}
+
 bool IsStore(const std::string& word) { return word == "pref" || word == "save"; }
 Store& StoreNamed(const std::string& word) { return word == "pref" ? Prefs() : Saves(); }
 
@@ -152,7 +166,7 @@ void Player::Act(const Words& words, const std::string& line) {
     } else if (is("seed", 1)) {
         Run::Current().Reseed(static_cast<uint64_t>(Number(words[1])));
     } else if (is("shot", 1)) {
-        Check(Use<Graphics>().Screenshot().WritePng(std::filesystem::absolute(words[1])), "cannot write " + words[1]);
+        Check(Use<Graphics>().Screenshot().WritePng(ShotPath(words[1])), "cannot write " + words[1]);
     } else if (is("monkey", 1)) {
         PlayMonkey(session_, monkeyRandom_, static_cast<int>(Number(words[1])));
     } else if (is("home", 0)) {
