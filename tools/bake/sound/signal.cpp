@@ -1,5 +1,8 @@
 #include "bake/sound/signal.h"
 
+#include "bake/sound/loudness.h"
+
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <sndfile.hh>
@@ -7,10 +10,13 @@
 namespace nuvi::bake {
 namespace {
 
-constexpr double kEffectDecibels = -17;
-constexpr double kMusicDecibels = -28;
-/// With room for what the encoder adds.
-constexpr double kPeakDecibels = -4.5;
+/// Loudness as heard, in LUFS: an effect's loudest moment, and a tune's whole, which lies under the effects.
+constexpr double kEffectLoudness = -17;
+constexpr double kMusicLoudness = -20.5;
+/// How far a clip may end from its loudness, in LU.
+constexpr double kLoudnessTolerance = 1.5;
+/// In dBTP, with room for what the encoder adds.
+constexpr double kPeakCeiling = -2;
 
 double Gain(double decibels) { return std::pow(10, decibels / 20); }
 
@@ -18,18 +24,6 @@ double Peak(const std::vector<float>& samples) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
-}
-
-/// The root mean square of the loudest stretch of that many samples.
-double Loudest(const std::vector<float>& samples, size_t window) {
-    double sum = 0;
-    double most = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        sum += samples[i] * samples[i];
-        if (i >= window) sum -= samples[i - window] * samples[i - window];
-        most = std::max(most, sum);
-    }
-    return std::sqrt(most / static_cast<double>(window));
 }
 
 }  // namespace
@@ -77,13 +71,24 @@ void Signal::TrimTail() {
 }
 
 void Signal::Level(Use use, double decibels) {
-    const double peak = Peak(samples);
-    if (!(peak > 1e-4)) throw std::runtime_error("the sound is silent");
+    if (!(Peak(samples) > 1e-4)) throw std::runtime_error("the sound is silent");
     const bool music = use == Use::Music;
-    const double loudness = Loudest(samples, music ? samples.size() : kSampleRate / 10 * channels);
-    const double gain = std::min(Gain((music ? kMusicDecibels : kEffectDecibels) + decibels) / loudness,
-                                 Gain(kPeakDecibels + std::min(decibels, 0.0)) / peak);
-    for (float& sample : samples) sample *= static_cast<float>(gain);
+    const double target = (music ? kMusicLoudness : kEffectLoudness) + decibels;
+    // Holding the peaks down takes a little of the loudness, so a few rounds settle both.
+    double change = 0;
+    for (int round = 0; round < 10; ++round) {
+        const Loudness loudness = Loudness::Of(*this);
+        change = target - (music ? loudness.integrated : loudness.loudest);
+        if (round > 0 && std::abs(change) < 0.2) return;
+        const auto gain = static_cast<float>(Gain(change));
+        for (float& sample : samples) sample *= gain;
+        LimitPeaks(*this, kPeakCeiling);
+    }
+    if (std::abs(change) > kLoudnessTolerance)
+        throw std::runtime_error(
+            fmt::format("it is heard {:.1f} LU under the others: too short or too sharp to be "
+                        "as loud, so give it more body (a longer note, a slower decay)",
+                        change));
 }
 
 }  // namespace nuvi::bake

@@ -25,7 +25,8 @@ struct Signal {
     void TrimTail();
 
     enum class Use { Effect, Music };
-    /// Brings it to the loudness of its use, changed by `decibels`, with peaks below -3 dBFS. Throws when it is silent.
+    /// Brings it to the loudness of its use as heard, changed by `decibels`, with its peaks held under -2 dBTP.
+    /// Throws when it is silent.
     void Level(Use use, double decibels);
 };
 
