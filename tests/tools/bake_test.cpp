@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "bake/core/text.h"
+#include "bake/sound/loudness.h"
 #include "bake/sound/signal.h"
 
 namespace nuvi::bake {
@@ -72,11 +73,27 @@ TEST_F(BakeTest, PropsSharePagesInTheOrderTheirFilesNameThem) {
     EXPECT_EQ(page("teapot"), page("avocado"));
 }
 
+// The world's sounds come from a package's recordings and words from the speech synthesiser, played faster or slower
+// and cut, then levelled like the others.
+TEST_F(BakeTest, RecordingsAndSpokenWordsArePlayedAtTheirRateAndCut) {
+    Write("sound/real.yaml",
+          "{woof: recording tuxpaint/stamps/animals/mammals/dogs/dog.ogg 2 0.3, "
+          "whole: recording tuxpaint/stamps/animals/mammals/dogs/dog.ogg 2 5, great: say Great! 1 3}");
+    Bake(project);
+    EXPECT_NEAR(Heard("real/woof").Seconds(), 0.3, 0.01);
+    // The recording lasts 0.93 s, so twice as fast it ends before the five seconds.
+    EXPECT_NEAR(Heard("real/whole").Seconds(), 0.465, 0.05);
+    EXPECT_THAT(Heard("real/great").Seconds(), AllOf(testing::Gt(0.4), testing::Lt(1.5)));
+    for (const char* name : {"real/woof", "real/great"}) EXPECT_NEAR(Loudness::Of(Heard(name)).loudest, -17, 1.5);
+}
+
 TEST_F(BakeTest, WrongSourcesNameTheirFileAndLine) {
     const std::vector<std::array<std::string, 3>> cases{
         {"art/bad.svg", "<svg>\n<circle 0 0 40 pinkish/></svg>", "pinkish"},
         {"data/bad.yaml", "a: 1\nb: prop/no-such-thing", "no-such-thing"},
         {"sound/bad.yaml", "a: sine 300 0.1\nb: sine 300 0.1 gain=0", "silent"},
+        {"sound/bad.yaml", "a: sine 300 0.1\nb: recording no/such/file.ogg 1 1", "no/such/file.ogg"},
+        {"sound/bad.yaml", "a: sine 300 0.1\nb: sine 300 0.02", "too short"},
         {"sound/bad.abc", "L:1/4\nT:short\nM:4/4\nK:C\nCEGc|CEG|CEGc|", "Bar"},
     };
     for (const auto& [path, text, complaint] : cases) {

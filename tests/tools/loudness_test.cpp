@@ -35,28 +35,36 @@ TEST(Loudness, LevelledEffectsAreHeardAlikeUnderTheirCeiling) {
     EXPECT_THROW(tick.Level(Signal::Use::Effect, 0), std::runtime_error);
 }
 
-TEST(Loudness, ASineAtFullScaleMeasuresAsTheStandardSays) {
-    // A 997 Hz sine at 0 dBFS in one channel reads -3.01 LUFS.
+Signal Sine(double hertz) {
     Signal sine;
     for (int i = 0; i < kSampleRate * 3; ++i)
-        sine.samples.push_back(static_cast<float>(std::sin(2 * M_PI * 997 * i / kSampleRate)));
-    const Loudness loudness = Loudness::Of(sine);
+        sine.samples.push_back(static_cast<float>(std::sin(2 * M_PI * hertz * i / kSampleRate)));
+    return sine;
+}
+
+TEST(Loudness, SinesMeasureAsTheStandardSays) {
+    // A 997 Hz sine at 0 dBFS in one channel reads -3.01 LUFS, and a small speaker plays all of it.
+    const Loudness loudness = Loudness::Of(Sine(997));
     EXPECT_NEAR(loudness.integrated, -3.01, 0.05);
     EXPECT_NEAR(loudness.loudest, -3.01, 0.05);
     EXPECT_NEAR(loudness.truePeak, 0, 0.1);
+    EXPECT_NEAR(ShareAbove(Sine(997), 250), 0, 0.5);
+    EXPECT_LT(ShareAbove(Sine(60), 250), -20);
 }
 
-// What the game plays, as baked: effects and her voice each within their band, tunes under them, and no clip's peak
-// over -1 dBTP once encoded.
+// What the game plays, as baked: effects and her voice each within their band, tunes under them, no clip's peak
+// over -1 dBTP once encoded, and enough of each above 250 Hz for a phone's speaker.
 TEST(Loudness, EveryBakedClipIsInItsBand) {
     const fs::path sounds = fs::path(kBuildFolder) / "baked" / "sound";
     std::vector<double> effects, voices, tunes;
     for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
         if (entry.path().extension() != ".ogg") continue;
-        const Loudness loudness = Loudness::Of(Signal::Read(entry.path()));
         const std::string name = entry.path().lexically_relative(sounds).string();
+        const Signal signal = Signal::Read(entry.path());
+        const Loudness loudness = Loudness::Of(signal);
         EXPECT_LE(loudness.truePeak, -1) << name;
-        if (Signal::Read(entry.path()).Seconds() > 8) {
+        EXPECT_GE(ShareAbove(signal, 250), -7) << name << " is mostly too low for a phone's speaker";
+        if (signal.Seconds() > 8) {
             tunes.push_back(loudness.integrated);
             EXPECT_THAT(loudness.integrated, AllOf(Ge(-21.5), Le(-19.5))) << name;
         } else {

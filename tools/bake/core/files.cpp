@@ -1,10 +1,30 @@
 #include "bake/core/files.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 namespace nuvi::bake {
+
+std::string RunProgram(std::vector<std::string> words, const fs::path& log) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    int status = posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (status != 0 || waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error(words[0] + " failed");
+    return ReadFile(log);
+}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);

@@ -20,6 +20,9 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extens
 /// "house/sofa" for `root`/house/sofa.svg.
 std::string NameUnder(const fs::path& root, const fs::path& file);
 
+/// Runs a program, with no shell, and returns what it printed, which `log` keeps. Throws if it fails.
+std::string RunProgram(std::vector<std::string> words, const fs::path& log);
+
 /// A new, empty folder inside `parent` that is removed again with all it holds.
 class ScratchFolder {
 public:

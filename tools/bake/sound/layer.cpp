@@ -33,8 +33,9 @@ double Contour::At(double progress) const {
 }
 
 Layer::Layer(std::string_view line)
-    : options{{"at", 0},      {"gain", 1},    {"attack", 0.004}, {"decay", 2},   {"step", 0.08}, {"times", 1},
-              {"scatter", 0}, {"vibrato", 0}, {"rate", 6},       {"tremolo", 0}, {"sharp", 1.5}, {"breath", 0.1}} {
+    : options{{"at", 0},      {"gain", 1},     {"attack", 0.004}, {"decay", 2}, {"step", 0.08},
+              {"times", 1},   {"scatter", 0},  {"vibrato", 0},    {"rate", 6},  {"tremolo", 0},
+              {"sharp", 1.5}, {"breath", 0.1}, {"from", 0}} {
     std::vector<std::string> words;
     for (const std::string& word : Split(line)) {
         const size_t sign = word.find('=');
@@ -46,12 +47,21 @@ Layer::Layer(std::string_view line)
             throw std::runtime_error("there is no option " + word);
         }
     }
-    if (words.size() < 3 || (words.front() == "voice") != (words.size() > 3)) {
-        throw std::runtime_error("write SOURCE PITCH SECONDS, or voice SYLLABLES... PITCH SECONDS");
+    const bool hasWords =
+        !words.empty() && (words.front() == "voice" || words.front() == "say" || words.front() == "recording");
+    if (words.size() < 3 || hasWords != (words.size() > 3)) {
+        throw std::runtime_error(
+            "write SOURCE PITCH SECONDS, voice SYLLABLES... PITCH SECONDS, say WORDS... RATE SECONDS or recording "
+            "FILE RATE SECONDS");
     }
     source = words.front();
     syllables.assign(words.begin() + 1, words.end() - 2);
-    for (const std::string& pitch : Split(words[words.size() - 2], "/")) pitches.emplace_back(pitch);
+    if (source == "say" || source == "recording") {
+        rate = ParseNumber(words[words.size() - 2]);
+        if (!(rate > 0)) throw std::runtime_error("a rate is more than 0");
+    } else {
+        for (const std::string& pitch : Split(words[words.size() - 2], "/")) pitches.emplace_back(pitch);
+    }
     seconds = ParseNumber(words.back());
 }
 

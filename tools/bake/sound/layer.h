@@ -23,8 +23,10 @@ struct Layer {
     explicit Layer(std::string_view line);
 
     std::string source;
-    /// For the voice.
+    /// For the voice: its syllables; for speech, the words; for a recording, its file.
     std::vector<std::string> syllables;
+    /// For speech and recordings, how much faster than as recorded they play, which raises their pitch too.
+    double rate = 1;
     /// One after the other, `step` seconds apart.
     std::vector<Contour> pitches;
     double seconds = 0;

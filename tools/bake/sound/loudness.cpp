@@ -3,8 +3,10 @@
 #include <ebur128.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
+#include <numbers>
 
 namespace nuvi::bake {
 namespace {
@@ -59,6 +61,29 @@ Loudness Loudness::Of(const Signal& signal, int sampleRate) {
     }
     loudness.truePeak = 20 * std::log10(std::max(peak, 1e-10));
     return loudness;
+}
+
+double ShareAbove(const Signal& signal, double hertz, int sampleRate) {
+    // Two high-pass filters of the second order, one after the other.
+    const double omega = 2 * std::numbers::pi * hertz / sampleRate, alpha = std::sin(omega) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha, a1 = -2 * std::cos(omega) / a0, a2 = (1 - alpha) / a0;
+    const double b0 = (1 + std::cos(omega)) / 2 / a0, b1 = -2 * b0, b2 = b0;
+    double all = 0, above = 0;
+    for (int channel = 0; channel < signal.channels; ++channel) {
+        std::array<double, 4> first{}, second{};
+        const auto filter = [&](std::array<double, 4>& state, double in) {
+            const double out = b0 * in + b1 * state[0] + b2 * state[1] - a1 * state[2] - a2 * state[3];
+            state = {in, state[0], out, state[2]};
+            return out;
+        };
+        for (size_t i = channel; i < signal.samples.size(); i += signal.channels) {
+            const double sample = signal.samples[i];
+            const double high = filter(second, filter(first, sample));
+            all += sample * sample;
+            above += high * high;
+        }
+    }
+    return 10 * std::log10(std::max(above, 1e-20) / std::max(all, 1e-20));
 }
 
 void LimitPeaks(Signal& signal, double ceiling) {

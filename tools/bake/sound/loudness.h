@@ -15,6 +15,10 @@ struct Loudness {
     static Loudness Of(const Signal& signal, int sampleRate = kSampleRate);
 };
 
+/// How much of its energy lies above `hertz`, in dB (0 is all of it): a phone's small speaker plays little under
+/// 250 Hz.
+double ShareAbove(const Signal& signal, double hertz, int sampleRate = kSampleRate);
+
 /// Holds the peaks between samples at `ceiling` dBTP or under, by turning the gain down around each loud peak and
 /// up again over some milliseconds, so that a short, sharp clip can be as loud as a long one.
 void LimitPeaks(Signal& signal, double ceiling);

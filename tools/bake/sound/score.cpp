@@ -1,10 +1,5 @@
 #include "bake/sound/score.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -21,22 +16,6 @@ const std::map<std::string, int> kInstruments{
     {"harp", 46},      {"strings", 49},   {"choir", 53},     {"trumpet", 56},  {"tuba", 58},     {"bassoon", 70},
     {"clarinet", 71},  {"flute", 73},     {"whistle", 78},   {"ocarina", 79},  {"chiptune", 80}, {"pad", 89},
     {"banjo", 105},    {"kalimba", 108},  {"steeldrum", 114}};
-
-/// Runs a program, with no shell, and returns what it printed.
-std::string RunProgram(std::vector<std::string> words, const fs::path& log) {
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = 0;
-    int status = posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (status != 0 || waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error(words[0] + " failed");
-    return ReadFile(log);
-}
 
 /// "V:1 marimba 90 -1" in plain ABC: an instrument, and optionally its volume and a shift in octaves.
 std::string SpellOutVoice(const std::vector<std::string>& words) {

@@ -1,5 +1,7 @@
 #include "bake/sound/synth.h"
 
+#include "bake/sound/recorded.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -70,12 +72,17 @@ void AddTremolo(const Layer& layer, Signal& note) {
 
 void Synthesise(const Layer& layer, Noise& noise, Signal& mix) {
     const double scatter = layer["scatter"];
-    const int count = static_cast<int>(layer["times"]) * static_cast<int>(layer.pitches.size());
+    const bool recorded = layer.pitches.empty();
+    const Signal sound = recorded ? Recorded(layer) : Signal{};
+    const int count = static_cast<int>(layer["times"]) * (recorded ? 1 : static_cast<int>(layer.pitches.size()));
     for (int i = 0; i < count; ++i) {
-        const Contour& pitch = layer.pitches[i % layer.pitches.size()];
-        const double detune = std::exp2(scatter * noise.Next());
+        const double detune = recorded ? 1 : std::exp2(scatter * noise.Next());
         const double start = layer["at"] + layer["step"] * (i + (i > 0 ? scatter * noise.Next() : 0));
-        Signal note = layer.source == "voice" ? Speak(layer, pitch, noise) : Note(layer, pitch, detune, noise);
+        Signal note = sound;
+        if (!recorded) {
+            const Contour& pitch = layer.pitches[i % layer.pitches.size()];
+            note = layer.source == "voice" ? Speak(layer, pitch, noise) : Note(layer, pitch, detune, noise);
+        }
         AddTremolo(layer, note);
         mix.Add(note, std::max(start, 0.0), layer["gain"]);
     }
