@@ -13,9 +13,15 @@ constexpr auto kMouthParameter = "Loudness";
 /// From shut to wide open in a twelfth of a second.
 constexpr float kMouthSpeed = 12;
 constexpr int kStretchesPerSecond = 30;
-/// A quiet recording is raised, so that a shy child hears herself; but not so far that hiss comes up with it.
-constexpr float kWantedPeak = 0.7f;
+/// The child hears herself as loud as Nuvi: a recording is brought to the loudness of her own voice (the root mean
+/// square of its loudest 0.4 s), up or down, so that a shy child is raised, but not so far that hiss comes up with it,
+/// and no peak reaches the top.
+constexpr float kHerVoice = 0.14f;
+constexpr float kLoudestSeconds = 0.4f;
+constexpr float kPeakCeiling = 0.89f;
 constexpr float kMostGain = 8;
+/// A peak this loud opens her mouth wide.
+constexpr float kWideOpen = 0.7f;
 
 float Peak(const std::vector<float>& samples) {
     float peak = 0;
@@ -23,14 +29,31 @@ float Peak(const std::vector<float>& samples) {
     return peak;
 }
 
+float LoudestRms(const std::vector<float>& samples, int channels, int frequency) {
+    const auto window = static_cast<size_t>(kLoudestSeconds * static_cast<float>(frequency * channels));
+    double sum = 0, most = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sum += samples[i] * samples[i];
+        if (i >= window) sum -= samples[i - window] * samples[i - window];
+        most = std::max(most, sum);
+    }
+    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+}
+
 Asset<AudioClip> Raised(const AudioClip& clip) {
-    std::vector<float> samples = clip.Samples(0, clip.SampleCount());
-    const float gain = kWantedPeak / std::max(Peak(samples), kWantedPeak / kMostGain);
-    for (float& sample : samples) sample *= gain;
-    return AudioClip::FromSamples(clip.Name(), samples, clip.Channels(), clip.Frequency());
+    const std::vector<float> samples = clip.Samples(0, clip.SampleCount());
+    return AudioClip::FromSamples(clip.Name(), RaisedToHerVoice(samples, clip.Channels(), clip.Frequency()),
+                                  clip.Channels(), clip.Frequency());
 }
 
 }  // namespace
+
+std::vector<float> RaisedToHerVoice(std::vector<float> samples, int channels, int frequency) {
+    const float gain = std::min({kHerVoice / std::max(LoudestRms(samples, channels, frequency), 1e-6f),
+                                 kPeakCeiling / std::max(Peak(samples), 1e-6f), kMostGain});
+    for (float& sample : samples) sample *= gain;
+    return samples;
+}
 
 void AudioPlayer::Describe(Schema<AudioPlayer>& schema) {
     NUVI_FIELDS(schema, OnPlaybackStart, OnPlaybackEnd);
@@ -60,7 +83,7 @@ Sequence AudioPlayer::Playback(Asset<AudioClip> clip) {
     for (float mouth = 0; isPlaying();) {
         const float loudness =
             Peak(clip->Samples(_sourcePlayback->SamplePosition(), clip->Frequency() / kStretchesPerSecond));
-        mouth = MoveTowards(mouth, Clamp01(1.5f * loudness / kWantedPeak), kMouthSpeed * Time::RealDelta());
+        mouth = MoveTowards(mouth, Clamp01(1.5f * loudness / kWideOpen), kMouthSpeed * Time::RealDelta());
         heroine.Anim->SetFloat(kMouthParameter, mouth);
         co_await NextFrame();
     }

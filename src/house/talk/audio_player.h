@@ -5,6 +5,9 @@
 
 namespace nuvi {
 
+/// The recording brought to the loudness of Nuvi's own voice, as far as its peaks and its hiss allow.
+std::vector<float> RaisedToHerVoice(std::vector<float> samples, int channels, int frequency);
+
 /// Plays a recording back, at its source's pitch, while Nuvi mimes it.
 class AudioPlayer : public Component {
 public:
