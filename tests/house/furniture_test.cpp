@@ -87,5 +87,36 @@ TEST_F(FurnitureTest, EveryLivingRoomFloorHasTheHole) {
     }
 }
 
+// What a room has and gives no action still answers a finger: it bounces, and nothing else changes.
+TEST_F(HouseTest, TheThingsInARoomAnswerATapAndChangeNothing) {
+    EnterHouse();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> rooms{
+        {"LivingButton", {"LivingRoom/Sun", "Plant", "Vase"}},
+        {"KitchenButton", {"KitchenRoom/Sun", "KitchenRoom/Window", "Teapot", "Utensils"}},
+        {"BathroomButton", {"BathroomRoom/Sun", "BathroomRoom/Window", "Towels", "Basket"}},
+        {"BedroomButton", {"BedroomRoom/Window", "Moon", "BedroomView/Shelf"}}};
+    const int coins = PrefsSave::Coins();
+    // The hint clouds float over the windows; a child taps those.
+    Scenes::Find("HUD/Thoughts")->SetActive(false);
+    for (const auto& [button, things] : rooms) {
+        Touch(button);
+        Play(1.5f);
+        for (const std::string& thing : things) {
+            SCOPED_TRACE(thing);
+            const Ref<Object> object = Scenes::Find(thing);
+            ASSERT_TRUE(object);
+            const Vec3 scale = object->LocalScale();
+            Touch(thing);
+            Frames(6);
+            EXPECT_GT(object->LocalScale().x, scale.x * 1.01f);
+            Play(1);
+            EXPECT_NEAR(object->LocalScale().x, scale.x, 1e-3f);
+            EXPECT_EQ(Scenes::Count(), 1);
+            EXPECT_FALSE(UIManager::InUI);
+        }
+    }
+    EXPECT_EQ(PrefsSave::Coins(), coins);
+}
+
 }  // namespace
 }  // namespace nuvi

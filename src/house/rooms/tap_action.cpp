@@ -9,12 +9,12 @@
 
 namespace nuvi {
 
-void TapAction::Describe(Schema<TapAction>& schema) { NUVI_FIELDS(schema, click); }
+void TapAction::Describe(Schema<TapAction>& schema) { NUVI_FIELDS(schema, click, sound); }
 
 void TapAction::OnPointerClick() {
     if (!house::IsFree() || Scenes::Count() > 1) return;
     tween::Punch(Owner(), 1.1f, 0.6f);
-    PlaySound(Sound::Select);
+    PlaySound(sound);
     if (TutorialIsDone()) click();
 }
 

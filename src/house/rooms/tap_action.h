@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/scene/event.h"
+#include "services/sound/sounds.h"
 
 namespace nuvi {
 
-/// A thing in the house that bounces when it is tapped and runs its actions, while nothing else is open.
+/// A thing in the house that bounces when it is tapped and runs its actions, while nothing else is open. One with no
+/// actions only answers the child's finger.
 class TapAction : public Component {
 public:
     static void Describe(Schema<TapAction>& schema);
 
     Event<> click;
+    Sound sound = Sound::Select;
 
     void OnPointerClick() override;
 };

@@ -43,6 +43,8 @@ enum class Sound {
     PageRefresh = 36,
     PageTry = 37,
     CountCoins = 38,
+    /// A soft answer from a thing in a room that does nothing else.
+    Boop = 39,
 };
 
 /// Plays a global sound through the scene's `SoundManager`; silent without one.
