@@ -3,6 +3,7 @@
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
 #include "services/enum_control.h"
 #include "services/saved.h"
@@ -38,15 +39,22 @@ void PrefsSave::AdDiamonds(int amount) {
 }
 
 bool PrefsSave::TrySpendCoins(int price) {
-    if (Coins() < price) return false;
+    if (Coins() < price) return Refuse(instance ? instance->CoinCount : Ref<Text>{});
     AdCoins(-price);
     return true;
 }
 
 bool PrefsSave::TrySpendDiamonds(int price) {
-    if (Diamonds() < price) return false;
+    if (Diamonds() < price) return Refuse(instance ? instance->DiamondCount : Ref<Text>{});
     AdDiamonds(-price);
     return true;
+}
+
+bool PrefsSave::Refuse(const Ref<Text>& counter) {
+    const Ref<Object> shaken[] = {counter ? Ref<Object>(counter->Owner()) : Ref<Object>{}};
+    ShakeRefused(shaken);
+    PlaySound(Sound::Refuse);
+    return false;
 }
 
 void PrefsSave::ShowBalance() {

@@ -31,7 +31,8 @@ public:
     /// A negative amount spends. The balance stays between 0 and the largest `int`.
     static void AdCoins(int amount);
     static void AdDiamonds(int amount);
-    /// Takes the price if the child has it; otherwise takes nothing and gives false.
+    /// Takes the price if the child has it; otherwise takes nothing, shows her why (the price that she tapped and the
+    /// counter shake, and a soft no plays) and gives false.
     [[nodiscard]] static bool TrySpendCoins(int price);
     [[nodiscard]] static bool TrySpendDiamonds(int price);
 
@@ -44,6 +45,7 @@ public:
 
 private:
     static void ShowBalance();
+    static bool Refuse(const Ref<Text>& counter);
     Sequence WaitIntro();
     Sequence WaitMapMap();
 };

@@ -3,6 +3,8 @@
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/refusal.h"
+#include "platform/ui/text.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -116,6 +118,31 @@ TEST_F(HouseTest, TheThingsInARoomAnswerATapAndChangeNothing) {
         }
     }
     EXPECT_EQ(PrefsSave::Coins(), coins);
+}
+
+// A piece that she cannot pay for stays in the shop, and she is shown why without a word: the price that she tapped
+// and the counter that is short shake, and then stand still again.
+TEST_F(HouseTest, ARefusedPurchaseShakesThePriceAndTheCounter) {
+    Prefs().SetInt("Coins", 0);
+    EnterHouse();
+    Touch("LivingControls/Arrange");
+    Play(1);
+    Touch("LivingClasses/RugClass");
+    Play(1);
+    Touch("NextItem");
+    Play(1);
+    const Ref<Object> price = Scenes::Find("ItemState/BuyItem");
+    ASSERT_TRUE(price);
+    const Object& counter = PrefsSave::instance->CoinCount->Owner();
+    Touch("ItemState/BuyItem");
+    Frames(3);
+    EXPECT_NE(RefusalShift(*price), 0);
+    EXPECT_NE(RefusalShift(counter), 0);
+    EXPECT_EQ(PrefsSave::Coins(), 0);
+    EXPECT_TRUE(Scenes::Find("ItemState/BuyItem"));
+    Play(1);
+    EXPECT_EQ(RefusalShift(*price), 0);
+    EXPECT_EQ(RefusalShift(counter), 0);
 }
 
 }  // namespace

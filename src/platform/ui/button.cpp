@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/input/pointer.h"
+#include "platform/ui/refusal.h"
 
 namespace nuvi {
 namespace {
@@ -20,12 +21,15 @@ void Button::OnPointerDown() {
 }
 
 void Button::OnPointerClick() {
-    if (held_ && interactable) click();
+    if (!held_ || !interactable) return;
+    NoteTapped(Owner());
+    click();
 }
 
 void Button::OnFrame() {
     if (!backKey || !interactable || !Keys::Back() || !CanBePressed() || !Keys::TakeBack()) return;
     if (!silent && *pressSound) (*pressSound)();
+    NoteTapped(Owner());
     click();
 }
 

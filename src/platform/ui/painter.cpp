@@ -9,6 +9,7 @@
 #include "platform/ui/element.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
 
 namespace nuvi {
@@ -35,6 +36,14 @@ void Paint(DrawList& list, const Element& element, const Rect& area, const Mat4*
             if (squeeze) ownSqueeze = *squeeze * ownSqueeze;
             squeeze = &ownSqueeze;
         }
+    }
+    Mat4 ownShake;
+    if (const float shift = RefusalShift(element.object); shift != 0) {
+        const Vec3 aside = element.object.ToWorld({area.Center() + Vec2{shift * area.Size().x, 0}, 0}) -
+                           element.object.ToWorld({area.Center(), 0});
+        ownShake = glm::translate(Mat4(1), aside);
+        if (squeeze) ownShake = *squeeze * ownShake;
+        squeeze = &ownShake;
     }
 
     const Mat4 world = squeeze ? *squeeze * element.object.WorldMatrix() : element.object.WorldMatrix();
