@@ -5,6 +5,7 @@
 #include "services/launch/first_time_check_prefs.h"
 #include "services/launch/loading_manager.h"
 #include "services/prefs_save.h"
+#include "services/price_tag.h"
 #include "services/promo/cross_promo.h"
 #include "services/sound/sound_manager.h"
 #include "services/text/text_manager.h"
@@ -16,7 +17,7 @@ namespace nuvi {
 void RegisterSceneUtilityTypes(TypeRegistry& types);
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<EnumControl, PrefsSave, VideoControl>();
+    types.Add<EnumControl, PrefsSave, PriceTag, VideoControl>();
     types.Add<Ads, PermissionsForTalking, ShownIfConfigured>();
     types.Add<LoadingManager, FirstTimeCheckPrefs>();
     types.Add<CrossPromo, CrossPromoManager, Admob4>();

@@ -3,6 +3,7 @@
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
 #include "support/house_test.h"
@@ -120,9 +121,9 @@ TEST_F(HouseTest, TheThingsInARoomAnswerATapAndChangeNothing) {
     EXPECT_EQ(PrefsSave::Coins(), coins);
 }
 
-// A piece that she cannot pay for stays in the shop, and she is shown why without a word: the price that she tapped
-// and the counter that is short shake, and then stand still again.
-TEST_F(HouseTest, ARefusedPurchaseShakesThePriceAndTheCounter) {
+// A piece that she cannot pay for looks it, stays in the shop when she taps it anyway, and she is shown why without a
+// word: the price that she tapped and the counter that is short shake, and then stand still again.
+TEST_F(HouseTest, APriceOutOfReachLooksItAndARefusedPurchaseShakesThePriceAndTheCounter) {
     Prefs().SetInt("Coins", 0);
     EnterHouse();
     Touch("LivingControls/Arrange");
@@ -133,6 +134,18 @@ TEST_F(HouseTest, ARefusedPurchaseShakesThePriceAndTheCounter) {
     Play(1);
     const Ref<Object> price = Scenes::Find("ItemState/BuyItem");
     ASSERT_TRUE(price);
+    // Before she taps, the price looks out of reach; with the coins it looks like every other.
+    const Text& number = *price->Find("Content/Price")->Get<Text>();
+    const Image& face = *price->Find("Face")->Get<Image>();
+    EXPECT_NE(number.color, kWhite);
+    const Asset<Sprite> shortFace = face.sprite;
+    PrefsSave::AdCoins(1000);
+    Frames(1);
+    EXPECT_EQ(number.color, kWhite);
+    EXPECT_NE(face.sprite, shortFace);
+    PrefsSave::AdCoins(-1000);
+    Frames(1);
+    EXPECT_EQ(face.sprite, shortFace);
     const Object& counter = PrefsSave::instance->CoinCount->Owner();
     Touch("ItemState/BuyItem");
     Frames(3);
