@@ -6,7 +6,7 @@
 namespace nuvi {
 
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 
 /// A price button that shows, before the child taps it, that she cannot pay yet: its face turns white and its price
