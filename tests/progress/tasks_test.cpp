@@ -1,5 +1,6 @@
 #include "house/items/catalogue.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
@@ -49,11 +50,14 @@ TEST_F(Tasks, AnUnreadableStampIsReplaced) {
     EXPECT_TRUE(kSetBegan.Read());
 }
 
-TEST_F(Tasks, ReportsAddUpAndPayOnce) {
+TEST_F(Tasks, ReportsAddUpShowHowFarTheyCameAndPayOnce) {
     Enter();
     const int before = FoodInStock();
+    const Image& ring = *house::Ui().CaseForTask->Find("TaskRow0/Progress")->Get<Image>();
+    EXPECT_EQ(ring.fill, 0);
     TaskCurrect::Report("Spiral", 4);
     EXPECT_EQ(FoodInStock(), before);
+    EXPECT_FLOAT_EQ(ring.fill, 4.0f / 5);
     TaskCurrect::Report("spiral", 3);
     TaskCurrect::Report("spiral", 3);
     EXPECT_EQ(Saves().GetInt("Task0"), 7);
@@ -61,6 +65,7 @@ TEST_F(Tasks, ReportsAddUpAndPayOnce) {
     Play(1.5f);
     EXPECT_EQ(house::Ui().CountTasksText->text, "3");
     EXPECT_TRUE(Scenes::Find("TaskRow0/Done")->IsActive());
+    EXPECT_FALSE(ring.Owner().ActiveSelf());
 }
 
 TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {

@@ -104,7 +104,15 @@ void TaskCurrect::CreatePrefab(int i) {
         row.Get<Button>()->click.Add(this, [this, kind = task.WhatCollect] { AdListener(kind); });
     });
     if (task.IsCollected) TickRow(i);
+    ShowProgress(i);
     rows_[i]->SetActive(task.CanUse);
+}
+
+void TaskCurrect::ShowProgress(int order) {
+    const Task& task = ListOfTasks.at(order);
+    for (const char* part : {"Track", "Progress"}) rows_[order]->Find(part)->SetActive(!task.IsCollected);
+    rows_[order]->Find("Progress")->Get<Image>()->fill =
+        Clamp01(static_cast<float>(task.HowMuchHave) / static_cast<float>(std::max(task.Values.front(), 1)));
 }
 
 void TaskCurrect::TickRow(int order) {
@@ -122,7 +130,10 @@ void TaskCurrect::SendMessagee(const std::string& what, int add) {
     log::Debug("what: {}", what);
     const auto task = std::ranges::find(ListOfTasks, Lowered(what), &Task::WhatCollect);
     const int order = static_cast<int>(task - ListOfTasks.begin());
-    if (task == ListOfTasks.end() || !task->Check(add, order)) return;
+    if (task == ListOfTasks.end()) return;
+    const bool completed = task->Check(add, order);
+    if (rows_[order]) ShowProgress(order);
+    if (!completed) return;
     TickRow(order);
     CallToDo();
     Ads::Flurry2("TaskCollected", task->WhatCollect);

@@ -83,6 +83,8 @@ public:
 
 private:
     void TickRow(int order);
+    /// Fills the ring of a row that is not done yet as far as its task has come.
+    void ShowProgress(int order);
     Sequence CheckCountt();
     Sequence WaitCall();
     Sequence WaitSec(std::string kind);
