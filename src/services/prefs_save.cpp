@@ -84,10 +84,14 @@ void PrefsSave::DestroyMe() {
     if (DontDestroyOnLoadGameobject) Owner().Destroy();
 }
 
+bool PrefsSave::CanGoToMapLevel() {
+    if (UIManager::InUI || !TutorialIsDone() || Scenes::IsLoaded(scene::kMapLevel)) return false;
+    if (EnumControl::CurrectState == EnumControl::What::Arrang) return false;
+    return !Scenes::IsLoaded(scene::kMain) || (LastRoom != RoomId::Wardrobe && Scenes::Count() == 1);
+}
+
 void PrefsSave::GoToMapLevel() {
-    if (UIManager::InUI || !TutorialIsDone() || Scenes::IsLoaded(scene::kMapLevel)) return;
-    if (EnumControl::CurrectState == EnumControl::What::Arrang) return;
-    if (Scenes::IsLoaded(scene::kMain) && (LastRoom == RoomId::Wardrobe || Scenes::Count() > 1)) return;
+    if (!CanGoToMapLevel()) return;
     PlaySound(Sound::Click);
     Start(WaitMapMap());
 }

@@ -38,6 +38,8 @@ public:
 
     /// Removes a wallet that outlives scenes, so that the next scene's own takes over.
     void DestroyMe();
+    /// Whether the level star would open the level map now.
+    static bool CanGoToMapLevel();
     void GoToMapLevel();
 
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
@@ -156,6 +157,28 @@ TEST_F(HouseTest, APriceOutOfReachLooksItAndARefusedPurchaseShakesThePriceAndThe
     Play(1);
     EXPECT_EQ(RefusalShift(*price), 0);
     EXPECT_EQ(RefusalShift(counter), 0);
+}
+
+// The settings and the level star are greyed wherever a tap on them would do nothing, as in the bath or the
+// playground, and come back with the room.
+TEST_F(HouseTest, TheTopButtonsLookGreyedWhereTheyCannotAct) {
+    for (const std::string way : {"Bath", "PlaygroundDoor"}) {
+        SCOPED_TRACE(way);
+        Saves().SetInt("LastRoom", 0);
+        EnterHouse();
+        Play(1);
+        const Button& settings = *Scenes::Find("SettingsButton")->Get<Button>();
+        const Button& level = *Scenes::Find("LevelBtn")->Get<Button>();
+        EXPECT_TRUE(settings.interactable);
+        EXPECT_TRUE(level.interactable);
+        if (way == "Bath") Touch("BathroomButton");
+        Play(1);
+        Touch(way);
+        Play(3);
+        EXPECT_FALSE(settings.interactable);
+        EXPECT_FALSE(level.interactable);
+        Restart();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "progress/bonus/collect_50k.h"
@@ -44,7 +45,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
                     SetLanguageCurrect, ClickCommunity, GoToSite, Privacy, MoreGames);
 
     NUVI_FIELDS(schema, Fade, CaseForFade, ExitPanel, RatePanel, TaskToDo, ContestNotAllowPanel, LevelBtn,
-                ListOfPromos);
+                SettingsButton, ListOfPromos);
     NUVI_OPERATIONS(schema, CreateFade, Exit, AppQuitAppQuit, EDToDoList, CallContentNotAllowED, EDRate, RateIt);
 
     NUVI_FIELDS(schema, SpecialOutfitVideoMng);
@@ -72,6 +73,12 @@ void UIManager::OnFrame() {
     if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
     log::Error("EXIT");
     Ads::ShowExitPanel();
+}
+
+void UIManager::OnLateFrame() {
+    if (SettingsButton) SettingsButton->interactable = house::IsFree();
+    if (const Ref<Button> level = LevelBtn ? LevelBtn->Get<Button>() : nullptr)
+        level->interactable = PrefsSave::CanGoToMapLevel();
 }
 
 void UIManager::OpenModal(Ref<Object> panel) {

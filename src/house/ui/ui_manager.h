@@ -5,6 +5,7 @@
 
 namespace nuvi {
 
+class Button;
 class Collect50k;
 class SpecialOutfitVideoManager;
 class FlyElementsControl;
@@ -100,6 +101,7 @@ public:
     Ref<Text> CountTasksText;
     Ref<Object> ContestNotAllowPanel;
     Ref<Object> LevelBtn;
+    Ref<Button> SettingsButton;
     std::vector<nuvi::CurrentPromo> ListOfPromos;
 
     void CreateFade() { Fade.Make(CaseForFade); }
@@ -156,6 +158,8 @@ public:
 
     void OnEnable() override;
     void OnFrame() override;
+    /// The settings button and the level star look greyed wherever a tap on them would do nothing.
+    void OnLateFrame() override;
 
 private:
     /// Shows a panel as the modal one, with the click.
