@@ -1,4 +1,7 @@
+#include <set>
+
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
@@ -116,6 +119,47 @@ TEST_F(Level, TheNeedleMultipliesTheWelcomeCoinsOnce) {
     for (int answer = 0; answer < 2; ++answer) Answer("VideoEndedGood", "WVMultiplyCoins");
     Play(3);
     EXPECT_EQ(PrefsSave::Coins(), 1000 * times);
+}
+
+/// The angle of the needle's tip about the centre of the dial's arcs, which the face is drawn about (its pivot), as
+/// the child sees it.
+float DrawnAngle(const Collect50k& panel) {
+    Object& needle = *panel.Rotator;
+    const Object* face = nullptr;
+    std::function<void(const Object&)> look = [&](const Object& object) {
+        if (&object == &needle) return;
+        if (object.Get<Image>()) face = &object;
+        for (const Ref<Object>& child : object.Children()) look(*child);
+    };
+    look(panel.Slider->Owner());
+    const Vec3 tip = needle.ToWorld({0, AreaOf(needle).max.y, 0}) - face->Position();
+    return glm::degrees(std::atan2(-tip.x, tip.y));
+}
+
+TEST_F(Level, TheDialPaysTheSectorThatTheNeedlesTipPointsAtAndItsSwingReachesEachOne) {
+    Prefs().Delete(key::kGiftOffered);
+    EnterHouse();
+    Answer("SetVideoTrue");
+    Play(0.6f);
+    Collect50k& panel = *house::Rooms().Collect50kPanel;
+    std::set<int> reached;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        reached.insert(Collect50k::MultiplierAt(DrawnAngle(panel)));
+    }
+    EXPECT_THAT(reached, testing::ElementsAre(2, 3, 4));
+
+    Touch("Multiply");
+    const float stopped = std::remainder(panel.Rotator->LocalEuler().z, 360.0f);
+    const int drawn = Collect50k::MultiplierAt(DrawnAngle(panel));
+    for (const float degrees : {0.f, 12.f, 30.f, -40.f, 55.f, -70.f}) {
+        panel.Rotator->SetLocalEuler({0, 0, degrees});
+        EXPECT_EQ(Collect50k::MultiplierAt(DrawnAngle(panel)), Collect50k::MultiplierAt(degrees)) << degrees;
+    }
+    panel.Rotator->SetLocalEuler({0, 0, stopped});
+    Answer("VideoEndedGood", "WVMultiplyCoins");
+    Play(3);
+    EXPECT_EQ(PrefsSave::Coins(), 1000 * drawn);
 }
 
 }  // namespace
