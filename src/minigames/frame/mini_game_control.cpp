@@ -224,6 +224,7 @@ Sequence MiniGameControl::WaitPause(bool open) {
         OpenPanel(PauseMeny);
         Settle(MiniGmEnums::PauseMeny);
         ScoreTxt2->text = TextManager::GetText("SCORE") + ": " + std::to_string(Points);
+        speedBeforePause_ = Time::Scale();
         Time::SetScale(0);
         co_return;
     }
@@ -231,7 +232,7 @@ Sequence MiniGameControl::WaitPause(bool open) {
     PlaySound(Sound::Click);
     co_await ClosePanel(PauseMeny, RealSeconds(kExitSeconds));
     Settle(MiniGmEnums::EnterPanel);
-    Time::SetScale(1);
+    Time::SetScale(speedBeforePause_);
 }
 
 void MiniGameControl::Close() {

@@ -109,6 +109,8 @@ private:
     Change change_ = Change::None;
     SequenceId countdown_;
     double offerHeardFrom_ = 0;
+    /// A round plays on at the speed that it had when it was paused.
+    float speedBeforePause_ = 1;
     /// The game time at which the first round began.
     std::optional<double> StartTime;
 };
