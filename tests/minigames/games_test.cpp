@@ -74,6 +74,15 @@ TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
     EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(row)), earned) << "the day's task of this game";
 }
 
+TEST_P(EveryGame, IsLeftByTheBackKeyOnItsFrontPageBeforeAnyRound) {
+    LoadScene(GetParam().scene);
+    Play(1);
+    Use<Input>().Post({Input::Event::Kind::Back});
+    Play(1);
+    EXPECT_TRUE(Scenes::IsLoaded("Main"));
+    EXPECT_FALSE(Scenes::IsLoaded(GetParam().scene));
+}
+
 INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGame, testing::ValuesIn(GamePlayers()),
                          [](const auto& game) { return game.param.name; });
 
