@@ -1,3 +1,4 @@
+#include "minigames/bubbles/zuraza_zozir_manager.h"
 #include "minigames/crossing/ridu_vezoro_manager.h"
 #include "minigames/game_test.h"
 #include "minigames/players.h"
@@ -5,6 +6,9 @@
 #include "minigames/swing/stickman_manager.h"
 #include "platform/host/recording_host.h"
 #include "platform/physics/body.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sorting_group.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/stores.h"
 #include "services/bridge/ads.h"
 #include "services/prefs_save.h"
@@ -88,6 +92,26 @@ TEST_F(RoundTest, DragonHopsAimIsKeptThroughAPauseAndEndsWithItsSlowMotionWhenTh
     Frames(2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_GT(BodyOf("Dragon")->Velocity().y, 0) << "the aim held through the pause is a shot";
+}
+
+TEST_F(RoundTest, BubblePopsChainLineIsDrawnOverTheBubblesItJoins) {
+    Begin("ZurazaZozir");
+    Play(2);  // The board settles.
+    const std::vector<Ref<BubbleControl>> chain = ZurazaZozirManager::instance->FindChain();
+    ASSERT_EQ(chain.size(), 3u);
+    Press(OnScreen(chain[0]->Owner()));
+    for (const Ref<BubbleControl>& bubble : chain) MoveTo(OnScreen(bubble->Owner()));
+    const Renderer& line = *ZurazaZozirManager::instance->Line;
+    ASSERT_EQ(ZurazaZozirManager::instance->Line->points.size(), 3u);
+    // A camera draws by sorting layer, then order; among equals, the one made first lies behind.
+    const auto place = [](const Renderer& renderer) {
+        return std::tuple{renderer.sortingLayer, renderer.order, renderer.Serial()};
+    };
+    for (const Ref<BubbleControl>& bubble : chain) {
+        EXPECT_GT(place(line), place(*bubble->Get<SortingGroup>()));
+    }
+    EXPECT_GT(place(line), place(*ZurazaZozirManager::instance->Mask->Get<SpriteRenderer>())) << "the dimmer";
+    Release();
 }
 
 /// A game, and what shows that a touch has reached it.
