@@ -1,6 +1,8 @@
 #include <set>
 
+#include "house/items/catalogue.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/layout.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
@@ -67,8 +69,45 @@ TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
         const auto top =
             std::ranges::max_element(wheel.sectors, {}, [](const Ref<Object>& sector) { return sector->Position().y; });
         for (const bool doubled : {round % 2 == 1, true}) wheel.CollectCallIt(doubled);
-        Play(3);
+        Play(1);
+        const std::string held = wheel.WonPrize->GetInTree<Text>()->text;
+        Play(2);
         EXPECT_EQ(PrefsSave::Coins() - before, (10 + (top - wheel.sectors.begin())) * (1 + round % 2));
+        EXPECT_EQ(held, std::to_string(PrefsSave::Coins() - before)) << "the prize held up";
+    }
+}
+
+TEST_F(Level, TheChestWheelGivesTheThingWhosePictureStopsUnderItsPointer) {
+    Saves().SetInt("Level", 11);
+    EnterHouse();
+    for (int chest = 0; chest < 6; ++chest) {
+        house::Level().EDLevelUpChest(true);
+        for (int tap = 0; tap < 400 && !Scenes::Find<SpinnerControl1>(); ++tap) {
+            Tap(Screen::Size() / 2.0f);
+            Frames(3);
+        }
+        SpinnerControl1& wheel = *Scenes::Find<SpinnerControl1>();
+        struct Offered {
+            RoomId room;
+            int what, item;
+        };
+        std::vector<Offered> offered;
+        for (const Collection& row : wheel.ListWhatGet) {
+            const auto room = static_cast<RoomId>(row.What);
+            offered.push_back({room, row.HowMuch, ChangeItemsScriptable::WhatsFree(room, row.HowMuch)});
+        }
+        wheel.SpinIt();
+        Play(4);
+        const auto top =
+            std::ranges::max_element(wheel.sectors, {}, [](const Ref<Object>& sector) { return sector->Position().y; });
+        const Asset<Sprite> shown = (*top)->GetInTree<Image>()->sprite;
+        Play(4);
+        const auto given = std::ranges::find_if(offered, [](const Offered& thing) {
+            return thing.item != -1 && ChangeItemsScriptable::IsBuyed(thing.room, thing.what, thing.item);
+        });
+        ASSERT_NE(given, offered.end());
+        EXPECT_EQ(shown, ChangeItemsScriptable::WhatSprite(given->room, given->what, given->item)) << chest;
+        ASSERT_TRUE(house::IsFree());
     }
 }
 
