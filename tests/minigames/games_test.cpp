@@ -1,6 +1,7 @@
 #include "minigames/players.h"
 #include "platform/host/recording_host.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/prefs_save.h"
@@ -108,6 +109,16 @@ protected:
     RecordingHost host;
 };
 
+TEST_F(FrameTest, TheResultShowsTheCoinsThatTheRoundPays) {
+    OpenOffer();
+    TapButton("Offer/Card/Close");
+    Play(0.6f);
+    const std::string shown = Scenes::Find("Gain")->Get<Text>()->text;
+    TapButton("Collect");
+    Play(3);
+    EXPECT_EQ(shown, "+" + std::to_string(PrefsSave::Coins()));
+}
+
 TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
     OpenOffer();
     TapButton("ContinueForCoins");  // The purse is empty.
@@ -134,12 +145,13 @@ TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThi
     Ads::IHaveWW = true;
     TapButton("Offer/Card/Close");
     Play(20);
+    EXPECT_EQ(Scenes::Find("Gain")->Get<Text>()->text, "+31");
     TapButton("Double");
     Play(20);
     Ads::CompletedWatchVideo("DoubleCoins");
     Ads::CompletedWatchVideo("DoubleCoins");  // A host that answers twice.
     Play(3);
-    EXPECT_EQ(PrefsSave::Coins(), 60);
+    EXPECT_EQ(PrefsSave::Coins(), 2 * 31) << "twice what the result showed";
 }
 
 TEST_F(FrameTest, APendingLossShutsOutAPauseAndASecondOffer) {

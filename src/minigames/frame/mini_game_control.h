@@ -94,6 +94,8 @@ private:
     void Settle(MiniGmEnums state);
     void HidePanels();
     void ShowChoices(size_t first);
+    /// The coins of the round's end: its flight pays the points, and one more.
+    int Payout() const;
     /// Begins a round, or ends and pays it.
     Sequence Enter(bool start);
     Sequence PayPoints();
