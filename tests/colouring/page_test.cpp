@@ -84,7 +84,7 @@ TEST_F(ColouringPageTest, AMissingPictureLeadsBackToAnOpenMap) {
 }
 
 TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen) {
-    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{1200, 1600}}) {
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{1200, 1600}}) {
         setup.screenSize = size;
         Restart();
         LoadScene(scene::kMap);

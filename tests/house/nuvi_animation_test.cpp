@@ -98,8 +98,8 @@ TEST_F(NuviAnimation, LightsOutSheRefusesToSleepInTheDarkAndRestsUntilTheLightIs
         if (!restored) house::Needs().Toggle();
         ASSERT_EQ(HerState(), "Light_On");
         const float rested = house::Needs().Of(Need::Energy);
-        EXPECT_FALSE(Reaches([](const std::string& state) { return state == "Normal_Iddle" || state == "SleepIddle"; },
-                             35));
+        EXPECT_FALSE(
+            Reaches([](const std::string& state) { return state == "Normal_Iddle" || state == "SleepIddle"; }, 35));
         EXPECT_TRUE(*ValueManager::IsSleeping) << restored;
         EXPECT_EQ(Prefs().GetInt("IsSleeping"), 1);
         EXPECT_GT(house::Needs().Of(Need::Energy), rested);

@@ -2,8 +2,8 @@
 
 #include "house/items/catalogue.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/text.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
