@@ -1,4 +1,5 @@
 #include "colouring/map/draw_painting_click.h"
+#include "colouring/map/map_manager.h"
 #include "colouring/map/picker.h"
 #include "colouring/overlays/loading.h"
 #include "colouring/overlays/popups.h"
@@ -80,6 +81,28 @@ TEST_F(ColouringPageTest, AMissingPictureLeadsBackToAnOpenMap) {
     Play(4);
     EXPECT_TRUE(Scenes::IsLoaded(scene::kMap));
     EXPECT_FALSE(Loading::current);
+}
+
+TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen) {
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{1200, 1600}}) {
+        setup.screenSize = size;
+        Restart();
+        LoadScene(scene::kMap);
+        Play(4);
+        Ref<Object> item;
+        for (const Ref<Object>& child : MapManager::Instance->Owner().Children()) {
+            if (child->IsActive()) item = child;
+        }
+        ASSERT_TRUE(item);
+        const float before = item->LocalScale().x;
+        Tap(Camera::Main()->WorldToScreen(item->Find("Sheet")->Position()));
+        float most = before;
+        for (int frame = 0; frame < 240 && item; ++frame) {
+            most = std::max(most, item->LocalScale().x);
+            Frames();
+        }
+        EXPECT_NEAR(most / before, 1.5f, 0.001f) << size.x << " x " << size.y;
+    }
 }
 
 TEST_F(ColouringPageTest, TheWallFallsBackToTheFirstPicture) {

@@ -85,14 +85,27 @@ TEST_F(NuviAnimation, TheHoleClosesWhenSheIsPokedOutOfHerGag) {
     EXPECT_FALSE(hole->IsActive());
 }
 
-TEST_F(NuviAnimation, RestedSheTurnsTheLightOnAndNeverOff) {
-    EnterContent();
-    for (const bool childIsQuicker : {false, true}) {
-        house::Needs().Toggle();
+// Lights out while she is hungry or not tired: she will not sleep, but the light stays off, and she rests all the
+// same, until the child switches it on. So too when the game starts with her so.
+TEST_F(NuviAnimation, LightsOutSheRefusesToSleepInTheDarkAndRestsUntilTheLightIsOn) {
+    StoreNeeds(80, 15, 80, 30);
+    for (const bool restored : {false, true}) {
+        if (restored) {
+            Restart();
+            Prefs().SetInt("IsSleeping", 1);
+        }
+        EnterHouse();
+        if (!restored) house::Needs().Toggle();
         ASSERT_EQ(HerState(), "Light_On");
-        if (childIsQuicker) house::Needs().Toggle();
-        EXPECT_TRUE(Reaches("Normal_Iddle", 4));
+        const float rested = house::Needs().Of(Need::Energy);
+        EXPECT_FALSE(
+            Reaches([](const std::string& state) { return state == "Normal_Iddle" || state == "SleepIddle"; }, 35));
+        EXPECT_TRUE(*ValueManager::IsSleeping) << restored;
+        EXPECT_EQ(Prefs().GetInt("IsSleeping"), 1);
+        EXPECT_GT(house::Needs().Of(Need::Energy), rested);
+        house::Needs().Toggle();
         EXPECT_FALSE(*ValueManager::IsSleeping);
+        EXPECT_TRUE(Reaches("Kitchen_Iddle", 4)) << "awake, and hungry";
     }
 }
 

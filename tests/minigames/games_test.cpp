@@ -1,6 +1,7 @@
 #include "minigames/players.h"
 #include "platform/host/recording_host.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/prefs_save.h"
@@ -74,6 +75,15 @@ TEST_P(EveryGame, IsPlayedPausedLostContinuedAndPaid) {
     EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(row)), earned) << "the day's task of this game";
 }
 
+TEST_P(EveryGame, IsLeftByTheBackKeyOnItsFrontPageBeforeAnyRound) {
+    LoadScene(GetParam().scene);
+    Play(1);
+    Use<Input>().Post({Input::Event::Kind::Back});
+    Play(1);
+    EXPECT_TRUE(Scenes::IsLoaded("Main"));
+    EXPECT_FALSE(Scenes::IsLoaded(GetParam().scene));
+}
+
 INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGame, testing::ValuesIn(GamePlayers()),
                          [](const auto& game) { return game.param.name; });
 
@@ -98,6 +108,16 @@ protected:
     }
     RecordingHost host;
 };
+
+TEST_F(FrameTest, TheResultShowsTheCoinsThatTheRoundPays) {
+    OpenOffer();
+    TapButton("Offer/Card/Close");
+    Play(0.6f);
+    const std::string shown = Scenes::Find("Gain")->Get<Text>()->text;
+    TapButton("Collect");
+    Play(3);
+    EXPECT_EQ(shown, "+" + std::to_string(PrefsSave::Coins()));
+}
 
 TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
     OpenOffer();
@@ -125,12 +145,13 @@ TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThi
     Ads::IHaveWW = true;
     TapButton("Offer/Card/Close");
     Play(20);
+    EXPECT_EQ(Scenes::Find("Gain")->Get<Text>()->text, "+31");
     TapButton("Double");
     Play(20);
     Ads::CompletedWatchVideo("DoubleCoins");
     Ads::CompletedWatchVideo("DoubleCoins");  // A host that answers twice.
     Play(3);
-    EXPECT_EQ(PrefsSave::Coins(), 60);
+    EXPECT_EQ(PrefsSave::Coins(), 2 * 31) << "twice what the result showed";
 }
 
 TEST_F(FrameTest, APendingLossShutsOutAPauseAndASecondOffer) {

@@ -1,10 +1,16 @@
+#include "minigames/bubbles/zuraza_zozir_manager.h"
 #include "minigames/crossing/ridu_vezoro_manager.h"
 #include "minigames/game_test.h"
+#include "minigames/players.h"
 #include "minigames/river/cube_surf_manager.h"
 #include "minigames/swing/stickman_manager.h"
 #include "platform/host/recording_host.h"
 #include "platform/physics/body.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sorting_group.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/stores.h"
+#include "services/bridge/ads.h"
 #include "services/prefs_save.h"
 
 namespace nuvi {
@@ -41,6 +47,71 @@ TEST_F(RoundTest, OnlyTheTopOfTheCakeTowerKeepsItsCream) {
     const auto& segments = Scenes::Find("Tower")->Children();
     ASSERT_GT(segments.size(), 3u);
     for (size_t i = 0; i < segments.size(); ++i) EXPECT_EQ(segments[i]->Find("Cream") != nullptr, i == 0) << i;
+}
+
+TEST_F(RoundTest, CakeRunKeepsItsSpeedThroughItsFirstHintAndAPause) {
+    Ads::CurrectMiniGame = 0;  // Whose hint has not been seen.
+    Begin("Zodado Rodi");
+    ASSERT_TRUE(Shown("Hints"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap(At(0.5f, 0.9f));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.56f) << "the speed of a round's start";
+
+    const GamePlayer& cake = *std::ranges::find(GamePlayers(), "Cake", &GamePlayer::name);
+    PlayUntil([] { return Time::Scale() > 0.6f; }, 30, [&] { cake.playWell(*this); });
+    ASSERT_TRUE(MiniGameControl::IsPlaying());
+    const float speed = Time::Scale();
+    ASSERT_GT(speed, 0.6f);
+    TapButton("InRound/Pause");
+    Play(0.6f);
+    EXPECT_EQ(Time::Scale(), 0);
+    TapButton("Resume");
+    Play(0.35f);
+    EXPECT_FLOAT_EQ(Time::Scale(), speed);
+}
+
+TEST_F(RoundTest, DragonHopsAimIsKeptThroughAPauseAndEndsWithItsSlowMotionWhenTheFingerLeftMeanwhile) {
+    Begin("Rudur Ivivad");
+    const auto pauseAndResume = [&](bool liftDuringPause) {
+        Press(At(0.5f, 0.4f));
+        MoveTo(At(0.5f, 0.3f));
+        const float aiming = Time::Scale();
+        Use<Input>().Post({Input::Event::Kind::Back});
+        Play(0.6f);
+        ASSERT_EQ(State(), MiniGmEnums::PauseMeny);
+        if (liftDuringPause) Release();
+        Use<Input>().Post({Input::Event::Kind::Back});
+        Play(0.4f);
+        ASSERT_EQ(State(), MiniGmEnums::EnterPanel);
+        EXPECT_EQ(Time::Scale(), liftDuringPause ? 1 : aiming);
+        EXPECT_EQ(Scenes::Find("Aim") != nullptr, !liftDuringPause) << "the arrow";
+    };
+    pauseAndResume(true);
+    pauseAndResume(false);
+    Release();
+    Frames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(BodyOf("Dragon")->Velocity().y, 0) << "the aim held through the pause is a shot";
+}
+
+TEST_F(RoundTest, BubblePopsChainLineIsDrawnOverTheBubblesItJoins) {
+    Begin("ZurazaZozir");
+    Play(2);  // The board settles.
+    const std::vector<Ref<BubbleControl>> chain = ZurazaZozirManager::instance->FindChain();
+    ASSERT_EQ(chain.size(), 3u);
+    Press(OnScreen(chain[0]->Owner()));
+    for (const Ref<BubbleControl>& bubble : chain) MoveTo(OnScreen(bubble->Owner()));
+    const Renderer& line = *ZurazaZozirManager::instance->Line;
+    ASSERT_EQ(ZurazaZozirManager::instance->Line->points.size(), 3u);
+    // A camera draws by sorting layer, then order; among equals, the one made first lies behind.
+    const auto place = [](const Renderer& renderer) {
+        return std::tuple{renderer.sortingLayer, renderer.order, renderer.Serial()};
+    };
+    for (const Ref<BubbleControl>& bubble : chain) {
+        EXPECT_GT(place(line), place(*bubble->Get<SortingGroup>()));
+    }
+    EXPECT_GT(place(line), place(*ZurazaZozirManager::instance->Mask->Get<SpriteRenderer>())) << "the dimmer";
+    Release();
 }
 
 /// A game, and what shows that a touch has reached it.

@@ -1,4 +1,9 @@
+#include <set>
+
+#include "house/items/catalogue.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/text.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
@@ -64,8 +69,45 @@ TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
         const auto top =
             std::ranges::max_element(wheel.sectors, {}, [](const Ref<Object>& sector) { return sector->Position().y; });
         for (const bool doubled : {round % 2 == 1, true}) wheel.CollectCallIt(doubled);
-        Play(3);
+        Play(1);
+        const std::string held = wheel.WonPrize->GetInTree<Text>()->text;
+        Play(2);
         EXPECT_EQ(PrefsSave::Coins() - before, (10 + (top - wheel.sectors.begin())) * (1 + round % 2));
+        EXPECT_EQ(held, std::to_string(PrefsSave::Coins() - before)) << "the prize held up";
+    }
+}
+
+TEST_F(Level, TheChestWheelGivesTheThingWhosePictureStopsUnderItsPointer) {
+    Saves().SetInt("Level", 11);
+    EnterHouse();
+    for (int chest = 0; chest < 6; ++chest) {
+        house::Level().EDLevelUpChest(true);
+        for (int tap = 0; tap < 400 && !Scenes::Find<SpinnerControl1>(); ++tap) {
+            Tap(Screen::Size() / 2.0f);
+            Frames(3);
+        }
+        SpinnerControl1& wheel = *Scenes::Find<SpinnerControl1>();
+        struct Offered {
+            RoomId room;
+            int what, item;
+        };
+        std::vector<Offered> offered;
+        for (const Collection& row : wheel.ListWhatGet) {
+            const auto room = static_cast<RoomId>(row.What);
+            offered.push_back({room, row.HowMuch, ChangeItemsScriptable::WhatsFree(room, row.HowMuch)});
+        }
+        wheel.SpinIt();
+        Play(4);
+        const auto top =
+            std::ranges::max_element(wheel.sectors, {}, [](const Ref<Object>& sector) { return sector->Position().y; });
+        const Asset<Sprite> shown = (*top)->GetInTree<Image>()->sprite;
+        Play(4);
+        const auto given = std::ranges::find_if(offered, [](const Offered& thing) {
+            return thing.item != -1 && ChangeItemsScriptable::IsBuyed(thing.room, thing.what, thing.item);
+        });
+        ASSERT_NE(given, offered.end());
+        EXPECT_EQ(shown, ChangeItemsScriptable::WhatSprite(given->room, given->what, given->item)) << chest;
+        ASSERT_TRUE(house::IsFree());
     }
 }
 
@@ -116,6 +158,47 @@ TEST_F(Level, TheNeedleMultipliesTheWelcomeCoinsOnce) {
     for (int answer = 0; answer < 2; ++answer) Answer("VideoEndedGood", "WVMultiplyCoins");
     Play(3);
     EXPECT_EQ(PrefsSave::Coins(), 1000 * times);
+}
+
+/// The angle of the needle's tip about the centre of the dial's arcs, which the face is drawn about (its pivot), as
+/// the child sees it.
+float DrawnAngle(const Collect50k& panel) {
+    Object& needle = *panel.Rotator;
+    const Object* face = nullptr;
+    std::function<void(const Object&)> look = [&](const Object& object) {
+        if (&object == &needle) return;
+        if (object.Get<Image>()) face = &object;
+        for (const Ref<Object>& child : object.Children()) look(*child);
+    };
+    look(panel.Slider->Owner());
+    const Vec3 tip = needle.ToWorld({0, AreaOf(needle).max.y, 0}) - face->Position();
+    return glm::degrees(std::atan2(-tip.x, tip.y));
+}
+
+TEST_F(Level, TheDialPaysTheSectorThatTheNeedlesTipPointsAtAndItsSwingReachesEachOne) {
+    Prefs().Delete(key::kGiftOffered);
+    EnterHouse();
+    Answer("SetVideoTrue");
+    Play(0.6f);
+    Collect50k& panel = *house::Rooms().Collect50kPanel;
+    std::set<int> reached;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        reached.insert(Collect50k::MultiplierAt(DrawnAngle(panel)));
+    }
+    EXPECT_THAT(reached, testing::ElementsAre(2, 3, 4));
+
+    Touch("Multiply");
+    const float stopped = std::remainder(panel.Rotator->LocalEuler().z, 360.0f);
+    const int drawn = Collect50k::MultiplierAt(DrawnAngle(panel));
+    for (const float degrees : {0.f, 12.f, 30.f, -40.f, 55.f, -70.f}) {
+        panel.Rotator->SetLocalEuler({0, 0, degrees});
+        EXPECT_EQ(Collect50k::MultiplierAt(DrawnAngle(panel)), Collect50k::MultiplierAt(degrees)) << degrees;
+    }
+    panel.Rotator->SetLocalEuler({0, 0, stopped});
+    Answer("VideoEndedGood", "WVMultiplyCoins");
+    Play(3);
+    EXPECT_EQ(PrefsSave::Coins(), 1000 * drawn);
 }
 
 }  // namespace

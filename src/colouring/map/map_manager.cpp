@@ -5,7 +5,6 @@
 #include "colouring/overlays/popups.h"
 #include "colouring/tween/tween.h"
 #include "platform/anim/animator.h"
-#include "platform/render/camera.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
@@ -20,9 +19,8 @@ using SimpleTween::Tween;
 const std::string kColorValue = "_ColorValue";
 constexpr std::array kPraise{"UI/Good", "UI/Great", "UI/Kids Laughing 2", "UI/Kids Laughing 3", "UI/Nice"};
 constexpr float kRevealSeconds = 2;
-/// A chosen picture grows by half, but no wider than this share of the screen.
+/// A chosen picture grows by half, as the book zooms into it, whatever the screen's shape.
 constexpr float kRevealGrowth = 1.5f;
-constexpr float kRevealWidth = 0.97f;
 
 int NumberOf(const Object& item) { return item.name.back() - '0'; }
 
@@ -83,10 +81,7 @@ void MapManager::OnClick(const SpriteLayerInputManager::TouchEvent& evt) {
 }
 
 Sequence MapManager::ShowClickedItem(Ref<Object> item) {
-    const float width = item->Find("Page")->Get<SpriteRenderer>()->WorldBounds().Size().x;
-    const float fits = 2 * Camera::Main()->HalfExtent().x * kRevealWidth / width;
-    const float growth = std::clamp(fits, 1.0f, kRevealGrowth);
-    co_await SimpleTween::PlayThrough(Tween::DOScale(item, item->LocalScale().x * growth, kRevealSeconds));
+    co_await SimpleTween::PlayThrough(Tween::DOScale(item, item->LocalScale().x * kRevealGrowth, kRevealSeconds));
     OpenPage(*item);
 }
 

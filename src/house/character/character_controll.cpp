@@ -52,8 +52,7 @@ void CharacterControll::Describe(Schema<CharacterControll>& schema) {
                 Leafs, ListOfParticles, MainParent);
     NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet,
                     EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
-                    EnableParticle, DisablePart, DisableAllPart, Toggle, TurnLightOn, TryListen, StopListen,
-                    ExitBirthday);
+                    EnableParticle, DisablePart, DisableAllPart, Toggle, TryListen, StopListen, ExitBirthday);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, CheckBubble, EdLeafs, EDHole);
 }
 
@@ -246,9 +245,6 @@ void CharacterControll::CheckBubble() {
 }
 
 void CharacterControll::Toggle() { house::Needs().Toggle(); }
-void CharacterControll::TurnLightOn() {
-    if (ValueManager::IsSleeping) Toggle();
-}
 void CharacterControll::TryListen() { SceneControl::instance->ClickButtonStart(); }
 void CharacterControll::StopListen() { SceneControl::instance->ClickButtonStop(); }
 

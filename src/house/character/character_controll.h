@@ -135,8 +135,6 @@ public:
     void DisablePart(int index) { ListOfParticles.at(index)->SetActive(false); }
     void DisableAllPart() { SetActive(ListOfParticles, false); }
     void Toggle();
-    /// As `Toggle`, unless the child was quicker.
-    void TurnLightOn();
     void TryListen();
     void StopListen();
     void BigCha(int, int) {}

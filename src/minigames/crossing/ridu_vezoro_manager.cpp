@@ -2,6 +2,7 @@
 
 #include "minigames/frame/mini_game_manager.h"
 #include "platform/core/log.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -115,6 +116,8 @@ void RiduVezoroManager::Click(bool held) {
 }
 
 void RiduVezoroManager::OnFrame() {
+    // Until Play makes the frame, which takes the back key from then on, the front page's back key is this game's.
+    if (!MiniGamePanel && Keys::Back() && Keys::TakeBack()) return Close();
     if (!Clicked || !MiniGameControl::IsPlaying()) return;
     if (Timmer < kRunInterval) {
         Timmer += Time::Delta();

@@ -160,6 +160,8 @@ Sequence MiniGameControl::TimerContinuePlaying() {
     EnterGameED(false);
 }
 
+int MiniGameControl::Payout() const { return Points > 0 ? FlyCoin->Pays(Points) : 0; }
+
 bool MiniGameControl::OfferHearsTaps() const { return AwaitsChoice() && Time::RealElapsed() >= offerHeardFrom_; }
 
 void MiniGameControl::PayToContinue(bool withCoins) {
@@ -194,7 +196,7 @@ void MiniGameControl::PanelsED(bool open) {
     PlaySound(Sound::Open);
     ShowChoices(kResultButtons);
     ScoreTxt->text = ": " + std::to_string(Points);
-    HowMuchAddCoins->text = "+" + std::to_string(Points);
+    HowMuchAddCoins->text = "+" + std::to_string(Payout());
 }
 
 void MiniGameControl::DoubleCoinsWV() {
@@ -203,10 +205,10 @@ void MiniGameControl::DoubleCoinsWV() {
     PlaySound(Sound::Click);
 }
 
-// The flight pays the points and one more, so the two together pay double.
+// As much again as the flight pays, which the result shows.
 void MiniGameControl::RewardDoubleCoins() {
     if (!AwaitsChoice()) return;
-    if (Points > 0) PrefsSave::AdCoins(Points - 1);
+    PrefsSave::AdCoins(Payout());
     EnterGameED(false);
 }
 
@@ -224,6 +226,7 @@ Sequence MiniGameControl::WaitPause(bool open) {
         OpenPanel(PauseMeny);
         Settle(MiniGmEnums::PauseMeny);
         ScoreTxt2->text = TextManager::GetText("SCORE") + ": " + std::to_string(Points);
+        speedBeforePause_ = Time::Scale();
         Time::SetScale(0);
         co_return;
     }
@@ -231,7 +234,7 @@ Sequence MiniGameControl::WaitPause(bool open) {
     PlaySound(Sound::Click);
     co_await ClosePanel(PauseMeny, RealSeconds(kExitSeconds));
     Settle(MiniGmEnums::EnterPanel);
-    Time::SetScale(1);
+    Time::SetScale(speedBeforePause_);
 }
 
 void MiniGameControl::Close() {

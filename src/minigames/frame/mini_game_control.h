@@ -94,6 +94,8 @@ private:
     void Settle(MiniGmEnums state);
     void HidePanels();
     void ShowChoices(size_t first);
+    /// The coins of the round's end: its flight pays the points, and one more.
+    int Payout() const;
     /// Begins a round, or ends and pays it.
     Sequence Enter(bool start);
     Sequence PayPoints();
@@ -109,6 +111,8 @@ private:
     Change change_ = Change::None;
     SequenceId countdown_;
     double offerHeardFrom_ = 0;
+    /// A round plays on at the speed that it had when it was paused.
+    float speedBeforePause_ = 1;
     /// The game time at which the first round began.
     std::optional<double> StartTime;
 };

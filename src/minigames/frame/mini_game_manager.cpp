@@ -42,8 +42,12 @@ void MiniGameManager::EDSplash(bool shown) {
 
 void MiniGameManager::EDTutorial(bool shown) {
     if (shown && Prefs().GetInt(TutorialKey()) != 0 && !IsTest) return log::Debug("The hint has been seen");
+    if (habits_.hintTimeScale && shown != Tutorial->ActiveSelf()) {
+        // The game goes on at the speed it had when the hint came.
+        if (shown) speedBeforeHint_ = Time::Scale();
+        Time::SetScale(shown ? *habits_.hintTimeScale : speedBeforeHint_);
+    }
     Tutorial->SetActive(shown);
-    if (habits_.hintTimeScale) Time::SetScale(shown ? *habits_.hintTimeScale : 1);
     if (!shown) Prefs().SetInt(TutorialKey(), 1);
 }
 

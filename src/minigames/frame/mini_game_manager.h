@@ -66,6 +66,7 @@ private:
     void ShowPoints();
 
     Habits habits_;
+    float speedBeforeHint_ = 1;
 };
 
 /// Makes an effect where an object is, beside it in the tree and at the effect's own size.

@@ -30,7 +30,8 @@ void PlayerMOve::Describe(Schema<PlayerMOve>& schema) {
 
 void PlayerMOve::OnFrame() {
     if (over || !MiniGameControl::IsPlaying()) {
-        start_.reset();
+        // A pause keeps the aim and its slow motion, which the round plays on at.
+        if (over || *MiniGameControl::CurrectMini != MiniGmEnums::PauseMeny) start_.reset();
     } else if (MiniGameManager::Pressed()) {
         Get<Body>()->SetKinematic(false);
         Time::SetScale(kAimTimeScale);
@@ -38,6 +39,10 @@ void PlayerMOve::OnFrame() {
         crouched();
     } else if (start_ && Pointer::Up()) {
         Shoot();
+    } else if (start_ && !Pointer::Held()) {
+        // The finger left during a pause: no shot, and no more slow motion.
+        start_.reset();
+        Time::SetScale(1);
     }
     if (flight_ == Flight::Rising && Get<Body>()->Velocity().y < 0) {
         flight_ = Flight::Falling;

@@ -28,6 +28,12 @@ void FlyElementsControl::Fly(int amount) {
     Owner().SetActive(true);
 }
 
+int FlyElementsControl::Pays(int amount) const {
+    if (!AddCoin || amount < 0) return 0;
+    // The one more at the end, unless the last icon is still under way then and is left out of the count.
+    return amount == 0 || DelayBetweenObj > kStartDelay ? SaturatingSum(amount, 1) : amount;
+}
+
 Sequence FlyElementsControl::FlyAll() {
     credited_ = 0;
     const BezierPath path{Points[0]->Position(), Points[2]->Position(), Points[1]->Position(), Points[3]->Position()};

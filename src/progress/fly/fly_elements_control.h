@@ -36,6 +36,8 @@ public:
 
     /// Begins a run for `amount`. One that is under way is settled first.
     void Fly(int amount);
+    /// What a run for `amount` credits, for a counter that tells it beforehand.
+    int Pays(int amount) const;
     void CollectCoin();
     void DestroyObjs();
 

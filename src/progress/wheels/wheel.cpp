@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "progress/fly/fly_elements_control.h"
 #include "services/panel.h"
+#include "services/saved.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -46,9 +47,11 @@ void Wheel::ShowPrizes() {
     for (int row = 0; row < kRows; ++row) ShowPrize(*sectors[row], PrizeOf(ListWhatGet[row]));
 }
 
-void Wheel::ShowPrize(Object& where, const Prize& prize) const {
+void Wheel::ShowPrize(Object& where, const Prize& prize, int times) const {
     where.GetInTree<Image>()->sprite = prize.picture ? prize.picture : LoadAsset<Sprite>("prop/coin");
-    where.GetInTree<Text>()->text = prize.picture ? "" : std::to_string(prize.coins);
+    where.GetInTree<Text>()->text = !prize.picture ? std::to_string(SaturatingSum(int64_t{times} * prize.coins, 0))
+                                    : times > 1    ? "×" + std::to_string(times)
+                                                   : "";
 }
 
 void Wheel::SetRotateControl() {
@@ -80,6 +83,7 @@ Sequence Wheel::Spin() {
 void Wheel::ShowOff(const Prize& prize, int times) {
     // A flight of coins pays one more than it carries, so a prize of nothing flies nothing.
     if (!prize.picture && prize.coins == 0) return;
+    ShowPrize(*WonPrize->Find("Won"), prize, times);
     FoodFly->icon = prize.picture;
     prize.picture ? FoodFly->Fly(times) : CoinFly->Fly(times * prize.coins);
 }

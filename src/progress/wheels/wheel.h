@@ -64,14 +64,14 @@ protected:
     virtual Sequence OnStopped() = 0;
 
     const Collection& Won() const { return ListWhatGet[WhatCollect]; }
-    /// Flies the prize to the top bar; only coins are paid by that.
+    /// Holds the prize up as paid, so many times over, and flies it to the top bar; only coins are paid by that.
     void ShowOff(const Prize& prize, int times);
 
 private:
     Sequence Spin();
     void ShowPrizes();
-    /// Sets a picture and the number below it.
-    void ShowPrize(Object& where, const Prize& prize) const;
+    /// Sets a picture and the number below it: so many coins, or so many of the thing.
+    void ShowPrize(Object& where, const Prize& prize, int times = 1) const;
 
     int WhatCollect = 0;
     bool spun_ = true;
