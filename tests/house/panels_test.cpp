@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/layout.h"
 #include "progress/fly/fly_elements_control.h"
 #include "services/panel.h"
 #include "support/house_test.h"
@@ -115,6 +116,29 @@ TEST_F(Panels, TheTaskRowsComeUpInTurnAndStandAtOneSize) {
     // The last comes 0.2 s after the one before it, and then stands within a third of a second.
     Play(0.2f * static_cast<float>(seen.size() - 1) + 0.22f);
     for (const float scale : scales()) EXPECT_NEAR(scale, 1, 0.002f);
+}
+
+// A language added at the end makes a row below the others, and the flags stay where they were, under the tabs.
+TEST_F(Panels, MoreLanguagesGrowTheFlagsDownwardUnderTheTabs) {
+    EnterHouse();
+    Touch("SettingsButton");
+    Play(1.5f);
+    Touch("LanguageTab");
+    Play(1.5f);
+    Object& grid = *Scenes::Find("Languages");
+    const auto top = [&](const char* flag) {
+        Object& object = *grid.Find(flag);
+        return object.ToWorld({0, AreaOf(object).max.y, 0}).y;
+    };
+    const float tabsBottom = [] {
+        Object& tab = *Scenes::Find("LanguageTab");
+        return tab.ToWorld({0, AreaOf(tab).min.y, 0}).y;
+    }();
+    const float withSix = top("en");
+    EXPECT_LT(withSix, tabsBottom);
+    for (const char* flag : {"fr", "pt", "it"}) grid.Find(flag)->SetActive(false);
+    LayOut(grid);
+    EXPECT_NEAR(top("en"), withSix, 1e-3f);
 }
 
 }  // namespace
