@@ -115,6 +115,46 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
     EXPECT_EQ(Saves().GetInt("Cake1"), 1);
 }
 
+TEST_F(Toys, AFreeHourThatRunsOutTakesBackOnlyWhatItGave) {
+    Visit({"Cooking"});
+    Prefs().SetInt("Coins", 100);
+    CookingManager& room = *CookingManager::instance;
+    const auto cook = [&](int recipe) {
+        room.SelectCurrect(recipe);
+        for (int board = 0; board < 2; ++board) {
+            room.CaseForChilds[board]->Children().back()->Get<DragCooking>()->CanGoBack();
+        }
+        Play(12);
+    };
+    // The hour opens the first recipe; she cooks it, and the child buys it again for its 5 coins.
+    room.AdTimeCake();
+    Play(1);
+    ASSERT_EQ(Saves().GetInt("TempCookie", -1), 0);
+    cook(0);
+    EXPECT_EQ(Saves().GetInt("Cake0"), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 100);
+    room.SelectCurrect(0);
+    EXPECT_EQ(PrefsSave::Coins(), 95);
+    EXPECT_EQ(Saves().GetInt("Cooking0"), 1);
+
+    clock.Advance(3600);
+    Play(61);
+    EXPECT_EQ(Saves().GetInt("Cooking0"), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 95);
+
+    // An hour that runs out unused locks its recipe again, and only that one.
+    room.Start(room.EDShop(false));
+    Play(1);
+    room.AdTimeCake();
+    Play(1);
+    ASSERT_EQ(Saves().GetInt("TempCookie", -1), 1);
+    clock.Advance(3600);
+    Play(61);
+    EXPECT_EQ(Saves().GetInt("Cooking0"), 1);
+    EXPECT_EQ(Saves().GetInt("Cooking1"), 0);
+    EXPECT_FALSE(Saves().Has("TempCookie"));
+}
+
 TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     Visit({"PlayGround", "CatchRoom"});
     CatchRoomManager& room = *CatchRoomManager::instance;
