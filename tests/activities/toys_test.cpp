@@ -240,7 +240,7 @@ TEST_F(Toys, ASecondPressKeepsPutsAwayOrGoesBackToTheColourBefore) {
     eraser.GoTo();
     EXPECT_TRUE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(eraser));
-    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
     eraser.GoTo();
     EXPECT_FALSE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(red));
@@ -255,6 +255,75 @@ TEST_F(Toys, ASecondPressKeepsPutsAwayOrGoesBackToTheColourBefore) {
     EXPECT_EQ(Painted("_Paint"), 0);
     red.GoTo();
     EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
+}
+
+TEST_F(Toys, TheEraserIsASpongeThatWipesEveryTabAndCountsForNothing) {
+    Visit({"MakeUp"});
+    MakeUpManagerNew& room = *MakeUpManagerNew::instance;
+    TaskCurrect::Task& task = TaskCurrect::instance->ListOfTasks.at(0);
+    task = {.WhatCollect = "makeup", .Values = {1000}, .CanUse = true};
+    // Cheeks, then lipstick, each in its own tab.
+    for (const int tab : {0, 2}) {
+        room.GoToClass(tab);
+        Press({270, 400});
+        RubFace();
+    }
+    EXPECT_EQ(task.HowMuchHave, 2);
+    ASSERT_GT(Painted("_Paint"), 1000);
+
+    // The eraser of the first tab, pressed as a child would.
+    room.GoToClass(0);
+    Touch("Class0/Colour0");
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
+    EXPECT_EQ(room.sphere->targets.at(0)->mask, room.Textures.back());
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        Press({270, 400});
+        EXPECT_TRUE(room.ListOfMakeUpDrag.back()->IsActive());
+        EXPECT_FALSE(room.ListOfMakeUpDrag.at(0)->IsActive());
+        RubFace();
+    }
+    EXPECT_EQ(Painted("_Paint"), 0);
+    EXPECT_EQ(task.HowMuchHave, 2);
+
+    // The nails: an eraser stroke does not finish the tutorial, which a colour's stroke does. The report to the
+    // tasks goes with the same choice.
+    Scenes::Add("Nails");
+    Play(1);
+    NailsManager& nails = *Scenes::Find<NailsManager>();
+    const auto paintNails = [this](Vec2 off = {}) {
+        const auto nail = [off](int n) {
+            return off + Vec2(Camera::Main()->WorldToScreen(Scenes::Find("LeftNail" + std::to_string(n))->Position()));
+        };
+        Press(nail(0));
+        for (int n = 1; n < 4; ++n) MoveTo(nail(n));
+        Release();
+    };
+    Touch("LeftPaw");
+    Play(1);
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour3");
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour0");
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
+    EXPECT_EQ(nails.sphere->targets.at(0)->mask, nails.Textures.back());
+    paintNails();
+    EXPECT_EQ(Prefs().GetInt("NailsTutorial"), 0);
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour3");
+    paintNails();
+    EXPECT_EQ(Prefs().GetInt("NailsTutorial"), 1);
+
+    // Tips and stars too, and then the first tab's eraser takes all three off.
+    const auto polished = [&nails] {
+        return std::ranges::count_if(nails.paws->GetTexture().Pixels().pixels, [](Rgba pixel) { return pixel.a > 0; });
+    };
+    for (const int tab : {1, 2}) {
+        nails.GoToClass(tab);
+        paintNails();
+    }
+    ASSERT_GT(polished(), 1000);
+    nails.GoToClass(0);
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour0");
+    // She rubs to and fro over the nails.
+    for (int stroke = 0; stroke < 25; ++stroke) paintNails({stroke % 5 * 8 - 16, stroke / 5 * 8 - 16});
+    EXPECT_EQ(polished(), 0);
 }
 
 TEST_F(Toys, TheNailsChoiceIsSharedWithTheMakeUpRoomBeneathAndHerTapTargetsGiveWayToIt) {
