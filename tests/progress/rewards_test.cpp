@@ -46,6 +46,41 @@ TEST_F(Rewards, ADoubledDayPaysItsCoinsAndDiamondsOnce) {
     EXPECT_TRUE(house::IsFree());
 }
 
+TEST_F(Rewards, AKillAtAnyMomentOfTheDaysBonusLeavesItPaidOrOfferedAgain) {
+    // The day shows 100 coins and 5 diamonds; she collects it half a second after it opens.
+    ReturnForDayThree();
+    const int coins = PrefsSave::Coins(), diamonds = PrefsSave::Diamonds();
+    const int coinsShown = house::Ui().DailyList.at(2).Coins, diamondsShown = house::Ui().DailyList.at(2).Diamonds;
+    Restart();
+    for (float killAt = 0; killAt < 4; killAt += 0.25f) {
+        SCOPED_TRACE(killAt);
+        Saves().SetInt("CountDayCollection", 2);
+        Saves().Delete("DailyToCollect");
+        Prefs().SetInt("Coins", coins);
+        Prefs().SetInt("Diamonds", diamonds);
+        ReturnForDayThree();
+        ASSERT_TRUE(house::Ui().DailyPanel->IsActive());
+        Play(std::min(killAt, 0.5f));
+        if (killAt >= 0.5f) {
+            DailyBonusControl& panel = *house::Ui().DailyPanel->Get<DailyBonusControl>();
+            panel.Start(panel.CollectIt(false));
+            Play(killAt - 0.5f);
+        }
+        KillAndRestart(60);
+        EnterHouse();
+        Play(1.5f);
+        if (house::Ui().DailyPanel->IsActive()) {
+            DailyBonusControl& panel = *house::Ui().DailyPanel->Get<DailyBonusControl>();
+            panel.Start(panel.CollectIt(false));
+            Play(4);
+        }
+        EXPECT_GE(PrefsSave::Coins(), coins + coinsShown);
+        EXPECT_LE(PrefsSave::Coins(), coins + coinsShown + 1);
+        EXPECT_EQ(PrefsSave::Diamonds(), diamonds + diamondsShown);
+        Restart();
+    }
+}
+
 TEST_F(Rewards, ADayIsNotCountedWhileSheSleeps) {
     EnterHouse();
     Saves().SetInt("CountDayCollection", 2);
