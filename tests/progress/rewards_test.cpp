@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "progress/bonus/collect_50k.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
 #include "progress/promo/promo_manager.h"
@@ -78,6 +79,53 @@ TEST_F(Rewards, AKillAtAnyMomentOfTheDaysBonusLeavesItPaidOrOfferedAgain) {
         EXPECT_LE(PrefsSave::Coins(), coins + coinsShown + 1);
         EXPECT_EQ(PrefsSave::Diamonds(), diamonds + diamondsShown);
         Restart();
+    }
+}
+
+TEST_F(Rewards, AKillAtAnyMomentOfABonusPanelLeavesItsCoinsPaidOrOfferedAgain) {
+    // The welcome gift, and a link's coins: each panel shows its coins, and she collects them after half a second.
+    struct Case {
+        const char* name;
+        std::function<void()> offer;
+        std::function<Ref<Object>()> panel;
+        int coins;
+    };
+    const Case cases[] = {
+        {"gift", [] { Prefs().SetInt("Collect50k", 0); }, []() -> Ref<Object> { return house::Rooms().Collect50kPanel->Owner(); },
+         1000},
+        {"link",
+         [this] {
+             Answer("DeepLinkCall", "COINS_250");
+             house::Rooms().GoToRoom(RoomId::Living);
+         },
+         []() -> Ref<Object> { return house::Ui().DeeplinkPanel->Owner(); }, 250},
+    };
+    for (const Case& what : cases) {
+        for (float killAt = 0; killAt < 3.5f; killAt += 0.25f) {
+            SCOPED_TRACE(fmt::format("{} killed after {} s", what.name, killAt));
+            Restart();
+            Prefs().SetInt("Coins", 10);
+            Saves().Delete("LinkCoinsToCollect");
+            if (std::string{what.name} == "gift") what.offer();
+            EnterHouse();
+            if (std::string{what.name} == "link") what.offer();
+            Play(0.1f);
+            ASSERT_TRUE(what.panel()->IsActive());
+            Play(std::min(killAt, 0.5f));
+            if (killAt >= 0.5f) {
+                what.panel()->Get<Collect50k>()->ClickCollect();
+                Play(killAt - 0.5f);
+            }
+            KillAndRestart(60);
+            EnterHouse();
+            Play(1);
+            if (what.panel()->IsActive()) {
+                what.panel()->Get<Collect50k>()->ClickCollect();
+                Play(3);
+            }
+            EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(10 + what.coins), testing::Le(11 + what.coins)));
+            EXPECT_TRUE(house::IsFree());
+        }
     }
 }
 
