@@ -45,9 +45,13 @@ void PrefsSave::PromiseCoins(int amount) {
 
 void PrefsSave::PayPromised(int amount) {
     if (amount <= 0) return;
-    const int promised = std::max(Prefs().GetInt(kPromisedKey), 0);
-    if (promised > 0) Prefs().SetInt(kPromisedKey, promised - std::min(amount, promised));
+    HandOverPromise(amount);
     AdCoins(amount);
+}
+
+void PrefsSave::HandOverPromise(int amount) {
+    const int promised = std::max(Prefs().GetInt(kPromisedKey), 0);
+    if (amount > 0 && promised > 0) Prefs().SetInt(kPromisedKey, promised - std::min(amount, promised));
 }
 
 void PrefsSave::PayWhatWasLeftDue() {

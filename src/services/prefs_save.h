@@ -39,6 +39,8 @@ public:
     static void PromiseCoins(int amount);
     /// Pays coins, out of what was promised as far as it goes.
     static void PayPromised(int amount);
+    /// Takes back a promise without paying it, for one that something else takes over in the same frame.
+    static void HandOverPromise(int amount);
     /// At launch: pays what a run that was killed left promised.
     static void PayWhatWasLeftDue();
 

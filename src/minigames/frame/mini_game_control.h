@@ -109,6 +109,8 @@ private:
     Change change_ = Change::None;
     SequenceId countdown_;
     double offerHeardFrom_ = 0;
+    /// The coins that the result shows, held due in the purse until its flight takes them over.
+    int shownAsWon_ = 0;
     /// The game time at which the first round began.
     std::optional<double> StartTime;
 };
