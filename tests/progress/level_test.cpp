@@ -52,6 +52,26 @@ TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {
               3);
 }
 
+TEST_F(Level, AKillAtAnyMomentOfTheChestLeavesItsCoinsPaidOrDue) {
+    Saves().SetInt("Level", 11);
+    for (int killAt = 0; killAt < 240; killAt += 20) {
+        SCOPED_TRACE(killAt);
+        Restart();
+        Prefs().SetInt("Coins", 5);
+        EnterHouse();
+        house::Level().EDLevelUpChest(true);
+        Play(0.4f);
+        ASSERT_TRUE(Scenes::Find<LevelUpChestManager>());
+        for (int frame = 0; frame < killAt; frame += 4) {
+            Tap(Screen::Size() / 2.0f);
+            Frames(2);
+        }
+        KillAndRestart();
+        EnterHouse();
+        EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(405), testing::Le(406)));
+    }
+}
+
 TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
     EnterHouse();
     SpinnerControl& wheel = *SpinnerControl::instance;
