@@ -89,6 +89,41 @@ TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
     }
 }
 
+TEST_F(Level, AKillAtAnyMomentOfAWheelsTurnLeavesItsPrizePaidOrOfferedAgain) {
+    for (float killAt = 0; killAt < 9; killAt += 0.5f) {
+        SCOPED_TRACE(killAt);
+        Restart();
+        Prefs().SetInt("Coins", 0);
+        EnterHouse();
+        const auto coinsOnly = [] {
+            SpinnerControl& wheel = *SpinnerControl::instance;
+            for (int row = 0; row < Wheel::kRows; ++row) wheel.ListWhatGet[row] = {0, 10 + row};
+            return &wheel;
+        };
+        SpinnerControl* wheel = coinsOnly();
+        wheel->SpinnerED(true);
+        Frames(1);
+        Play(std::min(killAt, 0.5f));
+        wheel->SpinIt();
+        Play(std::clamp(killAt - 0.5f, 0.0f, 5.0f));
+        const int won = 10 + (wheel->StopPlace() + Wheel::kRows - 1) % Wheel::kRows;
+        if (killAt > 5.5f) wheel->CollectCallIt(false);
+        Play(std::max(killAt - 5.5f, 0.0f));
+        KillAndRestart(60);
+        EnterHouse();
+        wheel = coinsOnly();
+        Play(1.5f);
+        if (wheel->SpinnerPanel->IsActive()) {
+            wheel->SpinIt();
+            Play(5);
+            wheel->CollectCallIt(false);
+            Play(3);
+        }
+        EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(won), testing::Le(won + 1)));
+        EXPECT_TRUE(house::IsFree());
+    }
+}
+
 TEST_F(Level, AWheelRowOfNoKnownKindPaysNothing) {
     const auto bought = [] {
         return std::ranges::count_if(Saves().All(),
