@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include <cstdio>
+
 #include "monkey.h"
 #include "platform/assets/assets.h"
 #include "platform/render/graphics.h"
@@ -151,6 +153,9 @@ void Player::Act(const Words& words, const std::string& line) {
         session_.EnsureLaunched();
     } else if (is("seed", 1)) {
         Run::Current().Reseed(static_cast<uint64_t>(Number(words[1])));
+    } else if (is("pace", 1)) {
+        Check(words[1] == "real" || words[1] == "fast", "pace takes real or fast");
+        session_.PlayInRealTime(words[1] == "real");
     } else if (is("shot", 1)) {
         Check(Use<Graphics>().Screenshot().WritePng(std::filesystem::absolute(words[1])), "cannot write " + words[1]);
     } else if (is("monkey", 1)) {
@@ -215,6 +220,8 @@ void Player::Print(const Words& words) {
     } else {
         Check(false, "print takes STORE KEY, stores, scenes, host, tree or stats");
     }
+    // A run that is killed later has still said how far it came.
+    std::fflush(stdout);
 }
 
 }  // namespace nuvi::drive

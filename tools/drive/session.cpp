@@ -97,6 +97,11 @@ void Session::Frames(int count) {
 }
 
 void Session::Step() {
+    if (realTime_) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / kFrameRate);
+        run_->Step(1.0f / kFrameRate);
+        return std::this_thread::sleep_until(due);
+    }
     if (!measure_) return run_->Step(1.0f / kFrameRate);
     using Timer = std::chrono::steady_clock;
     const auto start = Timer::now();

@@ -62,6 +62,8 @@ public:
 
     /// From now on every frame is drawn, timed and handed to `report`; null stops it.
     void MeasureFrames(std::function<void(const FrameCost&)> report) { measure_ = std::move(report); }
+    /// Each frame takes its sixtieth of a second, as in the game, so that a kill from outside can aim at a moment.
+    void PlayInRealTime(bool realTime) { realTime_ = realTime; }
 
 private:
     void Step();
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<Run> run_;
     Vec2 finger_{0};
     std::function<void(const FrameCost&)> measure_;
+    bool realTime_ = false;
 };
 
 }  // namespace nuvi::drive
