@@ -2,8 +2,10 @@
 #include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
+#include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/time/time_stamp.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -122,6 +124,44 @@ TEST_F(Level, AKillAtAnyMomentOfAWheelsTurnLeavesItsPrizePaidOrOfferedAgain) {
         EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(won), testing::Le(won + 1)));
         EXPECT_TRUE(house::IsFree());
     }
+}
+
+TEST_F(Level, StoredNumbersOutOfTheirRangeReadAsTheNearestSoundOnes) {
+    const struct {
+        const char* key;
+        double stored;
+        std::function<double()> read;
+        double expected;
+    } cases[] = {
+        {"Level", 99, [] { return *LevelManager::Level; }, 30},
+        {"Level", 31, [] { return *LevelManager::Level; }, 30},
+        {"Level", -4, [] { return *LevelManager::Level; }, 1},
+        {"ValueKitchen", 150, [] { return house::Needs().Of(Need::Food); }, 100},
+        {"ValueKitchen", -20, [] { return house::Needs().Of(Need::Food); }, 0},
+        {"Task0", -50, [] { return TaskCurrect::instance->ListOfTasks.at(0).HowMuchHave; }, 0},
+    };
+    for (const auto& [key, stored, read, expected] : cases) {
+        Restart();
+        if (std::string{key} == "ValueKitchen") {
+            Saves().SetFloat(key, static_cast<float>(stored));
+        } else {
+            Saves().SetInt(key, static_cast<int>(stored));
+        }
+        EnterHouse();
+        EXPECT_NEAR(read(), expected, 0.01) << key << " stored as " << stored;
+    }
+
+    // A day's stamp far ahead, as a damaged store may hold, holds back the bonus for a day only.
+    Restart();
+    Saves().SetInt("CountDayCollection", 2);
+    TimeStamp{"sysStringDaily"}.Write(Time::Now() + std::chrono::days{4000});
+    EnterHouse();
+    Play(1);
+    EXPECT_FALSE(house::Ui().DailyPanel->IsActive());
+    Restart(25 * 3600);
+    EnterHouse();
+    Play(1);
+    EXPECT_TRUE(house::Ui().DailyPanel->IsActive());
 }
 
 TEST_F(Level, AWheelRowOfNoKnownKindPaysNothing) {

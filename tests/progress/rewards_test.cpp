@@ -91,8 +91,8 @@ TEST_F(Rewards, AKillAtAnyMomentOfABonusPanelLeavesItsCoinsPaidOrOfferedAgain) {
         int coins;
     };
     const Case cases[] = {
-        {"gift", [] { Prefs().SetInt("Collect50k", 0); }, []() -> Ref<Object> { return house::Rooms().Collect50kPanel->Owner(); },
-         1000},
+        {"gift", [] { Prefs().SetInt("Collect50k", 0); },
+         []() -> Ref<Object> { return house::Rooms().Collect50kPanel->Owner(); }, 1000},
         {"link",
          [this] {
              Answer("DeepLinkCall", "COINS_250");

@@ -28,7 +28,8 @@ void LevelManager::Describe(Schema<LevelManager>& schema) {
 }
 
 void LevelManager::OnCreate() {
-    Level = std::max(StoredIndex(Saves(), key::kLevel, kHighestLevel + 1), 1);
+    // A level out of its range is taken as the nearest one, never as a new beginning.
+    Level = std::clamp(Saves().GetInt(key::kLevel, 1), 1, kHighestLevel);
     const float stored = Saves().GetFloat(kBarKey);
     LevelFloat = std::isfinite(stored) && stored > 0 ? stored : 0;
     AlreadyGoToBirthday = false;
