@@ -175,6 +175,26 @@ TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     }
 }
 
+TEST_F(Toys, ABallsCoinsShownWhenTheGameIsKilledArePaidAtTheNextLaunch) {
+    Visit({"PlayGround", "CatchRoom"});
+    CatchRoomManager& room = *CatchRoomManager::instance;
+    int shown = 0;
+    for (int ball = 0; ball < 30 && shown == 0; ++ball) {
+        room.Start(room.EDForBall(true));
+        Play(0.5f);
+        shown = std::atoi(room.TextToSet->text.c_str());
+        if (shown == 0) {
+            room.Start(room.EDForBall(false));
+            Play(0.2f);
+        }
+    }
+    ASSERT_GT(shown, 0);
+    const int coins = PrefsSave::Coins();
+    KillAndRestart();
+    LoadScene("Loading");
+    EXPECT_EQ(PrefsSave::Coins(), coins + shown);
+}
+
 TEST_F(Toys, TheLeverSteersOnlyWithATokenAndTheClawComesBackFromTheEndOfItsRail) {
     Visit({"PlayGround", "CatchRoom"});
     const Ref<Object> lever = Scenes::Find("Lever");

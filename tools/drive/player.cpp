@@ -147,8 +147,8 @@ void Player::Act(const Words& words, const std::string& line) {
     } else if (is("load", 1)) {
         Scenes::Load(words[1]);
         session_.Frames();
-    } else if (is("restart", 1)) {
-        session_.Quit();
+    } else if (is("restart", 1) || is("kill", 1)) {
+        words[0] == "kill" ? session_.Kill() : session_.Quit();
         session_.MoveClock(Number(words[1]));
         session_.EnsureLaunched();
     } else if (is("seed", 1)) {

@@ -80,6 +80,14 @@ void Session::Quit() {
     run_.reset();
 }
 
+void Session::Kill() {
+    if (!run_) return;
+    AbandonStores();
+    run_->Kill();
+    ThrowScriptErrors();
+    run_.reset();
+}
+
 void Session::ThrowScriptErrors() {
     if (!run_) return;
     const std::vector<std::string> errors = run_->TakeScriptErrors();

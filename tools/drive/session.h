@@ -38,6 +38,8 @@ public:
     void EnsureLaunched();
     bool IsLaunched() const { return run_ != nullptr; }
     void Quit();
+    /// Ends the run as a kill at the end of this frame would: nothing hears of it and nothing more is saved.
+    void Kill();
     void MoveClock(double seconds) { clock_.Advance(seconds); }
 
     /// Plays frames. When the game asks to quit it does, and the rest of the time passes without it.
