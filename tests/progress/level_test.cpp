@@ -33,6 +33,22 @@ TEST_F(Level, AFullBarWaitsWhileTheRoomIsBeingArrangedAndLevelsUpOnce) {
     EXPECT_TRUE(Scenes::IsLoaded("Birthday"));
 }
 
+TEST_F(Level, ABarLeftFullByAKillBeforeItsLevelUpLeadsToItAtTheNextLaunch) {
+    Saves().SetInt("Level", 2);
+    Saves().SetFloat("LevelPrec", 99);
+    EnterHouse();
+    // The bar fills in two seconds, and then the party begins.
+    house::Level().AdLevelFloatDirect(50);
+    Play(1);
+    ASSERT_EQ(Saves().GetInt("Level"), 2);
+    KillAndRestart(60);
+    EnterHouse();
+    Play(3);
+    EXPECT_TRUE(*LevelManager::AlreadyGoToBirthday);
+    Play(10);
+    EXPECT_EQ(Saves().GetInt("Level"), 3);
+}
+
 TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {
     Saves().SetInt("Level", 11);
     EnterHouse();

@@ -19,6 +19,7 @@ namespace {
 constexpr auto kBarKey = "LevelPrec";
 /// The highest level of each band but the last.
 constexpr std::array kBandEnds{3, 5, 6, 8};
+constexpr float kFullBarWaits = 2;
 
 }  // namespace
 
@@ -35,6 +36,13 @@ void LevelManager::OnCreate() {
     AlreadyGoToBirthday = false;
     Show();
     SetCurrentPrecent();
+}
+
+void LevelManager::OnStart() {
+    // A bar that was full when the game last stopped, as when it was killed while the bar filled, still leads to
+    // the level-up, as soon as the house is free.
+    if (LevelFloat < kFullBar || !TutorialIsDone()) return;
+    After(Seconds(kFullBarWaits), [this] { CheckCanLevelUp(); });
 }
 
 void LevelManager::Show() {
