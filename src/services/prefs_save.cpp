@@ -1,6 +1,7 @@
 #include "services/prefs_save.h"
 
 #include "house/ui/ui_manager.h"
+#include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/refusal.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr auto kCoinsKey = "Coins";
 constexpr auto kDiamondsKey = "Diamonds";
 constexpr int kFirstDiamonds = 500;
+constexpr auto kPromisedKey = "CoinsOnTheirWay";
 
 }  // namespace
 
@@ -36,6 +38,30 @@ void PrefsSave::AdCoins(int amount) {
 void PrefsSave::AdDiamonds(int amount) {
     Prefs().SetInt(kDiamondsKey, std::max(SaturatingSum(Diamonds(), amount), 0));
     ShowBalance();
+}
+
+void PrefsSave::PromiseCoins(int amount) {
+    if (amount > 0) Prefs().SetInt(kPromisedKey, SaturatingSum(std::max(Prefs().GetInt(kPromisedKey), 0), amount));
+}
+
+void PrefsSave::PayPromised(int amount) {
+    if (amount <= 0) return;
+    HandOverPromise(amount);
+    AdCoins(amount);
+}
+
+void PrefsSave::HandOverPromise(int amount) {
+    const int promised = std::max(Prefs().GetInt(kPromisedKey), 0);
+    if (amount > 0 && promised > 0) Prefs().SetInt(kPromisedKey, promised - std::min(amount, promised));
+}
+
+void PrefsSave::PayWhatWasLeftDue() {
+    const int promised = Prefs().GetInt(kPromisedKey);
+    if (!Prefs().Has(kPromisedKey)) return;
+    Prefs().Delete(kPromisedKey);
+    if (promised <= 0) return;
+    log::Info("Paying {} coins that were on their way when the game last stopped", promised);
+    AdCoins(promised);
 }
 
 bool PrefsSave::TrySpendCoins(int price) {

@@ -35,6 +35,15 @@ public:
     /// counter shake, and a soft no plays) and gives false.
     [[nodiscard]] static bool TrySpendCoins(int price);
     [[nodiscard]] static bool TrySpendDiamonds(int price);
+    /// Coins that the child has been shown as won and that are still on their way to the purse, such as the icons
+    /// of a flight. They are stored with the purse, so that a kill before they arrive leaves them due.
+    static void PromiseCoins(int amount);
+    /// Pays coins, out of what was promised as far as it goes.
+    static void PayPromised(int amount);
+    /// Takes back a promise without paying it, for one that something else takes over in the same frame.
+    static void HandOverPromise(int amount);
+    /// At launch: pays what a run that was killed left promised.
+    static void PayWhatWasLeftDue();
 
     /// Removes a wallet that outlives scenes, so that the next scene's own takes over.
     void DestroyMe();

@@ -20,6 +20,10 @@ inline constexpr auto kIsFx = "IsFx";
 inline constexpr auto kLanguage = "Language";
 inline constexpr auto kLevel = "Level";
 inline constexpr auto kMiniGame = "MiniGame";
+/// 1 while the day's bonus has been shown and not yet collected.
+inline constexpr auto kDailyToCollect = "DailyToCollect";
+/// The coins of a link whose panel has shown them and that has not been collected yet.
+inline constexpr auto kLinkCoinsToCollect = "LinkCoinsToCollect";
 /// The stock of one food.
 std::string Food(int id);
 }  // namespace key

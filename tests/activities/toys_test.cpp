@@ -115,6 +115,46 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
     EXPECT_EQ(Saves().GetInt("Cake1"), 1);
 }
 
+TEST_F(Toys, AFreeHourThatRunsOutTakesBackOnlyWhatItGave) {
+    Visit({"Cooking"});
+    Prefs().SetInt("Coins", 100);
+    CookingManager& room = *CookingManager::instance;
+    const auto cook = [&](int recipe) {
+        room.SelectCurrect(recipe);
+        for (int board = 0; board < 2; ++board) {
+            room.CaseForChilds[board]->Children().back()->Get<DragCooking>()->CanGoBack();
+        }
+        Play(12);
+    };
+    // The hour opens the first recipe; she cooks it, and the child buys it again for its 5 coins.
+    room.AdTimeCake();
+    Play(1);
+    ASSERT_EQ(Saves().GetInt("TempCookie", -1), 0);
+    cook(0);
+    EXPECT_EQ(Saves().GetInt("Cake0"), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 100);
+    room.SelectCurrect(0);
+    EXPECT_EQ(PrefsSave::Coins(), 95);
+    EXPECT_EQ(Saves().GetInt("Cooking0"), 1);
+
+    clock.Advance(3600);
+    Play(61);
+    EXPECT_EQ(Saves().GetInt("Cooking0"), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 95);
+
+    // An hour that runs out unused locks its recipe again, and only that one.
+    room.Start(room.EDShop(false));
+    Play(1);
+    room.AdTimeCake();
+    Play(1);
+    ASSERT_EQ(Saves().GetInt("TempCookie", -1), 1);
+    clock.Advance(3600);
+    Play(61);
+    EXPECT_EQ(Saves().GetInt("Cooking0"), 1);
+    EXPECT_EQ(Saves().GetInt("Cooking1"), 0);
+    EXPECT_FALSE(Saves().Has("TempCookie"));
+}
+
 TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     Visit({"PlayGround", "CatchRoom"});
     CatchRoomManager& room = *CatchRoomManager::instance;
@@ -133,6 +173,26 @@ TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
         EXPECT_EQ(Saves().GetInt("PetCount" + pet), 4);
         EXPECT_EQ(Saves().GetInt("PetBuyed" + pet), 1);
     }
+}
+
+TEST_F(Toys, ABallsCoinsShownWhenTheGameIsKilledArePaidAtTheNextLaunch) {
+    Visit({"PlayGround", "CatchRoom"});
+    CatchRoomManager& room = *CatchRoomManager::instance;
+    int shown = 0;
+    for (int ball = 0; ball < 30 && shown == 0; ++ball) {
+        room.Start(room.EDForBall(true));
+        Play(0.5f);
+        shown = std::atoi(room.TextToSet->text.c_str());
+        if (shown == 0) {
+            room.Start(room.EDForBall(false));
+            Play(0.2f);
+        }
+    }
+    ASSERT_GT(shown, 0);
+    const int coins = PrefsSave::Coins();
+    KillAndRestart();
+    LoadScene("Loading");
+    EXPECT_EQ(PrefsSave::Coins(), coins + shown);
 }
 
 TEST_F(Toys, TheLeverSteersOnlyWithATokenAndTheClawComesBackFromTheEndOfItsRail) {
@@ -200,7 +260,7 @@ TEST_F(Toys, ASecondPressKeepsPutsAwayOrGoesBackToTheColourBefore) {
     eraser.GoTo();
     EXPECT_TRUE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(eraser));
-    EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
     eraser.GoTo();
     EXPECT_FALSE(room.sphere->erase);
     EXPECT_EQ(room.OnTheBrush(), Ref(red));
@@ -215,6 +275,75 @@ TEST_F(Toys, ASecondPressKeepsPutsAwayOrGoesBackToTheColourBefore) {
     EXPECT_EQ(Painted("_Paint"), 0);
     red.GoTo();
     EXPECT_EQ(*PaintColourButton::WhatSelected, 4);
+}
+
+TEST_F(Toys, TheEraserIsASpongeThatWipesEveryTabAndCountsForNothing) {
+    Visit({"MakeUp"});
+    MakeUpManagerNew& room = *MakeUpManagerNew::instance;
+    TaskCurrect::Task& task = TaskCurrect::instance->ListOfTasks.at(0);
+    task = {.WhatCollect = "makeup", .Values = {1000}, .CanUse = true};
+    // Cheeks, then lipstick, each in its own tab.
+    for (const int tab : {0, 2}) {
+        room.GoToClass(tab);
+        Press({270, 400});
+        RubFace();
+    }
+    EXPECT_EQ(task.HowMuchHave, 2);
+    ASSERT_GT(Painted("_Paint"), 1000);
+
+    // The eraser of the first tab, pressed as a child would.
+    room.GoToClass(0);
+    Touch("Class0/Colour0");
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
+    EXPECT_EQ(room.sphere->targets.at(0)->mask, room.Textures.back());
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        Press({270, 400});
+        EXPECT_TRUE(room.ListOfMakeUpDrag.back()->IsActive());
+        EXPECT_FALSE(room.ListOfMakeUpDrag.at(0)->IsActive());
+        RubFace();
+    }
+    EXPECT_EQ(Painted("_Paint"), 0);
+    EXPECT_EQ(task.HowMuchHave, 2);
+
+    // The nails: an eraser stroke does not finish the tutorial, which a colour's stroke does. The report to the
+    // tasks goes with the same choice.
+    Scenes::Add("Nails");
+    Play(1);
+    NailsManager& nails = *Scenes::Find<NailsManager>();
+    const auto paintNails = [this](Vec2 off = {}) {
+        const auto nail = [off](int n) {
+            return off + Vec2(Camera::Main()->WorldToScreen(Scenes::Find("LeftNail" + std::to_string(n))->Position()));
+        };
+        Press(nail(0));
+        for (int n = 1; n < 4; ++n) MoveTo(nail(n));
+        Release();
+    };
+    Touch("LeftPaw");
+    Play(1);
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour3");
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour0");
+    EXPECT_EQ(*PaintColourButton::WhatSelected, 0);
+    EXPECT_EQ(nails.sphere->targets.at(0)->mask, nails.Textures.back());
+    paintNails();
+    EXPECT_EQ(Prefs().GetInt("NailsTutorial"), 0);
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour3");
+    paintNails();
+    EXPECT_EQ(Prefs().GetInt("NailsTutorial"), 1);
+
+    // Tips and stars too, and then the first tab's eraser takes all three off.
+    const auto polished = [&nails] {
+        return std::ranges::count_if(nails.paws->GetTexture().Pixels().pixels, [](Rgba pixel) { return pixel.a > 0; });
+    };
+    for (const int tab : {1, 2}) {
+        nails.GoToClass(tab);
+        paintNails();
+    }
+    ASSERT_GT(polished(), 1000);
+    nails.GoToClass(0);
+    Touch("NailsCanvas/Palette/Classes/Class0/Colour0");
+    // She rubs to and fro over the nails.
+    for (int stroke = 0; stroke < 25; ++stroke) paintNails({stroke % 5 * 8 - 16, stroke / 5 * 8 - 16});
+    EXPECT_EQ(polished(), 0);
 }
 
 TEST_F(Toys, TheNailsChoiceIsSharedWithTheMakeUpRoomBeneathAndHerTapTargetsGiveWayToIt) {

@@ -124,15 +124,16 @@ TEST_F(House, StartsInTheRightRoom) {
     }
 }
 
-TEST_F(House, StoredRubbishFallsBackToTheDefaults) {
+TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     StoreNeeds(-3, std::nanf(""), 1e9f, 1e9f);
     Saves().SetInt("Room4ClassEyes", 999);
     Saves().SetInt("LangLight", -2);
     Prefs().SetString("Coins", "many");
     Prefs().SetString("IsTutorial", "yes");
     EnterHouse();
+    EXPECT_EQ(house::Needs().Of(Need::Happiness), 0);
     EXPECT_EQ(house::Needs().Of(Need::Food), 0);
-    EXPECT_EQ(house::Needs().Of(Need::Energy), 50);
+    EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
     EXPECT_EQ(PrefsSave::Coins(), 0);
     Restart();
     EXPECT_EQ(Prefs().GetInt("NotFirstLaunch"), 1) << "an unreadable tutorial flag must not wipe the preferences";

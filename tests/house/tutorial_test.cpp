@@ -1,6 +1,8 @@
 #include "house/tutorial/tutorial_manager.h"
 
+#include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
+#include "services/bridge/ads.h"
 
 #include "support/house_test.h"
 
@@ -56,6 +58,29 @@ TEST_F(Tutorial, SkippingWithTheBarFullAlreadyAddsNothingToIt) {
     // No level-up and no chest: only the needs' own experience went on the bar.
     EXPECT_EQ(*LevelManager::Level, 1);
     EXPECT_LT(*LevelManager::LevelFloat, 2 * LevelManager::kFullBar);
+}
+
+TEST_F(Tutorial, ALinkDuringItWaitsForTheFirstLevelUpAndItsChest) {
+    Prefs().Clear();
+    Saves().Clear();
+    EnterHouse();
+    Play(15);
+    Answer("DeepLinkCall", "COINS_250");
+
+    Touch("SkipTutorial");
+    Play(1);
+    EXPECT_EQ(*LevelManager::Level, 2);
+    EXPECT_EQ(Saves().GetInt("Level"), 2);
+    EXPECT_TRUE(house::Level().EventCollectOffer->IsActive());
+    EXPECT_FALSE(house::Ui().DeeplinkPanel->Owner().IsActive());
+    EXPECT_TRUE(*Ads::Deeplink);
+
+    house::Level().EDLevelUpChest(false);
+    Play(1);
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    house::Rooms().GoToRoom(RoomId::Living);
+    Play(1);
+    EXPECT_TRUE(house::Ui().DeeplinkPanel->Owner().IsActive());
 }
 
 }  // namespace

@@ -133,6 +133,31 @@ TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
     EXPECT_EQ(PrefsSave::Coins(), 31);
 }
 
+TEST_F(FrameTest, AKillAtAnyMomentAfterTheResultShowsLeavesItsCoinsPaidOrDue) {
+    for (float killAt = 0; killAt < 3; killAt += 0.25f) {
+        SCOPED_TRACE(killAt);
+        if (killAt > 0) {
+            Restart();
+            Prefs().SetInt("Coins", 0);
+            LoadScene("Vezozad Arud");
+            TapButton("Splash/Beat/Play");
+            Play(0.5f);
+            Frame().SetPrefs(30);
+        }
+        OpenOffer();
+        TapButton("Offer/Card/Close");
+        ASSERT_EQ(State(), MiniGmEnums::GameOver);
+        Play(std::min(killAt, 0.5f));
+        if (killAt >= 0.5f) {
+            TapButton("Collect");
+            Play(killAt - 0.5f);
+        }
+        KillAndRestart();
+        LoadScene("Loading");
+        EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(30), testing::Le(31)));
+    }
+}
+
 TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThinks) {
     Ads::IHaveWW = true;
     OpenOffer();

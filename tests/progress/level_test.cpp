@@ -7,8 +7,10 @@
 #include "progress/bonus/collect_50k.h"
 #include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
+#include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/time/time_stamp.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -36,6 +38,22 @@ TEST_F(Level, AFullBarWaitsWhileTheRoomIsBeingArrangedAndLevelsUpOnce) {
     EXPECT_TRUE(Scenes::IsLoaded("Birthday"));
 }
 
+TEST_F(Level, ABarLeftFullByAKillBeforeItsLevelUpLeadsToItAtTheNextLaunch) {
+    Saves().SetInt("Level", 2);
+    Saves().SetFloat("LevelPrec", 99);
+    EnterHouse();
+    // The bar fills in two seconds, and then the party begins.
+    house::Level().AdLevelFloatDirect(50);
+    Play(1);
+    ASSERT_EQ(Saves().GetInt("Level"), 2);
+    KillAndRestart(60);
+    EnterHouse();
+    Play(3);
+    EXPECT_TRUE(*LevelManager::AlreadyGoToBirthday);
+    Play(10);
+    EXPECT_EQ(Saves().GetInt("Level"), 3);
+}
+
 TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {
     Saves().SetInt("Level", 11);
     EnterHouse();
@@ -55,6 +73,26 @@ TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {
     EXPECT_EQ(std::ranges::count_if(Saves().All(),
                                     [](const auto& entry) { return entry.first.find("Asset") != std::string::npos; }),
               3);
+}
+
+TEST_F(Level, AKillAtAnyMomentOfTheChestLeavesItsCoinsPaidOrDue) {
+    Saves().SetInt("Level", 11);
+    for (int killAt = 0; killAt < 240; killAt += 20) {
+        SCOPED_TRACE(killAt);
+        Restart();
+        Prefs().SetInt("Coins", 5);
+        EnterHouse();
+        house::Level().EDLevelUpChest(true);
+        Play(0.4f);
+        ASSERT_TRUE(Scenes::Find<LevelUpChestManager>());
+        for (int frame = 0; frame < killAt; frame += 4) {
+            Tap(Screen::Size() / 2.0f);
+            Frames(2);
+        }
+        KillAndRestart();
+        EnterHouse();
+        EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(405), testing::Le(406)));
+    }
 }
 
 TEST_F(Level, ThePrizeWheelPaysOnceWhatStopsUnderItsPointer) {
@@ -109,6 +147,79 @@ TEST_F(Level, TheChestWheelGivesTheThingWhosePictureStopsUnderItsPointer) {
         EXPECT_EQ(shown, ChangeItemsScriptable::WhatSprite(given->room, given->what, given->item)) << chest;
         ASSERT_TRUE(house::IsFree());
     }
+}
+
+TEST_F(Level, AKillAtAnyMomentOfAWheelsTurnLeavesItsPrizePaidOrOfferedAgain) {
+    for (float killAt = 0; killAt < 9; killAt += 0.5f) {
+        SCOPED_TRACE(killAt);
+        Restart();
+        Prefs().SetInt("Coins", 0);
+        EnterHouse();
+        const auto coinsOnly = [] {
+            SpinnerControl& wheel = *SpinnerControl::instance;
+            for (int row = 0; row < Wheel::kRows; ++row) wheel.ListWhatGet[row] = {0, 10 + row};
+            return &wheel;
+        };
+        SpinnerControl* wheel = coinsOnly();
+        wheel->SpinnerED(true);
+        Frames(1);
+        Play(std::min(killAt, 0.5f));
+        wheel->SpinIt();
+        Play(std::clamp(killAt - 0.5f, 0.0f, 5.0f));
+        const int won = 10 + (wheel->StopPlace() + Wheel::kRows - 1) % Wheel::kRows;
+        if (killAt > 5.5f) wheel->CollectCallIt(false);
+        Play(std::max(killAt - 5.5f, 0.0f));
+        KillAndRestart(60);
+        EnterHouse();
+        wheel = coinsOnly();
+        Play(1.5f);
+        if (wheel->SpinnerPanel->IsActive()) {
+            wheel->SpinIt();
+            Play(5);
+            wheel->CollectCallIt(false);
+            Play(3);
+        }
+        EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(won), testing::Le(won + 1)));
+        EXPECT_TRUE(house::IsFree());
+    }
+}
+
+TEST_F(Level, StoredNumbersOutOfTheirRangeReadAsTheNearestSoundOnes) {
+    const struct {
+        const char* key;
+        double stored;
+        std::function<double()> read;
+        double expected;
+    } cases[] = {
+        {"Level", 99, [] { return *LevelManager::Level; }, 30},
+        {"Level", 31, [] { return *LevelManager::Level; }, 30},
+        {"Level", -4, [] { return *LevelManager::Level; }, 1},
+        {"ValueKitchen", 150, [] { return house::Needs().Of(Need::Food); }, 100},
+        {"ValueKitchen", -20, [] { return house::Needs().Of(Need::Food); }, 0},
+        {"Task0", -50, [] { return TaskCurrect::instance->ListOfTasks.at(0).HowMuchHave; }, 0},
+    };
+    for (const auto& [key, stored, read, expected] : cases) {
+        Restart();
+        if (std::string{key} == "ValueKitchen") {
+            Saves().SetFloat(key, static_cast<float>(stored));
+        } else {
+            Saves().SetInt(key, static_cast<int>(stored));
+        }
+        EnterHouse();
+        EXPECT_NEAR(read(), expected, 0.01) << key << " stored as " << stored;
+    }
+
+    // A day's stamp far ahead, as a damaged store may hold, holds back the bonus for a day only.
+    Restart();
+    Saves().SetInt("CountDayCollection", 2);
+    TimeStamp{"sysStringDaily"}.Write(Time::Now() + std::chrono::days{4000});
+    EnterHouse();
+    Play(1);
+    EXPECT_FALSE(house::Ui().DailyPanel->IsActive());
+    Restart(25 * 3600);
+    EnterHouse();
+    Play(1);
+    EXPECT_TRUE(house::Ui().DailyPanel->IsActive());
 }
 
 TEST_F(Level, AWheelRowOfNoKnownKindPaysNothing) {

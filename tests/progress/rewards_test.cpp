@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "progress/bonus/collect_50k.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
 #include "progress/promo/promo_manager.h"
@@ -44,6 +45,88 @@ TEST_F(Rewards, ADoubledDayPaysItsCoinsAndDiamondsOnce) {
     EXPECT_EQ(PrefsSave::Coins(), coins + 100);
     EXPECT_EQ(PrefsSave::Diamonds(), diamonds + 5);
     EXPECT_TRUE(house::IsFree());
+}
+
+TEST_F(Rewards, AKillAtAnyMomentOfTheDaysBonusLeavesItPaidOrOfferedAgain) {
+    // The day shows 100 coins and 5 diamonds; she collects it half a second after it opens.
+    ReturnForDayThree();
+    const int coins = PrefsSave::Coins(), diamonds = PrefsSave::Diamonds();
+    const int coinsShown = house::Ui().DailyList.at(2).Coins, diamondsShown = house::Ui().DailyList.at(2).Diamonds;
+    Restart();
+    for (float killAt = 0; killAt < 4; killAt += 0.25f) {
+        SCOPED_TRACE(killAt);
+        Saves().SetInt("CountDayCollection", 2);
+        Saves().Delete("DailyToCollect");
+        Prefs().SetInt("Coins", coins);
+        Prefs().SetInt("Diamonds", diamonds);
+        ReturnForDayThree();
+        ASSERT_TRUE(house::Ui().DailyPanel->IsActive());
+        Play(std::min(killAt, 0.5f));
+        if (killAt >= 0.5f) {
+            DailyBonusControl& panel = *house::Ui().DailyPanel->Get<DailyBonusControl>();
+            panel.Start(panel.CollectIt(false));
+            Play(killAt - 0.5f);
+        }
+        KillAndRestart(60);
+        EnterHouse();
+        Play(1.5f);
+        if (house::Ui().DailyPanel->IsActive()) {
+            DailyBonusControl& panel = *house::Ui().DailyPanel->Get<DailyBonusControl>();
+            panel.Start(panel.CollectIt(false));
+            Play(4);
+        }
+        EXPECT_GE(PrefsSave::Coins(), coins + coinsShown);
+        EXPECT_LE(PrefsSave::Coins(), coins + coinsShown + 1);
+        EXPECT_EQ(PrefsSave::Diamonds(), diamonds + diamondsShown);
+        Restart();
+    }
+}
+
+TEST_F(Rewards, AKillAtAnyMomentOfABonusPanelLeavesItsCoinsPaidOrOfferedAgain) {
+    // The welcome gift, and a link's coins: each panel shows its coins, and she collects them after half a second.
+    struct Case {
+        const char* name;
+        std::function<void()> offer;
+        std::function<Ref<Object>()> panel;
+        int coins;
+    };
+    const Case cases[] = {
+        {"gift", [] { Prefs().SetInt("Collect50k", 0); },
+         []() -> Ref<Object> { return house::Rooms().Collect50kPanel->Owner(); }, 1000},
+        {"link",
+         [this] {
+             Answer("DeepLinkCall", "COINS_250");
+             house::Rooms().GoToRoom(RoomId::Living);
+         },
+         []() -> Ref<Object> { return house::Ui().DeeplinkPanel->Owner(); }, 250},
+    };
+    for (const Case& what : cases) {
+        for (float killAt = 0; killAt < 3.5f; killAt += 0.25f) {
+            SCOPED_TRACE(fmt::format("{} killed after {} s", what.name, killAt));
+            Restart();
+            Prefs().SetInt("Coins", 10);
+            Saves().Delete("LinkCoinsToCollect");
+            if (std::string{what.name} == "gift") what.offer();
+            EnterHouse();
+            if (std::string{what.name} == "link") what.offer();
+            Play(0.1f);
+            ASSERT_TRUE(what.panel()->IsActive());
+            Play(std::min(killAt, 0.5f));
+            if (killAt >= 0.5f) {
+                what.panel()->Get<Collect50k>()->ClickCollect();
+                Play(killAt - 0.5f);
+            }
+            KillAndRestart(60);
+            EnterHouse();
+            Play(1);
+            if (what.panel()->IsActive()) {
+                what.panel()->Get<Collect50k>()->ClickCollect();
+                Play(3);
+            }
+            EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(10 + what.coins), testing::Le(11 + what.coins)));
+            EXPECT_TRUE(house::IsFree());
+        }
+    }
 }
 
 TEST_F(Rewards, ADayIsNotCountedWhileSheSleeps) {

@@ -48,6 +48,24 @@ TEST_F(NeedTick, TimeAwayCountsOnceAndNeverBackwards) {
     EXPECT_TRUE(TimeStamp{"sysString"}.Read());
 }
 
+TEST_F(NeedTick, AQuitFromAnySceneKeepsTheTimeAway) {
+    const float start = FoodAfter(0);
+    const float perHour = house::Needs().RoomValues[IndexOf(Need::Food)].RemovePer * kHour;
+    // A quarter of an hour, then a quit from each: in the house, a side scene over it, a mini-game, the colouring
+    // book.
+    for (const char* scene : {"Main", "Cooking", "Vorero Diva", "Map"}) {
+        if (scene == std::string{"Cooking"}) Scenes::Add(scene);
+        if (scene == std::string{"Vorero Diva"} || scene == std::string{"Map"}) Scenes::Load(scene);
+        Play(1);
+        clock.Advance(kHour / 4);
+        Frames();
+        Restart();
+        EnterHouse();
+        Play(1);
+    }
+    EXPECT_NEAR(house::Needs().Of(Need::Food), start - perHour, 0.1f);
+}
+
 TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {
     StoreNeeds(50, 80, 25, 100);
     EnterHouse();

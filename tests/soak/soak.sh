@@ -8,7 +8,8 @@
 #   monkey   random play over many seeds, from a new and from an advanced save; each seed ends by finding its way
 #            back to the living room. SOAK_ASAN_DRIVE names a sanitized nuvi-drive for a part of the seeds.
 #   kills    the game killed at random moments, while it plays, buys and saves paintings; each next launch works,
-#            no purchase is half made and no painting is damaged.
+#            no purchase is half made and no painting is damaged. Then killed inside each sequence that grants
+#            something, after its grant was shown: the next launch leaves it paid, or offers it again.
 #   rubbish  every stored key set to rubbish, then play.
 #   files    every file of the data folder cut short or scrambled: the game starts and keeps what is readable.
 #   twice    one seed and one script give the same stores twice.
@@ -182,6 +183,120 @@ check_folder() {
     return 0
 }
 
+# The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
+# launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
+# there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
+readonly grants=(daily gift link chest wheel)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8)
+readonly kGrantPurse=5000
+
+grant_trigger() {
+    case $1 in
+        daily) printf 'set save IsDaily 0\n' ;;
+        gift) printf 'set pref Collect50k 0\n' ;;
+    esac
+}
+
+grant_script() {
+    printf 'wait 9\n'
+    case $1 in
+        daily | gift) printf 'wait 0.5\n' ;;
+        link) printf 'answer DeepLinkCall "COINS_250"\ntap KitchenButton\nwait 1\ntap LivingButton\nwait 1\n' ;;
+        chest) printf 'call LevelManager.EDLevelUpChest true\nwait 1\n' ;;
+        wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
+    esac
+    printf 'print pref Coins\npace real\n'
+    case $1 in
+        daily) printf 'tap CollectDaily\nwait 3\n' ;;
+        gift) printf 'tap GiftCoins/Card/TakeCoins\nwait 3\n' ;;
+        link) printf 'tap LinkCoins/Card/TakeCoins\nwait 3\n' ;;
+        # Taps as the chest allows them; its wheel, after them, then plays fast.
+        chest)
+            for _ in 1 2 3 4 5; do printf 'tap OpenChest\nwait 0.7\n'; done
+            printf 'wait 1\npace fast\nhome\n'
+            ;;
+        wheel) printf 'tap SpinButton\nwait 5\ntap TakePrize\nwait 3\n' ;;
+    esac
+}
+
+# What a launch after a kill in a granting sequence does: it takes whatever is offered again, and tells what the
+# stores hold.
+grant_probe_script() {
+    printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
+    for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
+        'save WheelTurnToCollect'; do
+        printf 'print %s\n' "$key"
+    done
+}
+
+# Milliseconds from the start of a sequence's play to the frame after its grant shows, as timed on this machine.
+declare -A grant_shown_ms
+
+# time_grants FOLDER: times each sequence's play up to its mark.
+time_grants() {
+    local data=$1 what start
+    for what in "${grants[@]}"; do
+        { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
+            "$drive" --data-dir "$data" - >/dev/null 2>&1
+        grant_script "$what" | sed '/^print pref Coins$/q' >"$data.play"
+        start=$(date +%s%N)
+        "$drive" --data-dir "$data" "$data.play" >/dev/null 2>&1 || true
+        grant_shown_ms[$what]=$((($(date +%s%N) - start) / 1000000))
+    done
+}
+
+# grant_kill NUMBER: kills the game inside one of the granting sequences, launches it again, and checks that what
+# it had shown as won is paid, or was offered again and is paid now.
+grant_kill() {
+    local number=$1
+    local what=${grants[$(((number / 5) % ${#grants[@]}))]}
+    local dir=$work/kills-grant data=$work/kills-grant/data
+    local name="kill $number (grant: $what)"
+    # Somewhere between the moment the grant shows and the end of the play.
+    local delay=$((grant_shown_ms[$what] + RANDOM % (grant_seconds[$what] * 1000)))
+    { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
+        "$drive" --data-dir "$data" - >/dev/null 2>&1
+    grant_script "$what" >"$dir/$what.play"
+    "$drive" --data-dir "$data" --seed "$number" "$dir/$what.play" >"$dir/run.log" 2>&1 &
+    local game=$!
+    sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+    local landed_now=false
+    kill -KILL "$game" 2>/dev/null && landed_now=true
+    wait "$game" 2>/dev/null || true
+    local shown=false
+    grep -q '^pref Coins = ' "$dir/run.log" && shown=true
+    if ! $landed_now; then
+        echo "$name: it had ended" >>"$dir/notes"
+    elif $shown; then
+        echo "$name: killed after the grant was shown, ${delay} ms in" >>"$dir/notes"
+    else
+        echo "$name: killed before the grant was shown" >>"$dir/notes"
+    fi
+
+    check_folder "$data" "$name"
+    if ! "$drive" --data-dir "$data" --seed "$number" "$dir/probe.play" >"$dir/probe.log" 2>&1; then
+        fail "$name after ${delay} ms: the next launch failed: $(reason "$dir/probe.log")"
+        return
+    fi
+    local coins due
+    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect) = ' "$dir/probe.log" | grep -v ' = absent$' |
+        grep -v ' = 0$' | tr '\n' ' ') || true
+    [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
+    local least=$kGrantPurse most=$kGrantPurse
+    case $what in
+        daily) least=$((kGrantPurse + 30)) most=$((least + 1)) ;;
+        gift) least=$((kGrantPurse + 1000)) most=$((least + 1)) ;;
+        link) $shown && least=$((kGrantPurse + 250)); most=$((kGrantPurse + 251)) ;;
+        # The chest's wheel may add coins for a prize of no item.
+        chest) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
+        wheel) most=$((kGrantPurse + 1000)) ;;
+    esac
+    if ((coins < least || coins > most)); then
+        fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
+    fi
+}
+
 # kill_once KIND NUMBER: plays on the kind's folder, kills the game at a random moment, and launches it again.
 kill_once() {
     local kind=$1 number=$2
@@ -237,13 +352,14 @@ check_kills() {
     local kills=8
     $long && kills=200
     local kinds=(game buy paint play) kind
-    for kind in "${kinds[@]}"; do
+    for kind in "${kinds[@]}" grant; do
         local dir=$work/kills-$kind
         mkdir -p "$dir"
         buy_script >"$dir/buy.play"
         paint_script >"$dir/paint.play"
         monkey_lines 3000 >"$dir/play.play"
         probe_script >"$dir/probe.play"
+        [[ $kind == grant ]] && grant_probe_script >"$dir/probe.play"
         # Every folder starts as an advanced save, which the kills then carry on.
         { cat "$fixture"; printf 'wait 1\nprint pref Coins\nprint save Food0\n'; } |
             "$drive" --data-dir "$dir/data" - | sed 's/.* = //' | paste -sd ' ' >"$dir/purse"
@@ -255,7 +371,28 @@ check_kills() {
     done
     local mid_purchase
     mid_purchase=$(cat "$work"/kills-buy/notes 2>/dev/null | grep -c 'bought before' || true)
-    summary "$kills kills in $number tries, $mid_purchase of them after a purchase began"
+    # Then kills inside each granting sequence in turn, until each has had its share land after its grant showed.
+    local share=2 tries=$number
+    $long && share=20
+    local grant_kills=$((share * ${#grants[@]})) after_shown=0
+    time_grants "$work/kills-grant/timing"
+    # Each sequence in turn, skipping those that have had their share.
+    landed_in() {
+        local count
+        count=$(grep -c "grant: $1): killed after" "$work/kills-grant/notes" 2>/dev/null) || true
+        echo "${count:-0}"
+    }
+    for ((number = 0; after_shown < grant_kills && number < 4 * grant_kills; ++number)); do
+        local what=${grants[$((number % ${#grants[@]}))]}
+        (($(landed_in "$what") >= share)) && continue
+        grant_kill "$((number * 5))"
+        after_shown=$(grep -c 'after the grant was shown' "$work/kills-grant/notes" 2>/dev/null || true)
+    done
+    local each
+    each=$(for what in "${grants[@]}"; do printf '%s %d, ' "$what" "$(landed_in "$what")"; done)
+    ((after_shown < grant_kills)) && fail "only $after_shown kills landed after a grant was shown"
+    summary "$kills kills in $tries tries, $mid_purchase of them after a purchase began; $after_shown kills in" \
+        "$number tries inside the granting sequences after their grant was shown (${each%, })"
 }
 
 # ---------------------------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/core/expand.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/template.h"
+#include "platform/storage/stores.h"
 #include "platform/storage/temporary_folder.h"
 
 namespace nuvi {
@@ -31,6 +32,15 @@ void RunTest::Quit() {
 
 void RunTest::Restart(double secondsLater) {
     Quit();
+    clock.Advance(secondsLater);
+    run.emplace(setup);
+}
+
+void RunTest::KillAndRestart(double secondsLater) {
+    AbandonStores();
+    run->Kill();
+    EXPECT_THAT(ScriptErrors(), testing::IsEmpty());
+    run.reset();
     clock.Advance(secondsLater);
     run.emplace(setup);
 }

@@ -18,6 +18,8 @@ protected:
 
     /// Quits, and launches again with `setup` as it is by then, after the clock has moved on.
     void Restart(double secondsLater = 0);
+    /// Kills the game after the last frame, and launches it again after so long.
+    void KillAndRestart(double secondsLater = 0);
     /// A fixture that hands the run a device of its own calls this before that device goes.
     void Quit();
     void Frames(int count = 1);

@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include <cstdio>
+
 #include "monkey.h"
 #include "platform/assets/assets.h"
 #include "platform/render/graphics.h"
@@ -159,12 +161,15 @@ void Player::Act(const Words& words, const std::string& line) {
     } else if (is("load", 1)) {
         Scenes::Load(words[1]);
         session_.Frames();
-    } else if (is("restart", 1)) {
-        session_.Quit();
+    } else if (is("restart", 1) || is("kill", 1)) {
+        words[0] == "kill" ? session_.Kill() : session_.Quit();
         session_.MoveClock(Number(words[1]));
         session_.EnsureLaunched();
     } else if (is("seed", 1)) {
         Run::Current().Reseed(static_cast<uint64_t>(Number(words[1])));
+    } else if (is("pace", 1)) {
+        Check(words[1] == "real" || words[1] == "fast", "pace takes real or fast");
+        session_.PlayInRealTime(words[1] == "real");
     } else if (is("shot", 1)) {
         Check(Use<Graphics>().Screenshot().WritePng(ShotPath(words[1])), "cannot write " + words[1]);
     } else if (is("monkey", 1)) {
@@ -229,6 +234,8 @@ void Player::Print(const Words& words) {
     } else {
         Check(false, "print takes STORE KEY, stores, scenes, host, tree or stats");
     }
+    // A run that is killed later has still said how far it came.
+    std::fflush(stdout);
 }
 
 }  // namespace nuvi::drive

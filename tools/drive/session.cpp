@@ -80,6 +80,14 @@ void Session::Quit() {
     run_.reset();
 }
 
+void Session::Kill() {
+    if (!run_) return;
+    AbandonStores();
+    run_->Kill();
+    ThrowScriptErrors();
+    run_.reset();
+}
+
 void Session::ThrowScriptErrors() {
     if (!run_) return;
     const std::vector<std::string> errors = run_->TakeScriptErrors();
@@ -97,6 +105,11 @@ void Session::Frames(int count) {
 }
 
 void Session::Step() {
+    if (realTime_) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / kFrameRate);
+        run_->Step(1.0f / kFrameRate);
+        return std::this_thread::sleep_until(due);
+    }
     if (!measure_) return run_->Step(1.0f / kFrameRate);
     using Timer = std::chrono::steady_clock;
     const auto start = Timer::now();

@@ -38,6 +38,8 @@ public:
     void EnsureLaunched();
     bool IsLaunched() const { return run_ != nullptr; }
     void Quit();
+    /// Ends the run as a kill at the end of this frame would: nothing hears of it and nothing more is saved.
+    void Kill();
     void MoveClock(double seconds) { clock_.Advance(seconds); }
 
     /// Plays frames. When the game asks to quit it does, and the rest of the time passes without it.
@@ -62,6 +64,8 @@ public:
 
     /// From now on every frame is drawn, timed and handed to `report`; null stops it.
     void MeasureFrames(std::function<void(const FrameCost&)> report) { measure_ = std::move(report); }
+    /// Each frame takes its sixtieth of a second, as in the game, so that a kill from outside can aim at a moment.
+    void PlayInRealTime(bool realTime) { realTime_ = realTime; }
 
 private:
     void Step();
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<Run> run_;
     Vec2 finger_{0};
     std::function<void(const FrameCost&)> measure_;
+    bool realTime_ = false;
 };
 
 }  // namespace nuvi::drive

@@ -11,6 +11,7 @@
 #include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
+#include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -173,6 +174,9 @@ Sequence ContestRoomManager::GiveVerdict() {
     if (lost) OponentAnimator->Play("PetBuyReaction1");
     co_await Seconds(won ? 3 : 1.8f);
     HowmuchReward = won ? kWinCoins : lost ? 0 : kTieCoins;
+    // Shown, the coins are hers: held due in the purse until their flight takes them over.
+    PrefsSave::HandOverPromise(std::exchange(shownAsWon_, *HowmuchReward));
+    PrefsSave::PromiseCoins(shownAsWon_);
     if (won) ScoreWinPanel->text = std::to_string(kWinCoins);
     if (ScoreTiePanel) {
         ScoreTiePanel->text = std::to_string(kTieCoins);
@@ -215,6 +219,7 @@ void ContestRoomManager::ContestPlaySound(int clip) { ContestAS->PlayOneShot(Win
 Sequence ContestRoomManager::CollectAfterContest() {
     if (std::exchange(CalledCollect, true)) co_return;
     PlaySound(Sound::Click);
+    PrefsSave::HandOverPromise(std::exchange(shownAsWon_, 0));
     if (HowmuchReward > 0) {
         WinFlyCoin->Fly(HowmuchReward);
         co_await Seconds(1);
@@ -226,6 +231,8 @@ Sequence ContestRoomManager::CollectAfterContest() {
 }
 
 void ContestRoomManager::ResetAllValues() {
+    // A verdict left without collecting it pays all the same.
+    PrefsSave::PayPromised(std::exchange(shownAsWon_, 0));
     StopSequences();
     tween::CancelAll();
     house::Rooms().ResetStateButtons(true);  // Again: the tweens of its buttons were cut short.

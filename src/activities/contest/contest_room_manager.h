@@ -87,6 +87,8 @@ private:
     int Timer = kTimerStart;
     float clockZstart = 0;
     bool CalledCollect = false;
+    /// The coins of the verdict on show, held due in the purse until they are collected.
+    int shownAsWon_ = 0;
 };
 
 }  // namespace nuvi

@@ -31,6 +31,11 @@ std::string PaidKey(int recipe) { return "Cooking" + std::to_string(recipe); }
 std::string CakeKey(int recipe) { return "Cake" + std::to_string(recipe); }
 bool IsPaid(int recipe) { return Saves().GetInt(PaidKey(recipe)) == 1; }
 
+void EndFreeHour() {
+    Saves().Delete(kFreeRecipe);
+    kFreeSince.Delete();
+}
+
 void ShowBadge(Ref<Object> badge, bool shown, std::string text) {
     badge->SetActive(shown);
     badge->GetInTree<Text>()->text = std::move(text);
@@ -139,6 +144,9 @@ void CookingManager::ClearTable() {
 Sequence CookingManager::CreateFinal() {
     // The payment is used up only now, so that leaving while the mixer runs does not lose it.
     Saves().SetInt(PaidKey(Currect), 0);
+    // A free hour gives one cooking: once it is used, the end of the hour must not lock the recipe against a
+    // purchase made since.
+    if (Saves().GetInt(kFreeRecipe, -1) == Currect) EndFreeHour();
     Saves().SetInt(CakeKey(Currect), SaturatingSum(Saves().GetInt(CakeKey(Currect)), 1));
     CheckCakes();
     const Ref<Object> cake = FinalCake->Owner();
@@ -227,8 +235,7 @@ Sequence CookingManager::WaitCheck() {
         co_await Seconds(0.2f);
         if (Saves().Has(kFreeRecipe) && !FreeHourLeft(kFreeSince)) {
             Saves().SetInt(PaidKey(Saves().GetInt(kFreeRecipe)), 0);
-            Saves().Delete(kFreeRecipe);
-            kFreeSince.Delete();
+            EndFreeHour();
         }
         CheckCards();
         co_await Seconds(60);

@@ -145,7 +145,8 @@ void NailsManager::SetColor(int position, Color color) {
     PaintRoom::SetColor(position, color);
     // The make-up room lies beneath and takes the same choice: its mask and its held tool follow it.
     if (MakeUpManagerNew::instance) MakeUpManagerNew::instance->SetColor(position, color);
-    if (tutorialcount == kHintColour) GoToTut(kHintPaint);
+    // The hint points at a colour: the eraser is no answer to it.
+    if (position > 0 && tutorialcount == kHintColour) GoToTut(kHintPaint);
 }
 
 void NailsManager::EndStroke(bool coloured) {

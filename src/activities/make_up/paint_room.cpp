@@ -122,13 +122,15 @@ void PaintColourButton::GoTo() {
             room.PutBrushDown();
             return room.SetColor(-1, kWhite);
         case ToggleType::SelectPrevious:
-            // Going back changes the brush and not the choice, so the mask and the held tool stay as they were.
+            // The choice follows the brush, so that the eraser brings its own mask and held tool, and its strokes
+            // count as no colour; going back brings the colour's again.
             if (wasOn && room.previous_) {
                 const Ref<PaintColourButton> previous = room.previous_;
                 room.PutBrushDown();
-                return room.PickUp(previous);
+                room.PickUp(previous);
+                return room.SetColor(previous->Whichone(), previous->color);
             }
-            return room.PickUp(this);
+            return select();
     }
 }
 

@@ -58,7 +58,7 @@ void CatchRoomManager::Describe(Schema<CatchRoomManager>& schema) {
 void CatchRoomManager::OnCreate() { ClaimInstance(instance, *this); }
 
 void CatchRoomManager::OnDisable() {
-    if (coins_ > 0) PrefsSave::AdCoins(std::exchange(coins_, 0));
+    if (coins_ > 0) PrefsSave::PayPromised(std::exchange(coins_, 0));
 }
 
 bool CatchRoomManager::CanPlay() const { return HasToken() && !dropping_; }
@@ -114,6 +114,8 @@ void CatchRoomManager::GenerateBall() {
     } else {
         coins_ = Random::Range(1, 20);
         TextToSet->text = std::to_string(coins_);
+        // The ball shows them: they are hers, held due in the purse until they are paid.
+        PrefsSave::PromiseCoins(coins_);
     }
     SetActive(ListOfBalls, false);
     ListOfBalls.at(face)->SetActive(true);
@@ -134,7 +136,10 @@ void CatchRoomManager::OpenBall() {
 }
 
 void CatchRoomManager::PayBall() {
-    if (coins_ > 0) FlyCoins->Fly(std::exchange(coins_, 0));
+    if (coins_ > 0) {
+        PrefsSave::HandOverPromise(coins_);
+        FlyCoins->Fly(std::exchange(coins_, 0));
+    }
 }
 
 Sequence CatchRoomManager::EDPetShop(bool open) {

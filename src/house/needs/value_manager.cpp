@@ -33,8 +33,9 @@ void ValueManager::Describe(Schema<ValueManager>& schema) {
 void ValueManager::OnCreate() {
     for (int need = 0; need < kNeedCount; ++need) {
         const auto [key, fallback] = kStoredNeeds[need];
+        // A need out of its range is taken as the nearest end of it; only one that is no number at all is not.
         const float stored = Saves().GetFloat(key, fallback);
-        RoomValues[need].Load(stored >= 0 && stored <= RoomValue::kFull ? stored : fallback);
+        RoomValues[need].Load(std::isnan(stored) ? fallback : std::clamp(stored, 0.0f, RoomValue::kFull));
     }
     IsInBath = IsInTeeths = IsFreezed = false;
     IsDirty = Saves().GetInt(kDirtyKey) == 1;

@@ -60,6 +60,11 @@ Room& RoomManager::Current() { return At(PrefsSave::LastRoom); }
 void RoomManager::OnStart() {
     Time::SetScale(1);
     PrefsSave::LastRoom = static_cast<RoomId>(StoredIndex(Saves(), kLastRoomKey, kRoomCount));
+    if (const int coins = Saves().GetInt(key::kLinkCoinsToCollect); !Ads::Deeplink && coins > 0) {
+        Ads::Deeplink = true;
+        Ads::WhatDeeplink = "COINS";
+        Ads::HowmuchDeeplink = coins;
+    }
     if (IsFirstLaunch()) {
         Main->GoToRoom(Pose::OffStage);
         DisableRooms();

@@ -177,8 +177,8 @@ void RoomManager::Collect50KPanelED(bool open) {
     } else if (TutorialIsDone() && !IsFirstLaunch() && !UIManager::InUI && Prefs().GetInt(key::kGiftOffered) == 0) {
         UIManager::SetModal(true);
         PlaySound(Sound::RewardPanel);
+        // It is offered until it is collected.
         OpenPanel(Collect50kPanel->Owner());
-        Prefs().SetInt(key::kGiftOffered, 1);
     }
 }
 

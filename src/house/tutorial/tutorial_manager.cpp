@@ -1,5 +1,7 @@
 #include "house/tutorial/tutorial_manager.h"
 
+#include "services/bridge/ads.h"
+
 #include "activities/bath/bathroom.h"
 #include "activities/bed/bedroom_control.h"
 #include "activities/teeth/teeth.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "progress/level/level_manager.h"
 #include "progress/wheels/spinner_control.h"
+#include "services/bridge/ads.h"
 #include "services/instance.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -104,10 +107,14 @@ void TutorialManager::SkipTut() {
         house::Needs().AddToRoomx(kNeedsAfterwards[need], static_cast<Need>(need));
     }
     house::Rooms().SetHud({});
+    // The first level-up and its chest come first: a link that came during the tutorial waits for the next way into
+    // the living room, where its panel would have taken the chest's place.
+    const bool linkWaits = std::exchange(*Ads::Deeplink, false);
     // The room on show must be the current one, or arranging and the ways back would act on another.
     house::Rooms().GoToRoom(RoomId::Living);
     for (const Ref<DisableOnTutorial>& hider : Scenes::FindAll<DisableOnTutorial>()) hider->OnEnable();
     if (LevelManager::LevelFloat < LevelManager::kFullBar) house::Level().AdToLevelFloat(LevelManager::kFullBar);
+    Ads::Deeplink = linkWaits;
     Owner().Destroy();
     log::Debug("The tutorial is done");
 }

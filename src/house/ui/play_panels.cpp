@@ -95,6 +95,8 @@ void UIManager::EDDeeplinkPanel(bool open) {
         SetModal(true);
         PlaySound(Sound::RewardPanel);
         OpenPanel(DeeplinkPanel->Owner());
+        // Shown, it is the child's: a kill or a quit before she collects it leaves it for the next launch.
+        Saves().SetInt(key::kLinkCoinsToCollect, DeeplinkPanel->StartCoins);
     }
 }
 

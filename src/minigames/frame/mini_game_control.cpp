@@ -123,6 +123,7 @@ Sequence MiniGameControl::Enter(bool start) {
 
 // A flight that is already under way is left to run, and pays once.
 Sequence MiniGameControl::PayPoints() {
+    PrefsSave::HandOverPromise(std::exchange(shownAsWon_, 0));
     if (Points <= 0) co_return;
     FlyCoin->HowMuchPrefabs = Points;
     FlyCoin->Owner().SetActive(true);
@@ -197,6 +198,9 @@ void MiniGameControl::PanelsED(bool open) {
     ShowChoices(kResultButtons);
     ScoreTxt->text = ": " + std::to_string(Points);
     HowMuchAddCoins->text = "+" + std::to_string(Payout());
+    // Shown, they are hers: a kill before she collects them leaves them due.
+    PrefsSave::HandOverPromise(std::exchange(shownAsWon_, Payout()));
+    PrefsSave::PromiseCoins(shownAsWon_);
 }
 
 void MiniGameControl::DoubleCoinsWV() {

@@ -113,6 +113,8 @@ private:
     double offerHeardFrom_ = 0;
     /// A round plays on at the speed that it had when it was paused.
     float speedBeforePause_ = 1;
+    /// The coins that the result shows, held due in the purse until its flight takes them over.
+    int shownAsWon_ = 0;
     /// The game time at which the first round began.
     std::optional<double> StartTime;
 };

@@ -63,6 +63,8 @@ public:
     void Step(float realSeconds);
     /// Tells every component that the game quits, destroys all objects and saves. No frame may follow.
     void Finish();
+    /// Ends the run as a kill does: nothing hears of it. Abandon the stores first, or the objects' ends save.
+    void Kill() { finished_ = true; }
 
     /// Draws the rules' numbers from `seed` on, as a launch with that seed does.
     void Reseed(uint64_t seed);

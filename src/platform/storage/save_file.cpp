@@ -35,7 +35,7 @@ SaveFile::SaveFile(fs::path folder) : folder_(std::move(folder)), file_(folder_ 
 SaveFile::~SaveFile() {
     Commit();
     database_.reset();
-    if (copyIsStale_) WriteWhole(folder_ / kCopyName);
+    if (copyIsStale_ && !abandoned_) WriteWhole(folder_ / kCopyName);
     if (folderLock_ >= 0) ::close(folderLock_);
 }
 
@@ -83,7 +83,7 @@ bool SaveFile::TryRead(const fs::path& file, Database (*open)(const std::string&
 bool SaveFile::SetDamagedFileAside() { return SetAside(JournalOf(file_)) && SetAside(file_); }
 
 bool SaveFile::Commit() {
-    if (prefs_.unsaved_.empty() && saves_.unsaved_.empty()) return true;
+    if (abandoned_ || (prefs_.unsaved_.empty() && saves_.unsaved_.empty())) return true;
     try {
         if (!database_) Connect();
         database_->Execute("BEGIN");

@@ -35,6 +35,8 @@ public:
     /// Writes all that changed in both stores as one transaction. False when the disk refused: the changes are kept
     /// for the next call.
     bool Commit();
+    /// From now on writes nothing, as a killed game would: what was committed stays, the rest is lost.
+    void Abandon() { abandoned_ = true; }
 
 private:
     void HoldFolder();
@@ -54,6 +56,7 @@ private:
     bool fileIsSound_ = false;
     bool copyIsStale_ = false;
     bool failing_ = false;
+    bool abandoned_ = false;
 };
 
 }  // namespace nuvi

@@ -26,4 +26,6 @@ Store& Prefs() { return Use<Storage>().file.Prefs(); }
 
 Store& Saves() { return Use<Storage>().file.Saves(); }
 
+void AbandonStores() { Use<Storage>().file.Abandon(); }
+
 }  // namespace nuvi

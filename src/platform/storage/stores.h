@@ -11,5 +11,7 @@ namespace nuvi {
 Store& Prefs();
 /// The save store.
 Store& Saves();
+/// Nothing more of this run reaches the disk, as when the game is killed at the end of the last frame.
+void AbandonStores();
 
 }  // namespace nuvi

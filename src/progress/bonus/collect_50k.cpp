@@ -55,7 +55,9 @@ Sequence Collect50k::Collect(int Multi) {
     HideButtons();
     ParticleClick->SetActive(true);
     PlaySound(Sound::CountCoins);
+    // The flight holds the coins due from this frame on: only now is the offer used.
     FlyCoin->Fly(coins);
+    DeepLinkPanel ? Saves().Delete(key::kLinkCoinsToCollect) : Prefs().SetInt(key::kGiftOffered, 1);
     co_await Seconds(0.7f);
     ParticleClick->SetActive(false);
     co_await Seconds(1);

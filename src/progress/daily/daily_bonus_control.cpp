@@ -9,6 +9,7 @@
 #include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -75,6 +76,8 @@ void DailyBonusControl::WVDailyDouble() { Ads::ShowVideo("DailyDouble"); }
 
 bool DailyBonusControl::TakeReward() {
     if (!std::exchange(waiting_, false)) return false;
+    // The coins go to the purse or to a flight that holds them due in this same frame.
+    Saves().Delete(key::kDailyToCollect);
     PrefsSave::AdDiamonds(diamonds);
     SetInteractable(false);
     return true;
@@ -83,9 +86,9 @@ bool DailyBonusControl::TakeReward() {
 Sequence DailyBonusControl::CollectIt(bool watchvideo) {
     if (!TakeReward()) co_return;
     const int Multi = watchvideo ? 2 : 1;
-    co_await AskForVideo();
     PlaySound(Sound::Unlock);
     CoinFly->Fly(Multi * HowMuchCollect);
+    co_await AskForVideo();
     co_await Seconds(0.15f);
     SetActive({WatchVideoButton->Owner(), CollectBttn->Owner()}, false);
     co_await Seconds(1.7f);

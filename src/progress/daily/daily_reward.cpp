@@ -26,6 +26,11 @@ Sequence UIManager::DailyReward() {
     // While she sleeps the panel cannot open, so the day waits for a later start.
     if (!house::IsFree() || IsFirstLaunch() || !TutorialIsDone() || ValueManager::IsSleeping) co_return;
 
+    // A day that was shown and not collected, as when the game stopped with its panel open, is offered again.
+    if (Saves().GetInt(key::kDailyToCollect) == 1) {
+        CountDayCollection = std::clamp(Saves().GetInt(kDay), 1, static_cast<int>(std::ssize(DailyList)));
+        co_return EDDaily(true);
+    }
     const bool first = Saves().GetInt(kStarted) == 0;
     if (!kDayReached.Read()) kDayReached.WriteNow();
     const int daysAway = kDayReached.WholeDays();
@@ -38,6 +43,7 @@ Sequence UIManager::DailyReward() {
     kDayReached.WriteNow();
     Saves().SetInt(kStarted, 1);
     Saves().SetInt(kDay, CountDayCollection);
+    Saves().SetInt(key::kDailyToCollect, 1);
     EDDaily(true);
 }
 

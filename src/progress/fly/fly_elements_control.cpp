@@ -36,6 +36,8 @@ int FlyElementsControl::Pays(int amount) const {
 
 Sequence FlyElementsControl::FlyAll() {
     credited_ = 0;
+    owed_ = HowMuchPrefabs > 0 ? Pays(HowMuchPrefabs) : 0;
+    PrefsSave::PromiseCoins(owed_);
     const BezierPath path{Points[0]->Position(), Points[2]->Position(), Points[1]->Position(), Points[3]->Position()};
     const int count = std::clamp(HowMuchPrefabs, 0, kMostIcons);
     // Each wait counts from the start: whole frames added up would let the last icon arrive, and pay, by chance.
@@ -78,7 +80,10 @@ void FlyElementsControl::CollectCoin() { Credit(1); }
 void FlyElementsControl::Credit(int coins) {
     if (!AddCoin || coins <= 0) return;
     credited_ = SaturatingSum(credited_, coins);
-    PrefsSave::AdCoins(coins);
+    const int promised = std::min(coins, owed_);
+    owed_ -= promised;
+    PrefsSave::PayPromised(promised);
+    PrefsSave::AdCoins(coins - promised);
 }
 
 void FlyElementsControl::DestroyObjs() {

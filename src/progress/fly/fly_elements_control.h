@@ -50,6 +50,8 @@ private:
     void Credit(int coins);
 
     int credited_ = 0;
+    /// What this run promised and has not paid yet.
+    int owed_ = 0;
 };
 
 }  // namespace nuvi

@@ -19,6 +19,7 @@ namespace {
 constexpr auto kBarKey = "LevelPrec";
 /// The highest level of each band but the last.
 constexpr std::array kBandEnds{3, 5, 6, 8};
+constexpr float kFullBarWaits = 2;
 
 }  // namespace
 
@@ -28,12 +29,20 @@ void LevelManager::Describe(Schema<LevelManager>& schema) {
 }
 
 void LevelManager::OnCreate() {
-    Level = std::max(StoredIndex(Saves(), key::kLevel, kHighestLevel + 1), 1);
+    // A level out of its range is taken as the nearest one, never as a new beginning.
+    Level = std::clamp(Saves().GetInt(key::kLevel, 1), 1, kHighestLevel);
     const float stored = Saves().GetFloat(kBarKey);
     LevelFloat = std::isfinite(stored) && stored > 0 ? stored : 0;
     AlreadyGoToBirthday = false;
     Show();
     SetCurrentPrecent();
+}
+
+void LevelManager::OnStart() {
+    // A bar that was full when the game last stopped, as when it was killed while the bar filled, still leads to
+    // the level-up, as soon as the house is free.
+    if (LevelFloat < kFullBar || !TutorialIsDone()) return;
+    After(Seconds(kFullBarWaits), [this] { CheckCanLevelUp(); });
 }
 
 void LevelManager::Show() {

@@ -44,6 +44,7 @@ public:
     void PlayLightAnimator(bool lit);
 
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     /// Caps a full bar, and tells whether a level-up may begin now.

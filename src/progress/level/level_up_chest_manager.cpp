@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "progress/fly/fly_elements_control.h"
 #include "progress/level/level_manager.h"
+#include "services/prefs_save.h"
 
 namespace nuvi {
 namespace {
@@ -30,6 +31,9 @@ void LevelUpChestManager::OnEnable() {
     GenerateCoin();
     GenerateFood();
     SetBgSource(true);
+    // The coins show from the start: they are hers, and held due in the purse until their flight takes them over.
+    PrefsSave::HandOverPromise(std::exchange(shownAsWon_, FlyCoin->HowMuchPrefabs));
+    PrefsSave::PromiseCoins(shownAsWon_);
 }
 
 void LevelUpChestManager::GenerateCoin() {
@@ -56,7 +60,10 @@ void LevelUpChestManager::Click() {
     ChestAnim->Play(StepState(++Step));
 }
 
-void LevelUpChestManager::CollectCoins() { FlyCoin->Owner().SetActive(true); }
+void LevelUpChestManager::CollectCoins() {
+    PrefsSave::HandOverPromise(std::exchange(shownAsWon_, 0));
+    FlyCoin->Owner().SetActive(true);
+}
 void LevelUpChestManager::CollectFood() { FlyFood->Fly(1); }
 
 void LevelUpChestManager::CollectLuckySpin() {

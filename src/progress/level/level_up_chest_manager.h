@@ -52,6 +52,7 @@ private:
 
     bool CanClick = false;
     int Step = 0;
+    int shownAsWon_ = 0;
 };
 
 }  // namespace nuvi

@@ -88,7 +88,7 @@ void TaskCurrect::CreateLine() { Line.Make(house::Ui().CaseForTask); }
 
 void TaskCurrect::CreatePrefab(int i) {
     Task& task = ListOfTasks.at(i);
-    task.HowMuchHave = Saves().GetInt(ProgressKey(i));
+    task.HowMuchHave = std::max(Saves().GetInt(ProgressKey(i)), 0);
     task.IsCollected = task.CanUse = task.HowMuchHave >= task.Values.front();
     if (!task.IsCollected) task.CheckState();
 

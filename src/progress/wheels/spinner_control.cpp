@@ -1,10 +1,12 @@
 #include "progress/wheels/spinner_control.h"
 
+#include "house/control_scripts.h"
 #include "house/items/catalogue.h"
 #include "house/ui/ui_manager.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "services/bridge/ads.h"
 #include "services/instance.h"
+#include "services/saved.h"
 
 namespace nuvi {
 namespace {
@@ -13,6 +15,9 @@ constexpr int kCoinRow = 0;
 constexpr int kFoodRow = 2;
 constexpr int kCoinsForNoItem = 250;
 constexpr float kShowOffSeconds = 1.8f;
+/// Where the house wheel's shown and uncollected turn stops.
+constexpr auto kTurnDue = "WheelTurnToCollect";
+constexpr float kOfferAgainAfter = 1;
 
 /// The chest's rows name a room of the house, up to the wardrobe; any other row pays nothing.
 bool NamesARoom(const Collection& row) { return row.What >= 0 && row.What <= static_cast<int>(RoomId::Wardrobe); }
@@ -36,9 +41,20 @@ Wheel::Prize SpinnerControl::PrizeOf(const Collection& row) const {
     return {.coins = row.What == kCoinRow ? row.HowMuch : 0};
 }
 
+void SpinnerControl::OnStart() {
+    // A turn that was shown and not collected when the game last stopped is offered again, once the house is free.
+    if (!Saves().Has(kTurnDue)) return;
+    After(Seconds(kOfferAgainAfter), [this] {
+        if (TutorialIsDone() && house::IsFree()) SpinnerED(true);
+    });
+}
+
 void SpinnerControl::OnOpen() {
     prizeWaiting_ = false;
     SetActive({DoubleButton, CollectButton}, false);
+    // Once shown, the turn is hers until its prize is collected, and stops where it stopped before.
+    if (Saves().Has(kTurnDue)) StopAt(std::clamp(Saves().GetInt(kTurnDue), 0, kRows - 1));
+    Saves().SetInt(kTurnDue, StopPlace());
 }
 
 Sequence SpinnerControl::OnStopped() {
@@ -53,6 +69,8 @@ void SpinnerControl::WVDouble() { Ads::ShowVideo("SpinnerDouble"); }
 
 void SpinnerControl::CollectCallIt(bool watchvideo) {
     if (!std::exchange(prizeWaiting_, false)) return;
+    // The food is stored and the coins' flight holds them due in this same frame.
+    Saves().Delete(kTurnDue);
     SetActive({DoubleButton, CollectButton}, false);
     const int Multiply = watchvideo ? 2 : 1;
     for (int unit = 0; unit < Multiply && Won().What == kFoodRow; ++unit) CollectFood(Won().HowMuch);

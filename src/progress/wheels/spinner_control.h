@@ -22,6 +22,7 @@ public:
     void RewardWatchVideoToSpinAgain() { Start(WaitRewardWatchVideoToSpinAgain()); }
 
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     Prize PrizeOf(const Collection& row) const override;

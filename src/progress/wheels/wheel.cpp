@@ -38,9 +38,9 @@ Sequence Wheel::WaitSpin(bool open) {
     slowing_.Cancel();
     Rotate->speed = 1;
     spun_ = false;
-    OnOpen();
     ShowPrizes();
     SetRotateControl();
+    OnOpen();
 }
 
 void Wheel::ShowPrizes() {
@@ -54,10 +54,12 @@ void Wheel::ShowPrize(Object& where, const Prize& prize, int times) const {
                                                    : "";
 }
 
-void Wheel::SetRotateControl() {
-    const int position = Random::Range(0, kRows - 1);
-    RotateControl->SetLocalEuler({0, 0, kSectorDegrees * static_cast<float>(position)});
-    WhatCollect = (position + kRows - 1) % kRows;
+void Wheel::SetRotateControl() { StopAt(Random::Range(0, kRows - 1)); }
+
+void Wheel::StopAt(int place) {
+    stopPlace_ = place;
+    RotateControl->SetLocalEuler({0, 0, kSectorDegrees * static_cast<float>(place)});
+    WhatCollect = (place + kRows - 1) % kRows;
 }
 
 void Wheel::SpinIt() {

@@ -50,6 +50,8 @@ public:
     void SetRotateControl();
     void CollectFood(int food) { FoodCollection->BuyElement(food); }
     void CollectWard() { CollectFood(food::kEnergyPotion); }
+    /// Where the pointer will stop, or has stopped.
+    int StopPlace() const { return stopPlace_; }
 
 protected:
     /// A row as the child sees it: a picture, or else so many coins.
@@ -64,6 +66,8 @@ protected:
     virtual Sequence OnStopped() = 0;
 
     const Collection& Won() const { return ListWhatGet[WhatCollect]; }
+    /// Where the pointer will stop: a place from 0 to `kRows` - 1.
+    void StopAt(int place);
     /// Holds the prize up as paid, so many times over, and flies it to the top bar; only coins are paid by that.
     void ShowOff(const Prize& prize, int times);
 
@@ -74,6 +78,7 @@ private:
     void ShowPrize(Object& where, const Prize& prize, int times = 1) const;
 
     int WhatCollect = 0;
+    int stopPlace_ = 0;
     bool spun_ = true;
     Tween slowing_;
 };

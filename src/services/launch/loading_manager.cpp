@@ -5,6 +5,7 @@
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
 #include "services/bridge/ads.h"
+#include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
@@ -37,6 +38,7 @@ void LoadingManager::OnCreate() {
 
 void LoadingManager::OnStart() {
     Ads::InitAdsAS();
+    PrefsSave::PayWhatWasLeftDue();
     // The screen stands long enough for the driver to build all that the scenes will draw with.
     Graphics::WarmShaders();
     Start(WaitSec());

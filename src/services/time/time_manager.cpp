@@ -37,10 +37,17 @@ Sequence TimeManager::WaitCheck(float wait) {
         co_await Seconds(wait);
         if (!ControlScripts::instance) break;
         const bool wasFed = !house::Needs().IsLow(Need::Food);
-        house::Needs().RemovePerSecAll(static_cast<float>(kNeedsStamp.Elapsed().value_or(0)));
+        CatchUp();
         if (!std::exchange(caughtUp_, true) && wasFed && house::Needs().IsLow(Need::Food)) GreetHungry();
-        SavePrefs();
     }
+}
+
+void TimeManager::CatchUp() {
+    // The stamp moves only with the needs. Where the house is not loaded (the loading screen, a mini-game, the
+    // colouring book) it stays, and the next tick in the house brings all the time since to the needs.
+    if (!ControlScripts::instance) return;
+    house::Needs().RemovePerSecAll(static_cast<float>(kNeedsStamp.Elapsed().value_or(0)));
+    SavePrefs();
 }
 
 void TimeManager::SavePrefs() {
@@ -51,8 +58,7 @@ void TimeManager::SavePrefs() {
 void TimeManager::OnQuit() {
     Singleton::OnQuit();
     if (!TutorialIsDone()) return Prefs().Clear();
-    // A quit on the loading screen must not swallow the time away, such as a whole night's sleep.
-    if (caughtUp_) SavePrefs();
+    CatchUp();
 }
 
 void NotificationManager::OnCreate() {

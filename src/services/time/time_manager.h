@@ -17,6 +17,8 @@ public:
 
 private:
     Sequence WaitCheck(float wait);
+    /// Brings the needs up to now, where the house is loaded, and saves them with the stamp.
+    void CatchUp();
 
     /// The time away has reached the needs in this run.
     bool caughtUp_ = false;

@@ -36,7 +36,11 @@ void TimeStamp::Delete() const { Prefs().Delete(key_); }
 std::optional<double> TimeStamp::Elapsed() const {
     const auto then = Read();
     if (!then) return std::nullopt;
-    return std::max(std::chrono::duration<double>(Time::Now() - *then).count(), 0.0);
+    const double seconds = std::chrono::duration<double>(Time::Now() - *then).count();
+    // A stamp later than now, after the clock was set back or from a damaged store, would hold its wait for as long
+    // again: it reads as now, and is kept as now, so that the wait counts from here.
+    if (seconds < 0) WriteNow();
+    return std::max(seconds, 0.0);
 }
 
 double TimeStamp::Remaining(double seconds) const { return std::max(seconds - Elapsed().value_or(seconds), 0.0); }

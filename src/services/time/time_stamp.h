@@ -22,7 +22,8 @@ public:
     void WriteNow() const;
     void Delete() const;
 
-    /// Seconds since the stamp, counted in UTC; 0 after the clock was set back. Nothing when there is no good stamp.
+    /// Seconds since the stamp, counted in UTC. A stamp later than now is taken, and stored, as now. Nothing when
+    /// there is no good stamp.
     std::optional<double> Elapsed() const;
     /// Full days of 24 hours since the stamp; 0 when there is no good stamp.
     int WholeDays() const { return static_cast<int>(Elapsed().value_or(0) / 86400); }
