@@ -44,7 +44,8 @@ Sequence FlyElementsControl::FlyAll() {
     co_await until(DelayBetweenObj * static_cast<float>(count) + TimeToMoveOne);
     // An icon that was due by now counts as arrived, even when it falls into this same frame.
     const int arrived = DelayBetweenObj > kStartDelay ? credited_ : count;
-    Credit(SaturatingSum(HowMuchPrefabs, 1 - arrived));
+    // The one more is a prize for a flight that showed coins; a flight of none pays nothing.
+    if (HowMuchPrefabs > 0) Credit(SaturatingSum(HowMuchPrefabs, 1 - arrived));
     Owner().SetActive(false);
 }
 
