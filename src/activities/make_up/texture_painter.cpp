@@ -70,7 +70,7 @@ void TexturePainter::TakeCanvas() {
     if (!reading_.valid()) return;
     StoredCanvas stored = reading_.get();
     if (stored.canvas) return layer_->SetPixels(std::move(*stored.canvas));
-    log::Warn("the make-up canvas is set aside: {}", stored.fault);
+    log::Info("the make-up canvas is set aside: {}", stored.fault);
     SetAside(CanvasFile());
     // She begins clean, and nothing is kept until something is painted.
     layer_->Clear();

@@ -52,7 +52,7 @@ bool WriteFileSafely(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path(), ignored);
     const fs::path beside = file.string() + ".new";
     if (!WriteAndSync(beside, bytes) || ::rename(beside.c_str(), file.c_str()) != 0) {
-        log::Warn("Cannot write {}: {}", file.string(), std::strerror(errno));
+        log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
         fs::remove(beside, ignored);
         return false;
     }
@@ -70,10 +70,10 @@ bool SetAside(const fs::path& file) {
     } while (fs::exists(aside, error));
     fs::rename(file, aside, error);
     if (error) {
-        log::Warn("{} cannot be read, nor set aside: {}", file.string(), error.message());
+        log::Error("{} cannot be read, nor set aside: {}", file.string(), error.message());
         return false;
     }
-    log::Warn("{} cannot be read and is kept as {}", file.string(), aside.filename().string());
+    log::Error("{} cannot be read and is kept as {}", file.string(), aside.filename().string());
     return true;
 }
 

@@ -91,7 +91,7 @@ bool SaveFile::Commit() {
         WriteChanges(kSavesTable, saves_);
         database_->Execute("COMMIT");
     } catch (const Database::Error& error) {
-        if (!failing_) log::Warn("Cannot save to {} ({}); will keep trying", file_.string(), error.what());
+        if (!failing_) log::Error("Cannot save to {} ({}); will keep trying", file_.string(), error.what());
         failing_ = true;
         database_.reset();  // Rolls back, and lets the next try find a disk that has become writable.
         return false;
@@ -132,7 +132,7 @@ bool SaveFile::WriteWhole(const fs::path& file) const {
         }
         return WriteFileSafely(file, whole.Image());
     } catch (const Database::Error& error) {
-        log::Warn("Cannot write {}: {}", file.string(), error.what());
+        log::Error("Cannot write {}: {}", file.string(), error.what());
         return false;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "platform/storage/files.h"
 
@@ -133,6 +134,41 @@ TEST_F(SaveFileTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
     }
     fs::remove(folder / SaveFile::kCopyName);
     EXPECT_EQ(SaveFile(folder).Prefs().GetInt("Coins"), 2);
+}
+
+TEST_F(SaveFileTest, WhatLosesTheChildsWorkIsSaidWithoutVerboseNamingTheFolder) {
+    const fs::path quiet = folder / "quiet";
+    // Through a pipe, since a full disk stops a file from growing.
+    const auto said = [](const std::function<void()>& work) {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        const int terminal = ::dup(STDERR_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
+        work();
+        std::fflush(stderr);
+        ::dup2(terminal, STDERR_FILENO);
+        ::close(terminal);
+        ::close(ends[1]);
+        std::string text(1 << 16, '\0');
+        text.resize(std::max<ssize_t>(::read(ends[0], text.data(), text.size()), 0));
+        ::close(ends[0]);
+        return text;
+    };
+    const std::string full = said([&] {
+        const FullDisk disk;
+        SaveFile saved(quiet);
+        saved.Prefs().SetInt("Coins", 1);
+        EXPECT_FALSE(saved.Commit());
+        EXPECT_FALSE(WriteFileSafely(quiet / "paintings/1.png", "picture"));
+    });
+    EXPECT_NE(full.find("Cannot save to " + (quiet / SaveFile::kFileName).string()), std::string::npos) << full;
+    EXPECT_NE(full.find("Cannot write " + (quiet / "paintings/1.png").string()), std::string::npos) << full;
+
+    std::ofstream(quiet / SaveFile::kFileName) << "not a database";
+    const std::string damaged = said([&] { SaveFile{quiet}; });
+    EXPECT_NE(damaged.find((quiet / SaveFile::kFileName).string() + " cannot be read and is kept as"),
+              std::string::npos)
+        << damaged;
 }
 
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
