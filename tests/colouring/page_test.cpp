@@ -6,6 +6,7 @@
 #include "platform/storage/files.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
+#include "support/full_disk.h"
 #include "support/test_run.h"
 
 namespace nuvi {
@@ -61,6 +62,23 @@ TEST_F(ColouringPageTest, AStrokeShowsWithinFourFramesAndQuittingKeepsIt) {
     Restart();
     OpenPage();
     EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed);
+}
+
+TEST_F(ColouringPageTest, APaintingThatTheDiskRefusedIsWrittenOnceThereIsRoom) {
+    OpenPage();
+    Press(OnPixel(300, 40));
+    MoveTo(OnPixel(700, 40));
+    Release();
+    Frames(4);
+    {
+        const FullDisk full;
+        DrawManager::Instance->SavePaint();
+        PlayOnTheWall(1.5f);
+        OpenPage();
+        EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed) << "shown again while the disk is full";
+    }
+    PlayOnTheWall(1.5f);
+    EXPECT_EQ(Bitmap::ReadPng(ColouringPicture{}.PaintingFile()).At(680, 32), kRed);
 }
 
 TEST_F(ColouringPageTest, APaintingThatCannotBeUsedIsSetAside) {

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/file_request.h"
 #include "platform/storage/files.h"
+#include "platform/storage/kept_files.h"
 
 namespace nuvi {
 namespace {
@@ -56,10 +57,14 @@ Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath pa
     url = prefix + url;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool reversed = reversedFirst == (attempt == 0);
-        auto read = [where = PathIn(folder, reversed ? url + ".txt" : url), reversed, decode]() -> std::optional<File> {
-            std::optional<std::string> bytes = where ? ReadFile(*where) : std::nullopt;
+        const std::optional<std::filesystem::path> where = PathIn(folder, reversed ? url + ".txt" : url);
+        // A painting that the disk has not taken yet is newer than its file, and is read from nowhere else.
+        std::optional<std::string> unwritten = where && folder == Folder::Data ? UnwrittenBytes(*where) : std::nullopt;
+        auto read = [where, unwritten = std::move(unwritten), reversed, decode]() mutable -> std::optional<File> {
+            const bool kept = unwritten.has_value();
+            std::optional<std::string> bytes = kept ? std::move(unwritten) : where ? ReadFile(*where) : std::nullopt;
             if (!bytes) return std::nullopt;
-            File file{std::move(*bytes), reversed, where, {}};
+            File file{std::move(*bytes), reversed, kept ? std::nullopt : where, {}};
             if (!decode) return file;
             // Only a picture is stored with its bytes the other way round.
             if (reversed) ReverseBytes(file.bytes);

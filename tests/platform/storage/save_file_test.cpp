@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/storage/files.h"
+#include "support/full_disk.h"
 
 namespace nuvi {
 namespace {
@@ -22,24 +23,6 @@ protected:
 
     const fs::path folder = fs::temp_directory_path() / ("nuvi saves?#%" + std::to_string(::getpid()));
     const fs::path file = folder / SaveFile::kFileName;
-};
-
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
 };
 
 TEST_F(SaveFileTest, KeepsEachTypeAndEachStoreApart) {
