@@ -354,6 +354,16 @@ TEST_F(Toys, AnUnreadableCanvasIsSetAsideAndANewOneOutlastsARestart) {
               2);
 }
 
+TEST_F(Toys, ACanvasLargerThanMemoryIsSetAsideUnread) {
+    const std::filesystem::path file = setup.dataFolder / "CanvasTexture.png";
+    ASSERT_TRUE(Bitmap(2048, 2048).WritePng(file));
+    std::filesystem::resize_file(file, uintmax_t{64} << 30);
+    Visit({"MakeUppp"});
+    EXPECT_EQ(Painted("_MakeUp"), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
 TEST_F(Toys, AFaceThatTheDiskRefusedIsWrittenOnceThereIsRoom) {
     Visit({"MakeUppp"});
     Press({160, 140});

@@ -45,7 +45,7 @@ std::future<StoredCanvas> ReadCanvas() {
             std::error_code error;
             if (!std::filesystem::exists(file, error)) return {Bitmap(kSide, kSide), {}};
             return {Bitmap::ReadPng(file), {}};
-        } catch (const std::runtime_error& fault) {
+        } catch (const std::exception& fault) {
             return {{}, fault.what()};
         }
     };

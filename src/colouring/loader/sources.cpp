@@ -12,6 +12,21 @@ namespace {
 
 constexpr std::string_view kAtlasEnding = ".xml";
 
+/// A picture's bytes, no more than its header says that it can need, so that a huge file is refused before it is
+/// read. A reversed picture has its header at the end.
+std::optional<std::string> ReadPicture(const std::filesystem::path& file, bool reversed) {
+    const std::optional<ReadableFile> opened = ReadableFile::Open(file);
+    if (!opened) return std::nullopt;
+    const size_t count = std::min(Bitmap::kPngHeaderBytes, opened->Size());
+    std::optional<std::string> header = opened->Read(reversed ? opened->Size() - count : 0, count);
+    if (header && reversed) std::ranges::reverse(*header);
+    if (opened->Size() > Bitmap::LargestPngFile(header.value_or("")).value_or(0)) {
+        log::Info("{} is no picture that we read, or larger than its picture", file.string());
+        return std::nullopt;
+    }
+    return opened->Read(0, opened->Size());
+}
+
 }  // namespace
 
 ResManager::Location ResManager::GetPath(AssetPath path) const {
@@ -62,7 +77,10 @@ Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath pa
         std::optional<std::string> unwritten = where && folder == Folder::Data ? UnwrittenBytes(*where) : std::nullopt;
         auto read = [where, unwritten = std::move(unwritten), reversed, decode]() mutable -> std::optional<File> {
             const bool kept = unwritten.has_value();
-            std::optional<std::string> bytes = kept ? std::move(unwritten) : where ? ReadFile(*where) : std::nullopt;
+            std::optional<std::string> bytes = kept     ? std::move(unwritten)
+                                               : !where ? std::nullopt
+                                               : decode ? ReadPicture(*where, reversed)
+                                                        : ReadFile(*where);
             if (!bytes) return std::nullopt;
             File file{std::move(*bytes), reversed, kept ? std::nullopt : where, {}};
             if (!decode) return file;
@@ -70,7 +88,7 @@ Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath pa
             if (reversed) ReverseBytes(file.bytes);
             try {
                 file.picture = Bitmap::DecodePng(file.bytes);
-            } catch (const std::runtime_error& error) {
+            } catch (const std::exception& error) {
                 file.picture = error.what();
             }
             return file;
