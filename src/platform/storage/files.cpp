@@ -94,12 +94,16 @@ bool WriteFileSafely(const fs::path& file, std::string_view bytes) {
 
 bool SetAside(const fs::path& file) {
     std::error_code error;
-    if (!fs::exists(file, error)) return !error;
+    // A link counts as itself, even one that leads nowhere.
+    const auto present = [&error](const fs::path& at) {
+        return fs::symlink_status(at, error).type() != fs::file_type::not_found;
+    };
+    if (!present(file)) return true;
     fs::path aside;
     int number = 0;
     do {
         aside = file.string() + ".damaged-" + std::to_string(++number);
-    } while (fs::exists(aside, error));
+    } while (present(aside));
     fs::rename(file, aside, error);
     if (error) {
         log::Error("{} cannot be read, nor set aside: {}", file.string(), error.message());

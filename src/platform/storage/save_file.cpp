@@ -51,6 +51,7 @@ void SaveFile::HoldFolder() {
 
 void SaveFile::Load() {
     const fs::path copy = folder_ / kCopyName;
+    if (!IsAbsentOrRegular(JournalOf(file_))) SetAside(JournalOf(file_));
     const bool wasKilled = Exists(JournalOf(file_));
     fileIsSound_ = Exists(file_) && (TryRead(file_, Database::Open) || TryRead(file_, Database::OpenFrozen));
     if (fileIsSound_) {
@@ -67,6 +68,11 @@ void SaveFile::Load() {
 }
 
 bool SaveFile::TryRead(const fs::path& file, Database (*open)(const std::string&)) {
+    // A pipe would keep the launch waiting, and a link could lead out of the folder.
+    if (!IsAbsentOrRegular(file)) {
+        log::Info("{} is not a file of its own", file.string());
+        return false;
+    }
     try {
         Database database = open(file.string());
         database.Verify();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/render/bitmap.h"
 #include "platform/storage/files.h"
 #include "support/full_disk.h"
 
@@ -160,6 +162,55 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFile) {
     const bool written = (FullDisk(), WriteFileSafely(picture, "new"));
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(picture), "old");
+}
+
+TEST_F(SaveFileTest, APipeOrALinkInPlaceOfASaveIsSetAsideNeitherWaitedOnNorWrittenThrough) {
+    const fs::path outside = fs::temp_directory_path() / ("nuvi outside " + std::to_string(::getpid()));
+    std::ofstream(outside) << "not ours";
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> plants{
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a link out of the folder", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a link to nowhere", [](const fs::path& at) { fs::create_symlink("/nonexistent/save.db", at); }},
+    };
+    for (const fs::path& planted : {file, folder / SaveFile::kCopyName, fs::path(file.string() + "-wal")}) {
+        for (const auto& [kind, plant] : plants) {
+            SCOPED_TRACE(kind + " at " + planted.filename().string());
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            plant(planted);
+            ::alarm(20);  // A launch that waits for good fails the test, whole.
+            {
+                SaveFile saved(folder);
+                saved.Prefs().SetInt("Coins", 5);
+                EXPECT_TRUE(saved.Commit());
+            }
+            EXPECT_EQ(SaveFile(folder).Prefs().GetInt("Coins"), 5);
+            ::alarm(0);
+            EXPECT_EQ(ReadFile(outside), "not ours");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        }
+    }
+    fs::remove(outside);
+}
+
+TEST_F(SaveFileTest, FilesAreReadOnlyWhenRegularAndWrittenNeverThroughALink) {
+    fs::create_directories(folder);
+    const fs::path outside = fs::temp_directory_path() / ("nuvi outside " + std::to_string(::getpid()));
+    std::ofstream(outside) << "not ours";
+    ASSERT_EQ(::mkfifo((folder / "pipe.png").c_str(), 0644), 0);
+    fs::create_symlink(outside, folder / "link.png");
+    fs::create_symlink(outside, folder / "picture.png.new");
+    ::alarm(20);
+    EXPECT_EQ(ReadFile(folder / "pipe.png"), std::nullopt);
+    EXPECT_THROW(Bitmap::ReadPng(folder / "pipe.png"), std::runtime_error);
+    ::alarm(0);
+    EXPECT_EQ(ReadFile(folder / "link.png"), std::nullopt);
+    EXPECT_TRUE(WriteFileSafely(folder / "picture.png", "ours"));
+    EXPECT_TRUE(WriteFileSafely(folder / "link.png", "ours"));
+    EXPECT_EQ(ReadFile(folder / "picture.png"), "ours");
+    EXPECT_EQ(ReadFile(folder / "link.png"), "ours");
+    EXPECT_EQ(ReadFile(outside), "not ours");
+    fs::remove(outside);
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedWhileTheFirstLives) {
