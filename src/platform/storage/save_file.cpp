@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/storage/database.h"
@@ -39,14 +40,31 @@ SaveFile::~SaveFile() {
     if (folderLock_ >= 0) ::close(folderLock_);
 }
 
-// The lock is on the folder itself: that needs no write, and the system drops it when the game is killed.
+// The lock is on the folder itself: that needs no write, and the system drops it when the game is killed. A folder
+// that can be written but not listed is locked through a file in it. One that cannot be locked either way is
+// refused if the game could write there, since a second copy could then write over the first's work.
 void SaveFile::HoldFolder() {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
     folderLock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ < 0 || ::flock(folderLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    if (folderLock_ < 0) {
+        folderLock_ = ::open((folder_ / kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    if (folderLock_ < 0) {
+        const std::string reason = std::strerror(errno);
+        if (::access(folder_.c_str(), W_OK) == 0) {
+            throw DataFolderInUse("Cannot make sure that no other copy of the game uses " + folder_.string() + " (" +
+                                  reason + ")");
+        }
+        log::Error("Cannot use {} ({}); nothing will be kept", folder_.string(), reason);
+        return;
+    }
+    if (::flock(folderLock_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
     ::close(folderLock_);
-    throw DataFolderInUse("Another copy of the game is already using " + folder_.string());
+    folderLock_ = -1;
+    if (error == EWOULDBLOCK) throw DataFolderInUse("Another copy of the game is already using " + folder_.string());
+    throw DataFolderInUse("Cannot lock " + folder_.string() + " (" + std::strerror(error) + ")");
 }
 
 void SaveFile::Load() {

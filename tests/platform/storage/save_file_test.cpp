@@ -27,6 +27,23 @@ protected:
     const fs::path file = folder / SaveFile::kFileName;
 };
 
+/// What `work` says on the terminal; through a pipe, since a full disk stops a file from growing.
+std::string SaidOnTheTerminal(const std::function<void()>& work) {
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    const int terminal = ::dup(STDERR_FILENO);
+    ::dup2(ends[1], STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    ::dup2(terminal, STDERR_FILENO);
+    ::close(terminal);
+    ::close(ends[1]);
+    std::string text(1 << 16, '\0');
+    text.resize(std::max<ssize_t>(::read(ends[0], text.data(), text.size()), 0));
+    ::close(ends[0]);
+    return text;
+}
+
 TEST_F(SaveFileTest, KeepsEachTypeAndEachStoreApart) {
     const std::string awkward("'; DROP TABLE save;\0é", 22);
     {
@@ -123,23 +140,7 @@ TEST_F(SaveFileTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
 
 TEST_F(SaveFileTest, WhatLosesTheChildsWorkIsSaidWithoutVerboseNamingTheFolder) {
     const fs::path quiet = folder / "quiet";
-    // Through a pipe, since a full disk stops a file from growing.
-    const auto said = [](const std::function<void()>& work) {
-        int ends[2];
-        EXPECT_EQ(::pipe(ends), 0);
-        const int terminal = ::dup(STDERR_FILENO);
-        ::dup2(ends[1], STDERR_FILENO);
-        work();
-        std::fflush(stderr);
-        ::dup2(terminal, STDERR_FILENO);
-        ::close(terminal);
-        ::close(ends[1]);
-        std::string text(1 << 16, '\0');
-        text.resize(std::max<ssize_t>(::read(ends[0], text.data(), text.size()), 0));
-        ::close(ends[0]);
-        return text;
-    };
-    const std::string full = said([&] {
+    const std::string full = SaidOnTheTerminal([&] {
         const FullDisk disk;
         SaveFile saved(quiet);
         saved.Prefs().SetInt("Coins", 1);
@@ -150,7 +151,7 @@ TEST_F(SaveFileTest, WhatLosesTheChildsWorkIsSaidWithoutVerboseNamingTheFolder) 
     EXPECT_NE(full.find("Cannot write " + (quiet / "paintings/1.png").string()), std::string::npos) << full;
 
     std::ofstream(quiet / SaveFile::kFileName) << "not a database";
-    const std::string damaged = said([&] { SaveFile{quiet}; });
+    const std::string damaged = SaidOnTheTerminal([&] { SaveFile{quiet}; });
     EXPECT_NE(damaged.find((quiet / SaveFile::kFileName).string() + " cannot be read and is kept as"),
               std::string::npos)
         << damaged;
@@ -219,6 +220,55 @@ TEST_F(SaveFileTest, ASecondCopyIsRefusedWhileTheFirstLives) {
         EXPECT_THROW(SaveFile{folder}, DataFolderInUse);
     }
     EXPECT_NO_THROW(SaveFile{folder});
+}
+
+// The folder as a player of the game sees it, who cannot list it: as root, from a child that is nobody.
+TEST_F(SaveFileTest, ASecondCopyIsRefusedAlsoWhereTheFolderCanBeWrittenButNotListed) {
+    constexpr uid_t kNobody = 65534;
+    fs::create_directories(folder);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    const auto refused = [this] {
+        SaveFile first(folder);
+        first.Prefs().SetInt("Coins", 3);
+        if (!first.Commit()) return 2;
+        try {
+            SaveFile second(folder);
+            return 1;
+        } catch (const DataFolderInUse&) {
+            return 0;
+        }
+    };
+    int outcome = -1;
+    if (root) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            _exit(::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? refused() : 3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    } else {
+        outcome = refused();
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(outcome, 0) << "1: a second copy ran; 2: the first could not save";
+}
+
+TEST_F(SaveFileTest, AFolderThatIsALinkToNowhereIsSaidToKeepNothing) {
+    const fs::path nowhere = folder.string() + " nowhere";
+    fs::create_directories(folder);
+    fs::create_symlink(nowhere / "data", folder / "data");
+    const std::string said = SaidOnTheTerminal([&] {
+        SaveFile saved(folder / "data");
+        saved.Prefs().SetInt("Coins", 3);
+        EXPECT_FALSE(saved.Commit());
+    });
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_NE(said.find("Cannot use " + (folder / "data").string()), std::string::npos) << said;
 }
 
 }  // namespace
