@@ -21,8 +21,8 @@ TEST_F(AllContent, AConfigOfTheWrongShapeOrSizeIsRefusedWithItsReason) {
     std::string laughs = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
     for (char level = 'b'; level <= 'j'; ++level) {
         const std::string below(1, static_cast<char>(level - 1));
-        laughs += fmt::format("{}: &{} [*{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}]\n", level, level, below, below,
-                              below, below, below, below, below, below, below, below);
+        laughs += fmt::format("{}: &{} [*{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}]\n", level, level, below,
+                              below, below, below, below, below, below, below, below, below);
     }
     const std::vector<std::pair<std::string, std::string>> cases{
         {laughs, "aliases are written out"},

@@ -25,8 +25,8 @@ public:
         using Kind = Node::Data::Kind;
         // Aliases are copied where they stand, so that a few lines of them could ask for gigabytes.
         if (++converted_ > kMostNodes) {
-            throw ContentError(fmt::format("{}: more than {} values once its aliases are written out", *file_,
-                                           kMostNodes));
+            throw ContentError(
+                fmt::format("{}: more than {} values once its aliases are written out", *file_, kMostNodes));
         }
         Node::Data data{.file = file_, .line = line};
         if (yaml.IsScalar()) {

@@ -17,7 +17,8 @@ constexpr size_t kLargestFile = size_t{256} << 20;
 class ReadableFile {
 public:
     static std::optional<ReadableFile> Open(const std::filesystem::path& file);
-    ReadableFile(ReadableFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+    ReadableFile(ReadableFile&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
     ReadableFile& operator=(ReadableFile&&) = delete;
     ~ReadableFile();
 

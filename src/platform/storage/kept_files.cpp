@@ -44,8 +44,8 @@ public:
                 kept->second.writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
                 Finished(kept->first, kept->second);
             }
-            if (!kept->second.writing.valid() && (kept->second.next || (kept->second.failed &&
-                                                                         Time::RealElapsed() >= kept->second.nextTry))) {
+            if (!kept->second.writing.valid() &&
+                (kept->second.next || (kept->second.failed && Time::RealElapsed() >= kept->second.nextTry))) {
                 kept->second.writing = Write(kept->first, kept->second);
             }
             kept = kept->second.writing.valid() || kept->second.failed ? std::next(kept) : files_.erase(kept);
@@ -110,7 +110,9 @@ private:
 
 }  // namespace
 
-void KeepFile(const fs::path& file, std::function<std::string()> bytes) { Use<KeptFiles>().Keep(file, std::move(bytes)); }
+void KeepFile(const fs::path& file, std::function<std::string()> bytes) {
+    Use<KeptFiles>().Keep(file, std::move(bytes));
+}
 
 std::optional<std::string> UnwrittenBytes(const fs::path& file) { return Use<KeptFiles>().Unwritten(file); }
 
