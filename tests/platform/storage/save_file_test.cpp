@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "support/full_disk.h"
 
@@ -204,6 +205,7 @@ TEST_F(SaveFileTest, FilesAreReadOnlyWhenRegularAndWrittenNeverThroughALink) {
     ::alarm(20);
     EXPECT_EQ(ReadFile(folder / "pipe.png"), std::nullopt);
     EXPECT_THROW(Bitmap::ReadPng(folder / "pipe.png"), std::runtime_error);
+    EXPECT_THROW(Texture(folder / "pipe.png"), std::runtime_error);
     ::alarm(0);
     EXPECT_EQ(ReadFile(folder / "link.png"), std::nullopt);
     EXPECT_TRUE(WriteFileSafely(folder / "picture.png", "ours"));
