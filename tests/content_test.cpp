@@ -48,6 +48,11 @@ TEST_F(AllContent, AConfigOfTheWrongShapeOrSizeIsRefusedWithItsReason) {
                                        "promotedApps: [{Name: Teddy, URL: org.example.picnic}]\n";
     Restart();
     EXPECT_EQ(Content::Config()["links"]["package"].Text(), "org.example.nuvi");
+    // Named through a link, as a person may keep it.
+    std::filesystem::create_symlink(setup.configFile, folder / "linked.yaml");
+    setup.configFile = folder / "linked.yaml";
+    Restart();
+    EXPECT_EQ(Content::Config()["links"]["package"].Text(), "org.example.nuvi");
 }
 
 // Follows every template, data asset and on-demand reference that a scene names, and every state that it plays on

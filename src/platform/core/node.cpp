@@ -84,7 +84,8 @@ Node Node::Parse(const std::string& yaml, const std::string& fileName) {
 Node Node::ParseFile(const std::filesystem::path& file) {
     // Many times what any file of ours holds.
     constexpr size_t kLargestText = size_t{4} << 20;
-    const std::optional<std::string> text = ReadFile(file, kLargestText);
+    // A config is named by a person, who may name it through a link.
+    const std::optional<std::string> text = ReadFile(file, kLargestText, Links::Followed);
     if (!text) throw ContentError(file.string() + ": cannot be read, or is no file of up to 4 MiB");
     return Parse(*text, file.string());
 }

@@ -39,9 +39,10 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<ReadableFile> ReadableFile::Open(const fs::path& file) {
+std::optional<ReadableFile> ReadableFile::Open(const fs::path& file, Links links) {
     // Not blocking, so that a pipe opens at once and is then refused.
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor =
+        ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refused ? O_NOFOLLOW : 0));
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -67,8 +68,8 @@ std::optional<std::string> ReadableFile::Read(size_t offset, size_t count) const
     return bytes;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file, size_t largest) {
-    const std::optional<ReadableFile> opened = ReadableFile::Open(file);
+std::optional<std::string> ReadFile(const fs::path& file, size_t largest, Links links) {
+    const std::optional<ReadableFile> opened = ReadableFile::Open(file, links);
     if (!opened || opened->Size() > largest) return std::nullopt;
     return opened->Read(0, opened->Size());
 }

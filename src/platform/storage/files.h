@@ -12,11 +12,15 @@ namespace nuvi {
 /// More than any file of the game, or of the child's, can hold.
 constexpr size_t kLargestFile = size_t{256} << 20;
 
-/// A regular file open for reading. Nothing else is opened: not a link, which could lead out of its folder, nor a
-/// pipe or a device, which could keep a read waiting for good.
+/// Whether a file may be reached through a link: only one that a person names, since a link in a folder of the game
+/// could lead out of it.
+enum class Links { Refused, Followed };
+
+/// A regular file open for reading. Nothing else is opened: not a link, unless followed, nor a pipe or a device,
+/// which could keep a read waiting for good.
 class ReadableFile {
 public:
-    static std::optional<ReadableFile> Open(const std::filesystem::path& file);
+    static std::optional<ReadableFile> Open(const std::filesystem::path& file, Links links = Links::Refused);
     ReadableFile(ReadableFile&& other) noexcept
         : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
     ReadableFile& operator=(ReadableFile&&) = delete;
@@ -35,7 +39,8 @@ private:
 
 /// The bytes of a regular file of at most `largest` bytes; nothing when it is missing, of another kind, larger, or
 /// cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t largest = kLargestFile);
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t largest = kLargestFile,
+                                    Links links = Links::Refused);
 
 /// Whether nothing is there, or a regular file that is no link: what the game may open or write over.
 bool IsAbsentOrRegular(const std::filesystem::path& file);
