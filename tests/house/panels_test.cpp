@@ -1,3 +1,4 @@
+#include "platform/input/pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
@@ -26,6 +27,17 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_FALSE(ui.ExitPanel->ActiveSelf());
     EXPECT_FALSE(ui.MiniGamePanel->ActiveSelf());
     EXPECT_TRUE(house::IsFree());
+}
+
+// The back key's exit panel is ordinary play: the terminal, which shows only errors, hears nothing of it.
+TEST_F(Panels, TheBackKeysExitPanelIsNoError) {
+    EnterHouse();
+    testing::internal::CaptureStderr();
+    Use<Input>().Post({Input::Event::Kind::Back});
+    Play(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(host.Calls(), testing::Contains("ShowExitPanel"));
+    EXPECT_EQ(said, "");
 }
 
 // A room shows its first hint that is not done; the flag is that of the room the child stands in.

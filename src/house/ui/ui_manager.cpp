@@ -71,7 +71,7 @@ void UIManager::OnEnable() {
 
 void UIManager::OnFrame() {
     if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
-    log::Error("EXIT");
+    log::Info("EXIT");
     Ads::ShowExitPanel();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/render/texture.h"
 
-#include <fstream>
+#include <algorithm>
 #include <stdexcept>
+
+#include "platform/storage/files.h"
 
 namespace nuvi {
 
@@ -17,13 +19,16 @@ Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
 
 Texture::Texture(std::filesystem::path file) : mipmaps(true), file_(std::move(file)) {
     // A PNG's size stands at a fixed place, right after its signature.
-    uint8_t header[24];
-    if (!std::ifstream(file_, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header) ||
-        std::string_view(reinterpret_cast<char*>(header + 1), 3) != "PNG") {
+    const std::optional<ReadableFile> opened = ReadableFile::Open(file_);
+    const std::string header =
+        opened ? opened->Read(0, std::min(Bitmap::kPngHeaderBytes, opened->Size())).value_or("") : "";
+    if (!Bitmap::LargestPngFile(header))
         throw std::runtime_error(fmt::format("{}: not a readable PNG", file_.string()));
-    }
-    width_ = header[18] << 8 | header[19];
-    height_ = header[22] << 8 | header[23];
+    const auto side = [&header](size_t at) {
+        return static_cast<uint8_t>(header[at + 2]) << 8 | static_cast<uint8_t>(header[at + 3]);
+    };
+    width_ = side(16);
+    height_ = side(20);
 }
 
 const Bitmap& Texture::Pixels() const {
