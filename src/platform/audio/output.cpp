@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mix_stage.h"
@@ -64,9 +65,10 @@ Card OpenMixer() {
 /// The system's sound card, playing the finished mix as one stream of buffers.
 class Speaker {
 public:
-    /// How far ahead of what it plays the mix is kept: enough to ride out a slow frame, little enough that a touch
-    /// is heard at once.
-    static constexpr double kAheadSeconds = 0.05;
+    /// How far ahead of what it plays the mix is kept, by a thread of its own: a touch is heard at once, and a slow
+    /// frame of the game leaves no gap.
+    static constexpr double kAheadSeconds = 0.06;
+    static constexpr auto kFeedEvery = std::chrono::milliseconds(3);
 
     /// Null when there is none.
     static std::unique_ptr<Speaker> Open() {
@@ -102,9 +104,11 @@ public:
         return connected != 0;
     }
 
+    /// Its calls below go to it from the calling thread, whatever the rest of the game uses.
+    void UseOnThisThread() const { alcSetThreadContext(card_.context); }
+
     /// How many frames of the mix it has yet to play.
     size_t Pending() {
-        MakeCurrent();
         ALint played = 0;
         alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
         for (; played > 0 && !queued_.empty(); --played) {
@@ -122,7 +126,6 @@ public:
 
     /// Plays `samples` after what it has, and again after running dry.
     void Play(std::span<const int16_t> samples) {
-        MakeCurrent();
         if (spare_.empty()) alGenBuffers(1, &spare_.emplace_back());
         const ALuint buffer = spare_.back();
         spare_.pop_back();
@@ -163,6 +166,7 @@ public:
           stage_(kRecordingChannels, kRecordingFrequency) {
         MakeCurrent();
         resampler_ = BestResampler();
+        Feed();
     }
 
     ~OpenAlOutput() override { Close(); }
@@ -201,7 +205,7 @@ public:
     bool Advance(double seconds) override {
         if (!recording_ && !Connected()) return Reconnect(seconds);
         MakeCurrent();
-        Mix(seconds);
+        if (recording_) Record(seconds);
         for (auto next = voices_.begin(); next != voices_.end();) {
             auto& [voice, playing] = *next++;
             ALint state = AL_STOPPED;
@@ -255,11 +259,13 @@ private:
             log::Info("Playing on the sound card again");
             MakeCurrent();
             resampler_ = BestResampler();
+            Feed();
         }
         return false;
     }
 
     void Close() {
+        feeder_ = {};
         speaker_.reset();
         if (!card_.device) return;
         StopAll();
@@ -324,31 +330,38 @@ private:
         });
     }
 
-    /// Mixes what a recording is due after `seconds`, or what keeps the speaker ahead, and finishes it.
-    void Mix(double seconds) {
-        int count = 0;
-        if (recording_) {
-            samplesDue_ += seconds * kRecordingFrequency;
-            count = static_cast<int>(samplesDue_);
-            samplesDue_ -= count;
-        } else {
+    /// Keeps the speaker a little ahead of what it plays, from now until it closes.
+    void Feed() {
+        if (!speaker_) return;
+        feeder_ = std::jthread([this](const std::stop_token& stop) {
+            speaker_->UseOnThisThread();
             const auto ahead = static_cast<size_t>(Speaker::kAheadSeconds * kRecordingFrequency);
-            count = static_cast<int>(ahead - std::min(ahead, speaker_->Pending()));
-        }
-        if (count <= 0) return;
-        mixed_.resize(static_cast<size_t>(count) * kRecordingChannels);
-        MakeCurrent();
-        alcRenderSamplesSOFT(card_.device, mixed_.data(), count);
+            while (!stop.stop_requested()) {
+                if (const size_t pending = speaker_->Pending(); pending < ahead) speaker_->Play(Mix(ahead - pending));
+                std::this_thread::sleep_for(Speaker::kFeedEvery);
+            }
+            alcSetThreadContext(nullptr);
+        });
+    }
+
+    /// The recording's share of `seconds`.
+    void Record(double seconds) {
+        samplesDue_ += seconds * kRecordingFrequency;
+        const auto count = static_cast<size_t>(samplesDue_);
+        samplesDue_ -= static_cast<double>(count);
+        if (count > 0) recording_(Mix(count));
+    }
+
+    /// The next `count` frames of all that plays, finished.
+    std::span<const int16_t> Mix(size_t count) {
+        mixed_.resize(count * kRecordingChannels);
+        alcRenderSamplesSOFT(card_.device, mixed_.data(), static_cast<ALCsizei>(count));
         stage_.Process(mixed_);
         finished_.resize(mixed_.size());
         std::ranges::transform(mixed_, finished_.begin(), [](float sample) {
             return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
         });
-        if (recording_) {
-            recording_(finished_);
-        } else {
-            speaker_->Play(finished_);
-        }
+        return finished_;
     }
 
     Card card_;
@@ -357,6 +370,8 @@ private:
     MixStage stage_;
     std::vector<float> mixed_;
     Pcm finished_;
+    /// Declared last, so that it stops first.
+    std::jthread feeder_;
     std::optional<ALint> resampler_;
     double samplesDue_ = 0;
     double secondsUnlooked_ = 0;
