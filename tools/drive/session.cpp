@@ -6,7 +6,11 @@
 #include "app/desktop_host.h"
 #include "app/launch.h"
 #include "app/setup.h"
+#include "bake/sound/loudness.h"
+#include "platform/audio/mix_stage.h"
+#include "platform/audio/sound_file.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/render/graphics.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/stores.h"
@@ -18,6 +22,20 @@ namespace {
 constexpr int kFrameRate = 60;
 /// About as long as a quick tap of a real finger.
 constexpr int kTapFrames = 4;
+
+/// How far from the loudness that the mix of a scene is made to have all that was heard may lie.
+constexpr double kMixLoudnessSpread = 2;
+
+std::unique_ptr<AudioOutput> OpenRecorder(const Options& options, std::vector<float>& mix) {
+    if (!options.holdMix) return options.recordFile.empty() ? nullptr : AudioOutput::OpenRecorder(options.recordFile);
+    std::shared_ptr<WavWriter> file;
+    if (!options.recordFile.empty())
+        file = std::make_shared<WavWriter>(options.recordFile, AudioOutput::kMixChannels, AudioOutput::kMixFrequency);
+    return AudioOutput::OpenRecorder([&mix, file](std::span<const int16_t> samples) {
+        if (file) file->Append(samples);
+        for (const int16_t sample : samples) mix.push_back(static_cast<float>(sample) / 32768.0f);
+    });
+}
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
 
@@ -52,7 +70,8 @@ Session::Session(const Options& options)
       display_({.width = static_cast<int>(setup_.screenSize.x),
                 .height = static_cast<int>(setup_.screenSize.y),
                 .offscreen = true}),
-      recorder_(options.recordFile.empty() ? nullptr : AudioOutput::OpenRecorder(options.recordFile)) {
+      holdMix_(options.holdMix),
+      recorder_(OpenRecorder(options, mix_)) {
     setup_.screenSize = display_.ViewportSize();
     setup_.clock = &clock_;
     setup_.host = options.host == "none" ? nullptr : &host_;
@@ -92,6 +111,20 @@ void Session::ThrowScriptErrors() {
     if (!run_) return;
     const std::vector<std::string> errors = run_->TakeScriptErrors();
     if (!errors.empty()) throw std::runtime_error("script error: " + errors.front());
+}
+
+void Session::CheckMix() const {
+    if (!holdMix_) return;
+    const bake::Signal signal{.channels = AudioOutput::kMixChannels, .samples = mix_};
+    const bake::Loudness loudness = bake::Loudness::Of(signal, AudioOutput::kMixFrequency);
+    const std::string measured =
+        fmt::format("the mix is {:.1f} LUFS integrated, its peaks {:.1f} dBTP", loudness.integrated, loudness.truePeak);
+    const bool inBand = std::abs(loudness.integrated - MixStage::kSceneLoudness) <= kMixLoudnessSpread;
+    if (!inBand || loudness.truePeak > MixStage::kPeakCeiling) {
+        throw std::runtime_error(fmt::format("{}, out of {} ± {} LUFS and {} dBTP", measured, MixStage::kSceneLoudness,
+                                             kMixLoudnessSpread, MixStage::kPeakCeiling));
+    }
+    log::Info("{}", measured);
 }
 
 void Session::Frames(int count) {

@@ -13,6 +13,8 @@ struct Options {
     std::filesystem::path dataFolder;
     std::filesystem::path configFile;
     std::filesystem::path recordFile;
+    /// Fails the script unless all that was heard, mixed, is as loud as the game's mix is made to be.
+    bool holdMix = false;
     uint64_t seed = 1;
     std::string size = "540x960";
     std::string now = "2024-01-01T00:00:00Z";
@@ -60,6 +62,8 @@ public:
     void Speak(const std::filesystem::path& wav) { microphone_.Speak(wav); }
     const std::vector<std::string>& HostCalls() const { return host_.Calls(); }
     void ThrowScriptErrors();
+    /// With `holdMix`, throws unless the mix of all that was heard so far is in the game's band.
+    void CheckMix() const;
     Display& Output() { return display_; }
 
     /// From now on every frame is drawn, timed and handed to `report`; null stops it.
@@ -75,6 +79,9 @@ private:
     ManualClock clock_;
     RecordingHost host_;
     Display display_;
+    /// What was heard, as floats, when the mix is measured.
+    std::vector<float> mix_;
+    bool holdMix_ = false;
     std::unique_ptr<AudioOutput> recorder_;
     ScriptedMicrophone microphone_;
     std::unique_ptr<Run> run_;

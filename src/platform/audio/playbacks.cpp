@@ -31,7 +31,16 @@ void Playbacks::OnPhase(Phase phase) {
 }
 
 void Playbacks::Add(Playback playback) {
-    if (playback.clip && playback.clip->SampleCount() > 0) all_.push_back(std::move(playback));
+    if (!playback.clip || playback.clip->SampleCount() == 0) return;
+    // A sound that begins while copies of it still ring, as when a dozen coins land, is softer by each of them: the
+    // shower is as loud as one coin, not a dozen.
+    if (!playback.Loops()) {
+        const auto ringing = std::ranges::count_if(all_, [&](const Playback& other) {
+            return other.clip == playback.clip && !other.Loops() && !other.paused;
+        });
+        playback.volume /= std::sqrt(static_cast<float>(ringing + 1));
+    }
+    all_.push_back(std::move(playback));
 }
 
 Playback* Playbacks::Of(const AudioSource& source) {
