@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 /// A longer pause, such as a suspended laptop, counts as this much: time away reaches the game through its clock.
 constexpr float kLongestFrame = 0.1f;
+/// A frame that changes nothing on the screen is followed by the next as soon as something comes in, or some system
+/// is due; and within this much even so, for the components that keep time of their own.
+constexpr std::chrono::microseconds kLongestIdle{90'000};
 
 volatile std::sig_atomic_t g_signalled = 0;
 
@@ -107,6 +110,11 @@ int Play(const Options& options) {
         display.Present();
         // A little short of a frame, so that a display which waits for the monitor sets the pace.
         std::this_thread::sleep_until(now + std::chrono::microseconds{980'000 / Time::TargetFrameRate()});
+        if (!display.DrawnParts().empty() || display.FrameHeld() || display.Busy()) continue;
+        const auto due = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::duration<double>(std::min(run->SecondsToDue(), 1.0)));
+        display.WaitForEvent(
+            std::chrono::duration_cast<std::chrono::microseconds>(now + std::min(due, kLongestIdle) - Timer::now()));
     }
     return 0;
 }

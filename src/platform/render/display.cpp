@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/render/gl/device.h"
 
 namespace nuvi {
@@ -134,6 +136,12 @@ struct Display::Backend {
             case SDL_KEYDOWN: return Key(event.key);
             case SDL_TEXTINPUT: return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
             case SDL_QUIT: return DisplayEvent{Kind::Quit};
+            case SDL_WINDOWEVENT:
+                // What the window showed may be gone.
+                unshown |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                           event.window.event == SDL_WINDOWEVENT_RESTORED;
+                return std::nullopt;
             default: return std::nullopt;
         }
     }
@@ -146,6 +154,7 @@ struct Display::Backend {
     glm::ivec2 pixels;
     PixelRect viewport;
     std::vector<std::optional<SDL_FingerID>> fingers;
+    bool unshown = true;  ///< The window does not show the frame last drawn.
 };
 
 Display::Display(const DisplayOptions& options) : backend_(std::make_unique<Backend>(options)) {}
@@ -176,9 +185,21 @@ std::vector<DisplayEvent> Display::PollEvents() {
     return events;
 }
 
-void Display::Draw(const DrawList& list, UnreadPages pages) { backend_->device.Draw(list, pages); }
+void Display::WaitForEvent(std::chrono::microseconds longest) {
+    constexpr int kMicrosecondsAMillisecond = 1000;
+    const auto milliseconds =
+        static_cast<int>((longest.count() + kMicrosecondsAMillisecond - 1) / kMicrosecondsAMillisecond);
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void Display::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
+    backend_->device.Draw(list, pages, redraw);
+    backend_->unshown |= !DrawnParts().empty();
+}
 
 bool Display::FrameHeld() const { return backend_->device.FrameHeld(); }
+const std::vector<PixelRect>& Display::DrawnParts() const { return backend_->device.DrawnParts(); }
+bool Display::Busy() const { return backend_->device.Busy(); }
 
 void Display::Finish() { glFinish(); }
 
@@ -186,7 +207,7 @@ std::string Display::RendererName() const { return Backend::RendererName(); }
 bool Display::Multisamples() const { return backend_->device.Multisamples(); }
 
 void Display::Present() {
-    if (backend_->offscreen) return;
+    if (backend_->offscreen || !std::exchange(backend_->unshown, false)) return;
     backend_->device.CopyFrameToWindow(backend_->viewport);
     SDL_GL_SwapWindow(backend_->window.get());
 }

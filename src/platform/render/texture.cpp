@@ -1,9 +1,15 @@
 #include "platform/render/texture.h"
 
+#include <atomic>
 #include <fstream>
 #include <stdexcept>
 
 namespace nuvi {
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
     std::shared_ptr<Texture> texture(new Texture);
@@ -43,6 +49,7 @@ void Texture::ReadPixelsAside() const {
 Bitmap& Texture::Edit(PixelRect area) {
     edited_ = true;
     ++edits_;
+    version_ = NextVersion();
     coverage_.reset();
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
     return bitmap_;
@@ -55,6 +62,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     bitmap_ = std::move(bitmap);
     changed_ = bitmap_.Bounds();
     ++edits_;
+    version_ = NextVersion();
     file_.clear();
     coverage_.reset();
 }

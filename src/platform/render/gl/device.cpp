@@ -64,10 +64,22 @@ Device::Device(bool multisample) : multisample_(multisample) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Device::Draw(const DrawList& list, UnreadPages pages) {
+void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
+    drawnParts_.clear();
     if (!ReadAhead(list, pages)) return;
+    const bool toScreen = list.DrawsToScreen();
+    PixelRect screen;
+    if (toScreen) {
+        DrawList::Look look = list.TakeLook();
+        screen = {0, 0, look.size.x, look.size.y};
+        drawnParts_ = redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look);
+        shown_ = std::move(look);
+        if (drawnParts_.empty()) return WarmSome();
+    }
     indices_.clear();
+    offsets_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
+        offsets_.push_back(std::span(indices_).size_bytes());
         indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
     }
     glBindVertexArray(stream_.vertexArray);
@@ -84,6 +96,11 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
         if (multisample_ && pass.hasMeshes && !pass.view.target && pass.firstBatch + pass.batchCount > firstShown)
             lastSmooth = &pass;
     }
+    // Parts are drawn over the last frame, so a frame that copies the screen as it stands midway, or resolves it from
+    // samples, is drawn whole.
+    const bool inParts = toScreen && drawnParts_ != std::vector{screen} && !list.snapshot && !lastSmooth && frame_ &&
+                         frame_->Size() == Vec2(screen.width, screen.height);
+    if (toScreen && !inParts) drawnParts_ = {screen};
 
     const DrawList::Batch* under = BackdropUnder(list, firstShown, lastSmooth);
     meshTrianglesLeft_ = 0;
@@ -91,53 +108,84 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
         if (batch.mesh) meshTrianglesLeft_ += batch.mesh->Indices().size() / 3 * batch.copies.size();
     }
     handOverAt_ = meshTrianglesLeft_ >= kTrianglesWorthHandingOver ? meshTrianglesLeft_ / 2 : 0;
-    size_t offset = 0, underOffset = 0;
     const View* underView = nullptr;
     drawCalls_ = 0;
-    for (const DrawList::Pass& pass : list.Passes()) {
+    // The passes into targets are the same as last drawn when only parts of the screen changed.
+    for (const DrawList::Pass& pass : inParts ? std::span<const DrawList::Pass>() : std::span(list.Passes())) {
         const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
-        if (!pass.view.target && firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown) {
-            for (const DrawList::Batch& batch : batches) offset += std::span(batch.indices).size_bytes();
-            continue;
-        }
+        if (!pass.view.target && firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown) continue;
         const bool holdsUnder = under && under >= batches.data() && under < batches.data() + batches.size();
         const bool smooth = lastSmooth && &pass <= lastSmooth && !pass.view.target;
         BeginPass(pass, smooth, holdsUnder);
         for (const DrawList::Batch& batch : batches) {
+            const size_t index = &batch - list.Batches().data();
             // A still of the screen is taken of the frame as drawn before that batch.
-            if (list.snapshot && static_cast<size_t>(&batch - list.Batches().data()) == list.snapshot->beforeBatch &&
-                !pass.view.target && !smooth)
+            if (list.snapshot && index == list.snapshot->beforeBatch && !pass.view.target && !smooth)
                 CopyFrameInto(*list.snapshot->into);
-            if (&batch == under) {
-                underOffset = offset;
-                underView = &pass.view;
-            }
-            if ((!pass.view.target && &batch < &list.Batches()[firstShown]) || &batch == under) {
-                offset += std::span(batch.indices).size_bytes();
-                continue;
-            }
+            if (&batch == under) underView = &pass.view;
+            if ((!pass.view.target && index < firstShown) || &batch == under) continue;
             ++drawCalls_;
-            const Program& program = UseProgram(batch, pass.view);
-            glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
-            ApplyState(batch, program);
-            if (batch.mesh) {
-                DrawMesh(batch, program, pass.view);
-                continue;
-            }
-            glBindVertexArray(stream_.vertexArray);
-            glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-            offset += std::span(batch.indices).size_bytes();
+            DrawBatch(batch, pass.view, offsets_[index]);
         }
         if (&pass != lastSmooth) continue;
         smoothFrame_.ResolveInto(Upload(*frame_));
-        if (under) DrawUnder(*under, *underView, underOffset);
+        if (under) DrawUnder(*under, *underView, offsets_[under - list.Batches().data()]);
     }
+    if (inParts) DrawParts(list, firstShown);
     if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth)
         CopyFrameInto(*list.snapshot->into);
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
     WarmSome();
 }
+
+void Device::DrawParts(const DrawList& list, size_t firstShown) {
+    for (const PixelRect& part : drawnParts_) {
+        for (const DrawList::Pass& pass : list.Passes()) {
+            if (pass.view.target || (firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown)) continue;
+            BeginPass(pass, false, false, &part);
+            for (size_t index = std::max(pass.firstBatch, firstShown); index < pass.firstBatch + pass.batchCount;
+                 ++index) {
+                const DrawList::Batch& batch = list.Batches()[index];
+                if (!batch.bounds.Intersect(part).Empty()) DrawBatch(batch, pass.view, offsets_[index], &part);
+            }
+        }
+    }
+    // As many as the whole frame takes, for the figures.
+    drawCalls_ = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        const size_t from = pass.view.target ? pass.firstBatch : std::max(pass.firstBatch, firstShown);
+        for (size_t index = from; index < pass.firstBatch + pass.batchCount; ++index) {
+            const DrawList::Batch& batch = list.Batches()[index];
+            drawCalls_ += batch.mesh ? MeshCalls(batch) : 1;
+        }
+    }
+}
+
+void Device::DrawBatch(const DrawList::Batch& batch, const View& view, size_t offset, const PixelRect* part) {
+    const Program& program = UseProgram(batch, view);
+    glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(view.worldToClip));
+    if (!ApplyState(batch, program, part)) return;
+    if (batch.mesh) return DrawMesh(batch, program, view);
+    glBindVertexArray(stream_.vertexArray);
+    glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
+int Device::MeshCalls(const DrawList::Batch& batch) {
+    int calls = 0;
+    const auto copies = std::span(batch.copies);
+    for (size_t first = 0; first < copies.size(); ++calls) {
+        const bool mirrored = glm::determinant(glm::mat3(copies[first].world)) < 0;
+        size_t count = 0;
+        while (count < Program::kCopiesACall && first + count < copies.size() &&
+               (glm::determinant(glm::mat3(copies[first + count].world)) < 0) == mirrored)
+            ++count;
+        first += count;
+    }
+    return calls;
+}
+
+bool Device::Busy() const { return !warming_.empty() || early_ || !soon_.empty() || !reading_.empty(); }
 
 void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
     warming_.clear();
@@ -287,11 +335,15 @@ const Texture& Device::TargetOf(const View& view) {
     return *frame_;
 }
 
-void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing) {
+void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part) {
     glDisable(GL_SCISSOR_TEST);
     TextureObject& target = Upload(TargetOf(pass.view));
     smooth ? smoothFrame_.Bind({target.width, target.height}) : target.BindAsTarget(pass.hasMeshes);
     glViewport(0, 0, target.width, target.height);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part->x, part->y, part->width, part->height);
+    }
     if (clearToNothing) {
         ClearColor(Color{0, 0, 0, 0});
     } else if (pass.view.clear) {
@@ -339,8 +391,17 @@ void Device::BindPicture(int unit, GLint frame, const Sprite& picture) {
     glUniform4fv(frame, 2, glm::value_ptr(values[0]));
 }
 
-void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
+bool Device::ApplyState(const DrawList::Batch& batch, const Program& program, const PixelRect* part) {
     const auto& [style, clip, mask] = batch.state;
+    std::optional<PixelRect> scissor;
+    if (clip) {
+        const glm::ivec2 low = glm::round(clip->min), size = glm::ivec2(glm::round(clip->max)) - low;
+        scissor = PixelRect{low.x, low.y, std::max(size.x, 0), std::max(size.y, 0)};
+    }
+    if (part) {
+        scissor = scissor ? scissor->Intersect(*part) : *part;
+        if (scissor->Empty()) return false;
+    }
     if (batch.mesh && batch.meshPicture) {
         BindPicture(Program::kMainUnit, program.mainFrame, *batch.meshPicture);
     } else if (style.texture) {
@@ -368,11 +429,9 @@ void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
     SetBlend(style.blend);
     Enable(GL_CULL_FACE, batch.mesh);
     glDepthMask(batch.mesh && !batch.faded);
-    Enable(GL_SCISSOR_TEST, clip.has_value());
-    if (clip) {
-        const glm::ivec2 low = glm::round(clip->min), size = glm::ivec2(glm::round(clip->max)) - low;
-        glScissor(low.x, low.y, std::max(size.x, 0), std::max(size.y, 0));
-    }
+    Enable(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    return true;
 }
 
 void Device::DrawMesh(const DrawList::Batch& batch, const Program& program, const View& view) {
