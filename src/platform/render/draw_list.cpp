@@ -97,35 +97,44 @@ PixelRect PixelsAround(const Rect& box) {
 int64_t Area(const PixelRect& rect) { return int64_t{rect.width} * rect.height; }
 
 /// A few rectangles around `boxes`, or the whole screen where they would cover much of it.
-std::vector<PixelRect> Gather(std::vector<PixelRect> boxes, const PixelRect& whole) {
-    // Parts that lie this close are drawn as one.
-    constexpr int kNear = 16;
-    constexpr size_t kMostParts = 4;
-    constexpr size_t kMostBoxes = 64;
-    constexpr double kWholeShare = 0.5;
+std::vector<PixelRect> Gather(const std::vector<PixelRect>& boxes, const PixelRect& whole) {
+    // The boxes mark tiles of the screen, which are then taken in rectangles, and those joined while too many.
+    constexpr int kTile = 16;
+    constexpr size_t kMostParts = 16;
+    constexpr double kWholeShare = 0.6;
+    const glm::ivec2 tiles = (glm::ivec2(whole.width, whole.height) + kTile - 1) / kTile;
+    std::vector<bool> marked(static_cast<size_t>(tiles.x) * tiles.y);
+    for (const PixelRect& box : boxes) {
+        if (box.Empty()) continue;
+        const glm::ivec2 low = glm::ivec2(box.x, box.y) / kTile;
+        const glm::ivec2 high = glm::min((glm::ivec2(box.x + box.width, box.y + box.height) - 1) / kTile, tiles - 1);
+        for (int y = low.y; y <= high.y; ++y)
+            std::fill_n(marked.begin() + y * tiles.x + low.x, high.x - low.x + 1, true);
+    }
+    // Runs of marked tiles in each row, each joined to the one just below it that spans the same columns.
     std::vector<PixelRect> parts;
-    const auto near = [](const PixelRect& a, const PixelRect& b) {
-        return !PixelRect{a.x - kNear, a.y - kNear, a.width + 2 * kNear, a.height + 2 * kNear}.Intersect(b).Empty();
-    };
-    for (bool merged = true; merged;) {
-        merged = false;
-        parts.clear();
-        for (const PixelRect& box : boxes) {
-            if (box.Empty()) continue;
-            const auto into = std::ranges::find_if(parts, [&](const PixelRect& part) { return near(part, box); });
-            if (into == parts.end()) {
-                parts.push_back(box);
+    std::vector<size_t> below;  // The parts that end in the row before, by their first column.
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<size_t> here;
+        for (int x = 0; x < tiles.x;) {
+            if (!marked[y * tiles.x + x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < tiles.x && marked[y * tiles.x + x]) ++x;
+            const PixelRect run{from * kTile, y * kTile, (x - from) * kTile, kTile};
+            const auto joined = std::ranges::find_if(
+                below, [&](size_t part) { return parts[part].x == run.x && parts[part].width == run.width; });
+            if (joined != below.end()) {
+                parts[*joined].height += kTile;
+                here.push_back(*joined);
             } else {
-                *into = into->Unite(box);
-                merged = true;
+                here.push_back(parts.size());
+                parts.push_back(run);
             }
         }
-        if (parts.size() > kMostBoxes) {
-            PixelRect all;
-            for (const PixelRect& part : parts) all = all.Unite(part);
-            parts = {all};
-        }
-        boxes = parts;
+        below = std::move(here);
     }
     while (parts.size() > kMostParts) {
         size_t best = 0, with = 1;
@@ -140,7 +149,10 @@ std::vector<PixelRect> Gather(std::vector<PixelRect> boxes, const PixelRect& who
         parts.erase(parts.begin() + static_cast<ptrdiff_t>(with));
     }
     int64_t area = 0;
-    for (const PixelRect& part : parts) area += Area(part);
+    for (PixelRect& part : parts) {
+        part = part.Intersect(whole);
+        area += Area(part);
+    }
     if (static_cast<double>(area) > kWholeShare * static_cast<double>(Area(whole))) return {whole};
     return parts;
 }
@@ -237,15 +249,18 @@ void DrawList::AddTriangles(const DrawStyle& style, std::span<const Vertex> vert
     const size_t end = into.size();
     into.resize(end + indices.size());
     std::ranges::transform(indices, into.begin() + end, [first](uint32_t index) { return first + index; });
+    pieces_.back().indexCount = static_cast<uint32_t>(indices.size());
 }
 
 void DrawList::AddQuads(const DrawStyle& style, std::span<const Vertex> vertices) {
     const uint32_t first = vertices_.size();
     Batch* batch = Place(style, vertices);
     if (!batch) return;
+    const size_t end = batch->indices.size();
     for (uint32_t i = first; i + 3 < vertices_.size(); i += 4) {
         batch->indices.insert(batch->indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     }
+    pieces_.back().indexCount = static_cast<uint32_t>(batch->indices.size() - end);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Mat4& world, const SpriteDraw& draw) {
@@ -304,7 +319,6 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float g
     }
     batch.copies.push_back({world, color});
     const PixelRect box = MeshBox(mesh, world);
-    batch.bounds = batch.bounds.Unite(box);
     Digest digest;
     digest.Add(StateDigest(state));
     digest.Add(mesh.Serial());
@@ -312,7 +326,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float g
     digest.Add(color);
     digest.Add(gloss);
     AddPicture(digest, picture);
-    AddPiece(box, digest.Value());
+    AddPiece(box, digest.Value(), index);
     pass.hasMeshes = true;
     pass.onlySolidMeshes = pass.onlySolidMeshes && !faded;
     pass.farthestMesh = std::max(pass.farthestMesh, *depth);
@@ -336,8 +350,9 @@ PixelRect DrawList::MeshBox(const Mesh& mesh, const Mat4& world) const {
     return PixelsAround(box.Intersect(limit));
 }
 
-void DrawList::AddPiece(const PixelRect& box, uint64_t digest) {
-    pieces_.push_back({box, digest});
+void DrawList::AddPiece(const PixelRect& box, uint64_t digest, size_t batch) {
+    const auto indices = static_cast<uint32_t>(batches_[batch].indices.size());
+    pieces_.push_back({box, digest, static_cast<uint32_t>(batch), indices, 0});
     ++passes_.back().pieceCount;
 }
 
@@ -345,7 +360,7 @@ bool DrawList::DrawsToScreen() const {
     return std::ranges::any_of(passes_, [](const Pass& pass) { return !pass.view.target; });
 }
 
-DrawList::Look DrawList::TakeLook() const {
+DrawList::Look DrawList::TakeLook(size_t firstShown) const {
     Look look{.layoutScale = Screen::LayoutScale()};
     Digest targets;
     for (const Pass& pass : passes_) {
@@ -356,8 +371,10 @@ DrawList::Look DrawList::TakeLook() const {
             continue;
         }
         look.size = glm::floor(pass.view.size);
+        if (pass.firstBatch + pass.batchCount <= firstShown) continue;
         look.views.push_back(ViewDigest(pass.view));
         for (const Piece& piece : pieces) {
+            if (piece.batch < firstShown) continue;
             Digest digest;
             digest.Add(piece.digest);
             digest.Add(look.views.size());
@@ -414,7 +431,7 @@ std::vector<PixelRect> DrawList::Changes(const Look& before, const Look& after) 
     for (size_t i = 0; i < before.pieces.size(); ++i) {
         if (!keptThen[i]) boxes.push_back(before.pieces[i].box.Intersect(whole));
     }
-    return Gather(std::move(boxes), whole);
+    return Gather(boxes, whole);
 }
 
 void DrawList::PushClip(const Rect& rect, const Mat4& world) {
@@ -532,7 +549,6 @@ DrawList::Batch& DrawList::NewBatch(const State& state) {
     batch.backdrop = false;
     batch.mesh = nullptr;
     batch.copies.clear();
-    batch.bounds = {};
     ++passes_.back().batchCount;
     return batch;
 }
@@ -581,13 +597,11 @@ DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex>
         if (tinted) vertex.color = ToRgba(ToColor(vertex.color) * tint);
         batch.faded |= vertex.color.a < 255;
     }
-    const PixelRect pixels = PixelsAround(box);
-    batch.bounds = batch.bounds.Unite(pixels);
     Digest digest;
     digest.Add(StateDigest(state));
     digest.Add(more);
     digest.AddBytes(placed.data(), placed.size_bytes());
-    AddPiece(pixels, digest.Value());
+    AddPiece(PixelsAround(box), digest.Value(), index);
     return &batch;
 }
 

@@ -101,14 +101,16 @@ public:
             Color color;
         };
         std::vector<Copy> copies;
-        /// The pixels of its view that it may draw.
-        PixelRect bounds;
     };
     /// What one call placed: the pixels of its view that it may draw, and a digest of all that decides them. Where
     /// the pieces that reach a pixel are the same in two frames, in the same order, the pixel is the same.
     struct Piece {
         PixelRect box;
         uint64_t digest = 0;
+        /// Where it went: its batch, and its indices there. A mesh's copy takes the batch's all.
+        uint32_t batch = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
 
         bool operator==(const Piece&) const = default;
     };
@@ -117,8 +119,9 @@ public:
         glm::ivec2 size{0};
         float layoutScale = 0;        ///< Which decides how finely GL holds the pictures.
         std::vector<uint64_t> views;  ///< Of each pass to the screen.
-        std::vector<Piece> pieces;    ///< Of the passes to the screen in order, each digest with its pass's number.
-        uint64_t targets = 0;         ///< All that the passes into targets draw.
+        /// Of the passes to the screen in order, each digest with its pass's number; where they went is left out.
+        std::vector<Piece> pieces;
+        uint64_t targets = 0;  ///< All that the passes into targets draw.
     };
     struct Pass {
         View view;
@@ -166,7 +169,8 @@ public:
     std::span<const Piece> Pieces() const { return pieces_; }
     /// Whether some pass draws to the screen.
     bool DrawsToScreen() const;
-    Look TakeLook() const;
+    /// Leaves out what lies under the batch of that number, which hides all drawn to the screen before it.
+    Look TakeLook(size_t firstShown = 0) const;
     /// The pixels of the screen that may differ between two frames: none where they look the same, else a few
     /// rectangles around all that changed, or the whole screen as one.
     static std::vector<PixelRect> Changes(const Look& before, const Look& after);
@@ -196,7 +200,7 @@ private:
     /// Copies the vertices and gives the batch for their indices, or null if they cannot be seen. The piece that it
     /// adds is given the digest of the state, the vertices and `more`.
     Batch* Place(const DrawStyle& style, std::span<const Vertex> vertices, uint64_t more = 0);
-    void AddPiece(const PixelRect& box, uint64_t digest);
+    void AddPiece(const PixelRect& box, uint64_t digest, size_t batch);
     Batch& NewBatch(const State& state);
     State CurrentState(const DrawStyle& style) const;
     Rect ScreenBox(std::span<const Vertex> vertices) const;

@@ -67,10 +67,13 @@ Device::Device(bool multisample) : multisample_(multisample) {
 void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     drawnParts_.clear();
     if (!ReadAhead(list, pages)) return;
+    // What an opaque rectangle over the whole screen hides is not drawn: the passes to the screen before it, and the
+    // batches of its own pass before it.
+    const size_t firstShown = FirstShownBatch(list);
     const bool toScreen = list.DrawsToScreen();
     PixelRect screen;
     if (toScreen) {
-        DrawList::Look look = list.TakeLook();
+        DrawList::Look look = list.TakeLook(firstShown);
         screen = {0, 0, look.size.x, look.size.y};
         drawnParts_ = redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look);
         shown_ = std::move(look);
@@ -87,9 +90,6 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
 
-    // What an opaque rectangle over the whole screen hides is not drawn: the passes to the screen before it, and the
-    // batches of its own pass before it.
-    const size_t firstShown = FirstShownBatch(list);
     // Multisampling is dear, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -140,14 +140,58 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
 }
 
 void Device::DrawParts(const DrawList& list, size_t firstShown) {
+    // Each part draws only the pieces that reach it, a call for each batch that has some: a frame's few small changes
+    // cost a few small calls.
+    struct Call {
+        size_t batch;
+        size_t offset;  ///< In the parts' indices, in bytes.
+        size_t count;
+    };
+    std::vector<Call> calls;
+    std::vector<std::vector<const DrawList::Piece*>> reaching(list.Batches().size());
+    std::vector<std::vector<Call>> callsOfParts;
+    indices_.clear();
     for (const PixelRect& part : drawnParts_) {
+        for (auto& pieces : reaching) pieces.clear();
+        for (const DrawList::Pass& pass : list.Passes()) {
+            if (pass.view.target) continue;
+            for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount)) {
+                if (piece.batch >= firstShown && !piece.box.Intersect(part).Empty())
+                    reaching[piece.batch].push_back(&piece);
+            }
+        }
+        calls.clear();
+        for (size_t batch = 0; batch < reaching.size(); ++batch) {
+            if (reaching[batch].empty()) continue;
+            const size_t from = indices_.size();
+            const std::vector<uint32_t>& all = list.Batches()[batch].indices;
+            for (const DrawList::Piece* piece : reaching[batch])
+                indices_.insert(indices_.end(), all.begin() + piece->firstIndex,
+                                all.begin() + piece->firstIndex + piece->indexCount);
+            calls.push_back({batch, from * sizeof(uint32_t), indices_.size() - from});
+        }
+        callsOfParts.push_back(calls);
+    }
+    glBindVertexArray(stream_.vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+    for (size_t i = 0; i < drawnParts_.size(); ++i) {
+        const PixelRect& part = drawnParts_[i];
+        auto next = callsOfParts[i].begin();
         for (const DrawList::Pass& pass : list.Passes()) {
             if (pass.view.target || (firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown)) continue;
             BeginPass(pass, false, false, &part);
-            for (size_t index = std::max(pass.firstBatch, firstShown); index < pass.firstBatch + pass.batchCount;
-                 ++index) {
-                const DrawList::Batch& batch = list.Batches()[index];
-                if (!batch.bounds.Intersect(part).Empty()) DrawBatch(batch, pass.view, offsets_[index], &part);
+            for (; next != callsOfParts[i].end() && next->batch < pass.firstBatch + pass.batchCount; ++next) {
+                const DrawList::Batch& batch = list.Batches()[next->batch];
+                const Program& program = UseProgram(batch, pass.view);
+                glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
+                if (!ApplyState(batch, program, &part)) continue;
+                if (batch.mesh) {
+                    DrawMesh(batch, program, pass.view);
+                    continue;
+                }
+                glBindVertexArray(stream_.vertexArray);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(next->count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(next->offset));
             }
         }
     }
@@ -475,10 +519,21 @@ void Device::DrawMesh(const DrawList::Batch& batch, const Program& program, cons
     }
 }
 
-void Device::CopyFrameToWindow(PixelRect viewport) {
+void Device::CopyFrameToWindow(PixelRect viewport, const std::vector<PixelRect>& parts) {
     if (frame_) Upload(*frame_).BindAsTarget(false);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    ClearColor(kBarColor);
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = frame_ && frame_->Size() == Vec2(viewport.width, viewport.height);
+    if (!parts.empty() && sameSize) {
+        for (const PixelRect& part : parts) {
+            glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, viewport.x + part.x,
+                              viewport.y + part.y, viewport.x + part.x + part.width, viewport.y + part.y + part.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        return;
+    }
+    // The viewport lies in the middle of the window, so it fills the window where it has no bars.
+    if (!frame_ || viewport.x > 0 || viewport.y > 0) ClearColor(kBarColor);
     if (!frame_) return;
     glBlitFramebuffer(0, 0, frame_->Width(), frame_->Height(), viewport.x, viewport.y, viewport.x + viewport.width,
                       viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

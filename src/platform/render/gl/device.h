@@ -30,7 +30,8 @@ public:
     const std::vector<PixelRect>& DrawnParts() const { return drawnParts_; }
     /// Whether work waits that goes on only while frames are drawn: shaders to warm, pages to read ahead.
     bool Busy() const;
-    void CopyFrameToWindow(PixelRect viewport);
+    /// Copies these parts of the frame, or all of it and the bars beside it where none are given.
+    void CopyFrameToWindow(PixelRect viewport, const std::vector<PixelRect>& parts = {});
     Bitmap ReadFrame();
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
