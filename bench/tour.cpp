@@ -133,6 +133,13 @@ private:
     std::optional<Timer::time_point> holdFrom_;
 };
 
+void LeaveAlone(drive::Session& session, double seconds, SceneFigures& figures) {
+    const drive::IdleCost idle = session.Idle(seconds);
+    figures.idleSeconds = idle.seconds;
+    figures.idleProcessorSeconds = idle.processorSeconds;
+    figures.idleFramesDrawn = idle.framesDrawn;
+}
+
 void Play(drive::Player& player, const std::string& lines) {
     for (const std::string& line : Lines(lines)) player.Execute(line);
 }
@@ -171,18 +178,26 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         Play(player, visit.enter);
         meter.phase = Meter::Phase::Play;
         Play(player, visit.play);
-        if (options.idleSeconds > 0) {
+        // A mini-game left alone ends its round, so it is left alone in a launch of its own.
+        if (options.idleSeconds > 0 && visit.kind != Kind::MiniGame) {
             session.MeasureFrames(nullptr);
-            const drive::IdleCost idle = session.Idle(options.idleSeconds);
-            figures.idleSeconds = idle.seconds;
-            figures.idleProcessorSeconds = idle.processorSeconds;
-            figures.idleFramesDrawn = idle.framesDrawn;
+            LeaveAlone(session, options.idleSeconds, figures);
             session.MeasureFrames(measure);
         }
         meter.phase = Meter::Phase::Leave;
         Play(player, visit.leave);
         session.MeasureFrames(nullptr);
         player.Finish();
+        if (options.idleSeconds > 0 && visit.kind == Kind::MiniGame) {
+            drive::Player alone({.window = true});
+            Play(alone, kStage);
+            for (const std::string* phase : {&options.save, &visit.stage}) Play(alone, *phase);
+            alone.Device().EnsureLaunched();
+            alone.Device().Wait(kSettling + kDrawnSettling);
+            for (const std::string* phase : {&visit.setup, &visit.enter, &visit.play}) Play(alone, *phase);
+            LeaveAlone(alone.Device(), options.idleSeconds, figures);
+            alone.Finish();
+        }
     } catch (const std::exception& error) {
         figures.error = error.what();
     }
