@@ -178,8 +178,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         Play(player, visit.enter);
         meter.phase = Meter::Phase::Play;
         Play(player, visit.play);
-        // A mini-game left alone ends its round, so it is left alone in a launch of its own.
-        if (options.idleSeconds > 0 && visit.kind != Kind::MiniGame) {
+        if (options.idleSeconds > 0 && !visit.endsAlone) {
             session.MeasureFrames(nullptr);
             LeaveAlone(session, options.idleSeconds, figures);
             session.MeasureFrames(measure);
@@ -188,7 +187,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         Play(player, visit.leave);
         session.MeasureFrames(nullptr);
         player.Finish();
-        if (options.idleSeconds > 0 && visit.kind == Kind::MiniGame) {
+        if (options.idleSeconds > 0 && visit.endsAlone) {
             drive::Player alone({.window = true});
             Play(alone, kStage);
             for (const std::string* phase : {&options.save, &visit.stage}) Play(alone, *phase);

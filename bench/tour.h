@@ -20,6 +20,8 @@ struct Visit {
     std::string enter;  ///< The room switch or the opening; its longest frame counts.
     std::string play;   ///< A spell of play, for the game thread, the draw calls and whole frames.
     std::string leave;  ///< Back to the house; for a mini-game, how soon the house stands.
+    /// Left alone, it ends by itself, so it is left alone in a launch of its own, where nothing follows.
+    bool endsAlone = false;
 };
 
 /// Seconds, in the order they came.
