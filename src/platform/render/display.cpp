@@ -56,8 +56,8 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
-/// Where the driver can copy a part of the back buffer to the window, as GLX does for software renderers, the game
-/// never swaps: the back buffer then keeps the frame last shown, and a frame copies only what changed.
+/// Where a software renderer can copy a part of the back buffer to the window, as it can under GLX, the game never
+/// swaps: the back buffer then keeps the frame last shown, and a frame copies only what changed.
 struct PartCopier {
     using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
@@ -110,7 +110,8 @@ struct Display::Backend {
           device(options.multisampleInSoftware || !IsSoftwareRenderer(RendererName())),
           pixels(options.width, options.height) {
         Measure();
-        if (!offscreen) copier = PartCopier::Find();
+        // A graphics chip swaps in step with the monitor, and copies the whole frame in no time.
+        if (!offscreen && IsSoftwareRenderer(RendererName())) copier = PartCopier::Find();
     }
 
     static std::string RendererName() {
