@@ -16,7 +16,8 @@ Visit MiniGame(const std::string& scene, const std::string& play) {
             .setup = kToMiniGames,
             .enter = "tap \"Grid/" + scene + "\"\nwait 1",
             .play = "tap Beat/Play\nwait 1\n" + play,
-            .leave = kMiniGameHome};
+            .leave = kMiniGameHome,
+            .endsAlone = true};
 }
 
 }  // namespace
@@ -174,7 +175,8 @@ std::vector<Visit> AllVisits() {
          .kind = Kind::Panel,
          .enter = "tap Television\nwait 1",
          .play = "wait 2",
-         .leave = "tap VideoPanel/Close\nwait 1.2"},
+         .leave = "tap VideoPanel/Close\nwait 1.2",
+         .endsAlone = true},
     };
 }
 

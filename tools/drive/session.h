@@ -19,13 +19,25 @@ struct Options {
     std::string size = "540x960";
     std::string now = "2024-01-01T00:00:00Z";
     std::string host = "desktop";
+    /// Every frame is drawn, as on a device, and every third that is drawn in parts is drawn whole again, which must
+    /// give the same pixels.
+    bool checkParts = false;
+    /// Shows the game in a window, where there is a display, so that a frame is timed to the end of its swap.
+    bool window = false;
+};
+
+/// What some seconds of the game in real time cost, with nobody touching it.
+struct IdleCost {
+    double seconds = 0;
+    double processorSeconds = 0;  ///< Of all the process's threads, the renderer's among them.
+    int framesDrawn = 0;
 };
 
 /// What one frame cost in real time, for a bench.
 struct FrameCost {
     double gameSeconds = 0;     ///< The run's step and building its draw list.
     double gameCpuSeconds = 0;  ///< The same, counted in the processor time of this thread alone.
-    double drawSeconds = 0;     ///< Drawing that list, until the renderer has finished.
+    double drawSeconds = 0;     ///< Drawing that list and showing it, until the renderer has finished.
     int drawCalls = 0;
     bool held = false;  ///< The frame stood as it was, for pictures still being read.
 };
@@ -47,6 +59,8 @@ public:
     /// Plays frames. When the game asks to quit it does, and the rest of the time passes without it.
     void Frames(int count = 1);
     void Wait(float seconds);
+    /// Plays in real time, as the game does on a device, with nobody touching it.
+    IdleCost Idle(double seconds);
 
     // The finger, in screen pixels.
     void Press(Vec2 point);
@@ -70,9 +84,14 @@ public:
     void MeasureFrames(std::function<void(const FrameCost&)> report) { measure_ = std::move(report); }
     /// Each frame takes its sixtieth of a second, as in the game, so that a kill from outside can aim at a moment.
     void PlayInRealTime(bool realTime) { realTime_ = realTime; }
+    /// Turns `Options::checkParts` on or off.
+    void CheckParts(bool on) { checkParts_ = on; }
+    /// How many frames were drawn in parts while checking; every third is checked.
+    int FramesInParts() const { return framesInParts_; }
 
 private:
     void Step();
+    void DrawAndCheck();
 
     std::filesystem::path temporaryFolder_;
     RunSetup setup_;
@@ -88,6 +107,8 @@ private:
     Vec2 finger_{0};
     std::function<void(const FrameCost&)> measure_;
     bool realTime_ = false;
+    bool checkParts_;
+    int framesInParts_ = 0;
 };
 
 }  // namespace nuvi::drive

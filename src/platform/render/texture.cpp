@@ -1,11 +1,17 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/storage/files.h"
 
 namespace nuvi {
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
     std::shared_ptr<Texture> texture(new Texture);
@@ -48,6 +54,7 @@ void Texture::ReadPixelsAside() const {
 Bitmap& Texture::Edit(PixelRect area) {
     edited_ = true;
     ++edits_;
+    version_ = NextVersion();
     coverage_.reset();
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
     return bitmap_;
@@ -60,6 +67,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     bitmap_ = std::move(bitmap);
     changed_ = bitmap_.Bounds();
     ++edits_;
+    version_ = NextVersion();
     file_.clear();
     coverage_.reset();
 }
