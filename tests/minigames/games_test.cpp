@@ -126,7 +126,7 @@ protected:
     /// Opens the offer and lets the moment pass in which it takes no taps.
     void OpenOffer() {
         Frame().GameOverED(true, 0.1f);
-        Play(1);
+        Play(2);
     }
     RecordingHost host;
 };

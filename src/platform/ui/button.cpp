@@ -7,20 +7,57 @@ namespace {
 
 constexpr float kSinkSeconds = 0.05f;
 constexpr float kRiseSeconds = 0.12f;
+/// In layout pixels, as far as a press may wander and still be a tap.
+constexpr float kWander = 30;
+/// In screen pixels.
+constexpr float kStill = 0.5f;
 
 }  // namespace
 
+// Its middle is watched, so that a button's own pulse or nudge does not keep it from standing.
+void DeliberateTap::Watch(const Object& object, bool reachable) {
+    std::optional<Vec2> place;
+    for (PointerSurface* surface : Use<Input>().Surfaces()) {
+        if (const std::vector<Vec2> points = surface->TouchPoints(object); reachable && !points.empty()) {
+            place = points.front();
+            break;
+        }
+    }
+    const bool moved = !place || !place_ || glm::distance(*place, *place_) > kStill;
+    if (moved || watchedFrame_ != Time::Frame() - 1) stillSince_ = Time::RealElapsed();
+    place_ = place;
+    watchedFrame_ = Time::Frame();
+}
+
+void DeliberateTap::Press() {
+    const bool watched = watchedFrame_ >= Time::Frame() - 1;
+    stillAtPress_ = watched ? static_cast<float>(Time::RealElapsed() - stillSince_) : 0;
+    start_ = Pointer::Position();
+    wandered_ = false;
+}
+
+void DeliberateTap::Drag() {
+    wandered_ = wandered_ || glm::distance(Pointer::Position(), start_) / Screen::LayoutScale() > kWander;
+}
+
 void Button::Describe(Schema<Button>& schema) {
-    NUVI_FIELDS(schema, click, interactable, dims, silent, pressedScale, padding, backKey);
+    NUVI_FIELDS(schema, click, interactable, dims, silent, pressedScale, padding, backKey, deliberate);
 }
 
 void Button::OnPointerDown() {
     held_ = interactable;
+    if (deliberate) tap_.Press();
     if (held_ && !silent && *pressSound) (*pressSound)();
 }
 
+void Button::OnPointerDrag() {
+    if (deliberate) tap_.Drag();
+}
+
 void Button::OnPointerClick() {
-    if (held_ && interactable) click();
+    if (!held_ || !interactable || (deliberate && !tap_.Deliberate())) return;
+    lastClick_ = {Owner(), Time::Frame(), deliberate, tap_};
+    click();
 }
 
 void Button::OnFrame() {
@@ -39,7 +76,10 @@ bool Button::CanBePressed() const {
     return false;
 }
 
-void Button::OnLateFrame() { depth_ = Clamp01(depth_ + Time::RealDelta() / (held_ ? kSinkSeconds : -kRiseSeconds)); }
+void Button::OnLateFrame() {
+    depth_ = Clamp01(depth_ + Time::RealDelta() / (held_ ? kSinkSeconds : -kRiseSeconds));
+    if (deliberate) tap_.Watch(Owner(), interactable && CanBePressed());
+}
 
 void Button::OnDisable() {
     held_ = false;

@@ -5,6 +5,30 @@
 
 namespace nuvi {
 
+/// Tells a deliberate tap from one of a finger that was busy with something else: the press begins once the object
+/// has stood still on screen, shown and within reach, for `kStillSeconds`, and it ends on the object without a drag.
+class DeliberateTap {
+public:
+    static constexpr float kStillSeconds = 1.5f;
+
+    /// Once a frame, while the object is enabled; `reachable` when a press would reach it.
+    void Watch(const Object& object, bool reachable);
+    void Press();
+    void Drag();
+    /// Of the last press.
+    bool Deliberate() const { return stillAtPress_ >= kStillSeconds && !wandered_; }
+    float StillAtPress() const { return stillAtPress_; }
+    bool Wandered() const { return wandered_; }
+
+private:
+    std::optional<Vec2> place_;
+    double stillSince_ = 0;
+    int64_t watchedFrame_ = -2;
+    float stillAtPress_ = 0;
+    Vec2 start_{0};
+    bool wandered_ = false;
+};
+
 /// Its object's rectangle and every picture below it can be pressed. It is only drawn smaller under the finger, so
 /// its transform stays free for animations.
 class Button : public Component {
@@ -25,10 +49,23 @@ public:
     Vec2 padding{0};
     /// The back key presses it too, while a finger could: the way out of its screen.
     bool backKey = false;
+    /// It takes only a deliberate tap (`DeliberateTap`): for what spends coins, diamonds or a video, or gives up a
+    /// chance, on a screen that may come up under a finger that is busy with something else.
+    bool deliberate = false;
 
     float DrawnScale() const { return 1 + (pressedScale - 1) * depth_; }
 
+    /// The last click of a button, for the tools that watch play.
+    struct Click {
+        Ref<Object> button;
+        int64_t frame = -1;
+        bool deliberate = false;
+        DeliberateTap tap;
+    };
+    static const Click& LastClick() { return *lastClick_; }
+
     void OnPointerDown() override;
+    void OnPointerDrag() override;
     void OnPointerClick() override;
     void OnPointerUp() override { held_ = false; }
     void OnFrame() override;
@@ -39,6 +76,9 @@ private:
     /// Shown, interactable, and a press on it would reach it rather than something over it.
     bool CanBePressed() const;
 
+    static inline PerRun<Click> lastClick_;
+
+    DeliberateTap tap_;
     bool held_ = false;
     float depth_ = 0;
 };
