@@ -70,6 +70,7 @@ void Session::EnsureLaunched() {
     if (run_) return;
     run_ = Launch(setup_, kLaunchScene);
     ++setup_.seed;  // The next launch draws other numbers, as on a real device.
+    if (watcher_) watcher_->Launched();
     Frames();
 }
 
@@ -92,6 +93,7 @@ void Session::Frames(int count) {
         if (!run_) continue;
         Step();
         ThrowScriptErrors();
+        if (watcher_) watcher_->Framed();
         if (run_->QuitRequested()) Quit();
     }
 }
@@ -116,6 +118,7 @@ void Session::Step() {
 void Session::Wait(float seconds) { Frames(FramesIn(seconds)); }
 
 void Session::Post(Input::Event event) {
+    if (run_ && watcher_ && event.kind == Input::Event::Kind::Back) watcher_->BackPressed();
     if (run_) Use<Input>().Post(std::move(event));
     Frames();
 }

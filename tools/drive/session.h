@@ -28,6 +28,16 @@ struct FrameCost {
     bool held = false;  ///< The frame stood as it was, for pictures still being read.
 };
 
+/// Sees what the device does: its launches, its frames, its back key.
+class Watcher {
+public:
+    virtual ~Watcher() = default;
+    virtual void Launched() {}
+    /// After each frame of a running game.
+    virtual void Framed() {}
+    virtual void BackPressed() {}
+};
+
 /// The device that a script plays on: it outlives the game's launches. Script errors are thrown.
 class Session {
 public:
@@ -60,6 +70,9 @@ public:
     void ThrowScriptErrors();
     Display& Output() { return display_; }
 
+    /// Null stops the watching.
+    void Watch(Watcher* watcher) { watcher_ = watcher; }
+
     /// From now on every frame is drawn, timed and handed to `report`; null stops it.
     void MeasureFrames(std::function<void(const FrameCost&)> report) { measure_ = std::move(report); }
 
@@ -76,6 +89,7 @@ private:
     std::unique_ptr<Run> run_;
     Vec2 finger_{0};
     std::function<void(const FrameCost&)> measure_;
+    Watcher* watcher_ = nullptr;
 };
 
 }  // namespace nuvi::drive
