@@ -14,6 +14,8 @@ namespace {
 constexpr double kLookSeconds = 0.25;
 /// Of play in one round; the games that never get harder are not played so well.
 constexpr double kLongestRound = 300;
+/// From a tap to what it spends: a door of the house opens a moment after its tap.
+constexpr double kSpendSeconds = 0.5;
 /// For the back key to pause a round.
 constexpr double kPauseSeconds = 1;
 
@@ -94,23 +96,23 @@ void Referee::CheckSpends() {
     const size_t videos = now.videos - before.videos;
     if (coins <= 0 && diamonds <= 0 && videos == 0) return;
     const std::string spent = Described(coins, diamonds, videos);
-    const Button::Click& click = Button::LastClick();
-    if (!click.button || click.frame < Time::Frame() - 1) {
-        throw std::runtime_error(fmt::format("{} went with no button tapped; the scenes are {}", spent, Scenes()));
+    const DeliberateTap::Taken& click = DeliberateTap::Last();
+    if (!click.object || Time::RealElapsed() - click.at > kSpendSeconds) {
+        throw std::runtime_error(fmt::format("{} went with nothing tapped; the scenes are {}", spent, Scenes()));
     }
-    const std::string tap = fmt::format("a tap on {}", click.button->Path());
-    if (!click.deliberate) {
+    const std::string tap = fmt::format("a tap on {}", click.object->Path());
+    if (!click.demanded) {
         throw std::runtime_error(fmt::format("{} went by {}, which takes any tap", spent, tap));
     }
-    if (!click.tap.Deliberate()) {
+    if (!click.deliberate) {
         throw std::runtime_error(
             fmt::format("{} went by {} that was not deliberate: it was pressed {:.2f} s after it "
                         "stood still{}",
-                        spent, tap, click.tap.StillAtPress(), click.tap.Wandered() ? ", and the finger wandered" : ""));
+                        spent, tap, click.stillAtPress, click.wandered ? ", and the finger wandered" : ""));
     }
     ++figures_.spends;
     fmt::print("referee: {} spent at {:.2f} s by {}, pressed {:.2f} s after it stood still\n", spent,
-               Time::RealElapsed(), tap, click.tap.StillAtPress());
+               Time::RealElapsed(), tap, click.stillAtPress);
 }
 
 void Referee::CheckStands() {

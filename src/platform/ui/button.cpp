@@ -1,6 +1,9 @@
 #include "platform/ui/button.h"
 
+#include "platform/anim/animator.h"
 #include "platform/input/pointer.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 
 namespace nuvi {
 namespace {
@@ -14,15 +17,27 @@ constexpr float kStill = 0.5f;
 
 }  // namespace
 
-// Its middle is watched, so that a button's own pulse or nudge does not keep it from standing.
-void DeliberateTap::Watch(const Object& object, bool reachable) {
+// Where it stands is taken from the nearest of it and its parents that no animator of its own moves, so that a
+// thing's own pulse or nudge does not keep it from standing, while a panel that comes in does.
+void DeliberateTap::Watch(const Object& object, bool takes) {
+    const Object* placed = &object;
+    while (placed->Get<Animator>() && placed->Parent()) placed = placed->Parent().Pointer();
+    const Ref<Camera> camera = Camera::Main();
     std::optional<Vec2> place;
-    for (PointerSurface* surface : Use<Input>().Surfaces()) {
-        if (const std::vector<Vec2> points = surface->TouchPoints(object); reachable && !points.empty()) {
-            place = points.front();
-            break;
-        }
+    if (placed->GetInParents<Canvas>()) {
+        place = Canvas::LocalToScreen(*placed);
+    } else if (camera) {
+        place = camera->WorldToScreen(placed->Position());
     }
+    bool reached = false;
+    for (PointerSurface* surface : Use<Input>().Surfaces()) {
+        const std::vector<Vec2> points = surface->TouchPoints(object);
+        if (points.empty()) continue;
+        const Ref<Object> hit = Use<Input>().Pick(points.front());
+        reached = hit && hit->IsWithin(object);
+        break;
+    }
+    if (!takes || !reached) place.reset();
     const bool moved = !place || !place_ || glm::distance(*place, *place_) > kStill;
     if (moved || watchedFrame_ != Time::Frame() - 1) stillSince_ = Time::RealElapsed();
     place_ = place;
@@ -38,6 +53,10 @@ void DeliberateTap::Press() {
 
 void DeliberateTap::Drag() {
     wandered_ = wandered_ || glm::distance(Pointer::Position(), start_) / Screen::LayoutScale() > kWander;
+}
+
+void DeliberateTap::Take(const Object& object, bool demanded) const {
+    last_ = {const_cast<Object&>(object), Time::RealElapsed(), demanded, Deliberate(), stillAtPress_, wandered_};
 }
 
 void Button::Describe(Schema<Button>& schema) {
@@ -56,7 +75,7 @@ void Button::OnPointerDrag() {
 
 void Button::OnPointerClick() {
     if (!held_ || !interactable || (deliberate && !tap_.Deliberate())) return;
-    lastClick_ = {Owner(), Time::Frame(), deliberate, tap_};
+    tap_.Take(Owner(), deliberate);
     click();
 }
 
@@ -78,7 +97,7 @@ bool Button::CanBePressed() const {
 
 void Button::OnLateFrame() {
     depth_ = Clamp01(depth_ + Time::RealDelta() / (held_ ? kSinkSeconds : -kRiseSeconds));
-    if (deliberate) tap_.Watch(Owner(), interactable && CanBePressed());
+    if (deliberate) tap_.Watch(Owner(), interactable);
 }
 
 void Button::OnDisable() {

@@ -11,8 +11,8 @@ class DeliberateTap {
 public:
     static constexpr float kStillSeconds = 1.5f;
 
-    /// Once a frame, while the object is enabled; `reachable` when a press would reach it.
-    void Watch(const Object& object, bool reachable);
+    /// Once a frame, while the object is enabled; `takes` while it would take a press that reaches it.
+    void Watch(const Object& object, bool takes);
     void Press();
     void Drag();
     /// Of the last press.
@@ -20,7 +20,23 @@ public:
     float StillAtPress() const { return stillAtPress_; }
     bool Wandered() const { return wandered_; }
 
+    /// The last tap that something acted on, for the tools that watch play.
+    struct Taken {
+        Ref<Object> object;
+        double at = -1;  ///< In real seconds.
+        /// The thing takes only deliberate taps.
+        bool demanded = false;
+        bool deliberate = false;
+        float stillAtPress = 0;
+        bool wandered = false;
+    };
+    static const Taken& Last() { return *last_; }
+    /// Notes that `object` acts on this tap; `demanded` when it takes only deliberate ones.
+    void Take(const Object& object, bool demanded) const;
+
 private:
+    static inline PerRun<Taken> last_;
+
     std::optional<Vec2> place_;
     double stillSince_ = 0;
     int64_t watchedFrame_ = -2;
@@ -55,15 +71,6 @@ public:
 
     float DrawnScale() const { return 1 + (pressedScale - 1) * depth_; }
 
-    /// The last click of a button, for the tools that watch play.
-    struct Click {
-        Ref<Object> button;
-        int64_t frame = -1;
-        bool deliberate = false;
-        DeliberateTap tap;
-    };
-    static const Click& LastClick() { return *lastClick_; }
-
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerClick() override;
@@ -75,8 +82,6 @@ public:
 private:
     /// Shown, interactable, and a press on it would reach it rather than something over it.
     bool CanBePressed() const;
-
-    static inline PerRun<Click> lastClick_;
 
     DeliberateTap tap_;
     bool held_ = false;
