@@ -14,8 +14,8 @@ namespace {
 constexpr double kLookSeconds = 0.25;
 /// Of play in one round; the games that never get harder are not played so well.
 constexpr double kLongestRound = 300;
-/// From a tap to what it spends: a door of the house opens a moment after its tap.
-constexpr double kSpendSeconds = 0.5;
+/// From the moment a tap is taken to what it spends.
+constexpr double kSpendSeconds = 0.1;
 /// For the back key to pause a round.
 constexpr double kPauseSeconds = 1;
 

@@ -102,7 +102,6 @@ void GoToCollider::OnPointerUp() {
     Bounce();
     Start(WaitSec());
     clicked = this;
-    tap_.Take(Owner(), Pays());
     PlaySound(Sound::Select);
 }
 
@@ -133,7 +132,9 @@ Sequence GoToCollider::WaitSec() {
     co_await Seconds(0.4f);
     clicked = {};
     // A quick hand may have opened something else meanwhile, and two things must not open on top of each other.
-    if (house::IsFree() && Scenes::Count() == 1) Open();
+    if (!house::IsFree() || Scenes::Count() != 1) co_return;
+    tap_.Take(Owner(), Pays());
+    Open();
 }
 
 void GoToCollider::Open() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/event.h"
+#include "platform/ui/button.h"
 
 namespace nuvi {
 
@@ -10,8 +11,16 @@ public:
     static void Describe(Schema<TapAction>& schema);
 
     Event<> click;
+    /// It spends a video or coins, and takes only a deliberate tap.
+    bool deliberate = false;
 
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
     void OnPointerClick() override;
+    void OnLateFrame() override;
+
+private:
+    DeliberateTap tap_;
 };
 
 }  // namespace nuvi
