@@ -102,6 +102,7 @@ void GoToCollider::OnPointerUp() {
     Bounce();
     Start(WaitSec());
     clicked = this;
+    heard_ = tap_;
     PlaySound(Sound::Select);
 }
 
@@ -133,7 +134,7 @@ Sequence GoToCollider::WaitSec() {
     clicked = {};
     // A quick hand may have opened something else meanwhile, and two things must not open on top of each other.
     if (!house::IsFree() || Scenes::Count() != 1) co_return;
-    tap_.Take(Owner(), Pays());
+    heard_.Take(Owner(), Pays());
     Open();
 }
 

@@ -32,6 +32,8 @@ private:
     /// The thing whose tap is waiting to act. One at a time.
     static inline Ref<GoToCollider> clicked;
     DeliberateTap tap_;
+    /// The tap that it acts on, as it was when the finger was lifted.
+    DeliberateTap heard_;
 };
 
 }  // namespace nuvi
