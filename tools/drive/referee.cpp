@@ -96,10 +96,16 @@ void Referee::CheckSpends() {
     const size_t videos = now.videos - before.videos;
     if (coins <= 0 && diamonds <= 0 && videos == 0) return;
     const std::string spent = Described(coins, diamonds, videos);
-    const DeliberateTap::Taken& click = DeliberateTap::Last();
-    if (!click.object || Time::RealElapsed() - click.at > kSpendSeconds) {
+    std::vector<DeliberateTap::Taken> recent = DeliberateTap::Recent();
+    std::erase_if(recent,
+                  [](const auto& taken) { return !taken.object || Time::RealElapsed() - taken.at > kSpendSeconds; });
+    if (recent.empty()) {
         throw std::runtime_error(fmt::format("{} went with nothing tapped; the scenes are {}", spent, Scenes()));
     }
+    // Of two taps that were taken at once, the deliberate one pays.
+    const auto good =
+        std::ranges::find_if(recent, [](const auto& taken) { return taken.demanded && taken.deliberate; });
+    const DeliberateTap::Taken& click = good != recent.end() ? *good : recent.back();
     const std::string tap = fmt::format("a tap on {}", click.object->Path());
     if (!click.demanded) {
         throw std::runtime_error(fmt::format("{} went by {}, which takes any tap", spent, tap));

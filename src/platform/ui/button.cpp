@@ -56,7 +56,10 @@ void DeliberateTap::Drag() {
 }
 
 void DeliberateTap::Take(const Object& object, bool demanded) const {
-    last_ = {const_cast<Object&>(object), Time::RealElapsed(), demanded, Deliberate(), stillAtPress_, wandered_};
+    constexpr double kRecentSeconds = 0.1;
+    const double now = Time::RealElapsed();
+    std::erase_if(*recent_, [now](const Taken& taken) { return now - taken.at > kRecentSeconds; });
+    recent_->push_back({const_cast<Object&>(object), now, demanded, Deliberate(), stillAtPress_, wandered_});
 }
 
 void Button::Describe(Schema<Button>& schema) {

@@ -20,7 +20,7 @@ public:
     float StillAtPress() const { return stillAtPress_; }
     bool Wandered() const { return wandered_; }
 
-    /// The last tap that something acted on, for the tools that watch play.
+    /// A tap that something acted on, for the tools that watch play.
     struct Taken {
         Ref<Object> object;
         double at = -1;  ///< In real seconds.
@@ -30,12 +30,13 @@ public:
         float stillAtPress = 0;
         bool wandered = false;
     };
-    static const Taken& Last() { return *last_; }
+    /// Those of the last tenth of a second, the latest last: two things may act on taps in one frame.
+    static const std::vector<Taken>& Recent() { return *recent_; }
     /// Notes that `object` acts on this tap; `demanded` when it takes only deliberate ones.
     void Take(const Object& object, bool demanded) const;
 
 private:
-    static inline PerRun<Taken> last_;
+    static inline PerRun<std::vector<Taken>> recent_;
 
     std::optional<Vec2> place_;
     double stillSince_ = 0;
