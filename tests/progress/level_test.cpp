@@ -263,7 +263,7 @@ TEST_F(Level, TheNeedleMultipliesTheWelcomeCoinsOnce) {
     Prefs().Delete(key::kGiftOffered);
     EnterHouse();
     Answer("SetVideoTrue");
-    Play(0.6f);
+    Play(2);
     Touch("Multiply");
     const int times = Collect50k::MultiplierAt(house::Rooms().Collect50kPanel->Rotator->LocalEuler().z);
     for (int answer = 0; answer < 2; ++answer) Answer("VideoEndedGood", "WVMultiplyCoins");

@@ -115,6 +115,7 @@ void Session::EnsureLaunched() {
     if (run_) return;
     run_ = Launch(setup_, kLaunchScene);
     ++setup_.seed;  // The next launch draws other numbers, as on a real device.
+    if (watcher_) watcher_->Launched();
     Frames();
 }
 
@@ -159,6 +160,7 @@ void Session::Frames(int count) {
         if (!run_) continue;
         Step();
         ThrowScriptErrors();
+        if (watcher_) watcher_->Framed();
         if (run_->QuitRequested()) Quit();
     }
 }
@@ -231,6 +233,7 @@ IdleCost Session::Idle(double seconds) {
 }
 
 void Session::Post(Input::Event event) {
+    if (run_ && watcher_ && event.kind == Input::Event::Kind::Back) watcher_->BackPressed();
     if (run_) Use<Input>().Post(std::move(event));
     Frames();
 }

@@ -42,6 +42,16 @@ struct FrameCost {
     bool held = false;  ///< The frame stood as it was, for pictures still being read.
 };
 
+/// Sees what the device does: its launches, its frames, its back key.
+class Watcher {
+public:
+    virtual ~Watcher() = default;
+    virtual void Launched() {}
+    /// After each frame of a running game.
+    virtual void Framed() {}
+    virtual void BackPressed() {}
+};
+
 /// The device that a script plays on: it outlives the game's launches. Script errors are thrown.
 class Session {
 public:
@@ -80,6 +90,9 @@ public:
     void CheckMix() const;
     Display& Output() { return display_; }
 
+    /// Null stops the watching.
+    void Watch(Watcher* watcher) { watcher_ = watcher; }
+
     /// From now on every frame is drawn, timed and handed to `report`; null stops it.
     void MeasureFrames(std::function<void(const FrameCost&)> report) { measure_ = std::move(report); }
     /// Each frame takes its sixtieth of a second, as in the game, so that a kill from outside can aim at a moment.
@@ -109,6 +122,7 @@ private:
     bool realTime_ = false;
     bool checkParts_;
     int framesInParts_ = 0;
+    Watcher* watcher_ = nullptr;
 };
 
 }  // namespace nuvi::drive
