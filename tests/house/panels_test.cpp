@@ -29,6 +29,20 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_TRUE(house::IsFree());
 }
 
+// The potion is offered while she is tired. Once she is not, as after a potion that she drank in the kitchen, the
+// offer is gone, where it stayed and sold her a potion for coins up to the next room.
+TEST_F(Panels, ThePotionIsOfferedOnlyWhileSheIsTired) {
+    StoreNeeds(60, 60, 60, 10);
+    EnterHouse();
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    Play(1);
+    const Ref<Object> offer = house::Ui().CaseWhatPotion[0]->Parent();
+    ASSERT_TRUE(offer->ActiveSelf());
+    house::Needs().AddToRoomx(50, Need::Energy);
+    Frames(2);
+    EXPECT_FALSE(offer->ActiveSelf());
+}
+
 // The back key's exit panel is ordinary play: the terminal, which shows only errors, hears nothing of it.
 TEST_F(Panels, TheBackKeysExitPanelIsNoError) {
     EnterHouse();

@@ -196,14 +196,16 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8)
+readonly grants=(daily gift link chest wheel party)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=14)
 readonly kGrantPurse=5000
 
 grant_trigger() {
     case $1 in
         daily) printf 'set save IsDaily 0\n' ;;
         gift) printf 'set pref Collect50k 0\n' ;;
+        # A full bar: the level-up's panel and its party, before the chest.
+        party) printf 'set save Level 7\nset save LevelPrec 100.0\n' ;;
     esac
 }
 
@@ -214,6 +216,7 @@ grant_script() {
         link) printf 'answer DeepLinkCall "COINS_250"\ntap KitchenButton\nwait 1\ntap LivingButton\nwait 1\n' ;;
         chest) printf 'call LevelManager.EDLevelUpChest true\nwait 1\n' ;;
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
+        party) printf 'wait 1.5\nexpect save Level = 8\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -226,6 +229,7 @@ grant_script() {
             printf 'wait 1\npace fast\nhome\n'
             ;;
         wheel) printf 'tap SpinButton\nwait 5\ntap TakePrize\nwait 3\n' ;;
+        party) printf 'wait 14\n' ;;
     esac
 }
 
@@ -299,7 +303,7 @@ grant_kill() {
         gift) least=$((kGrantPurse + 1000)) most=$((least + 1)) ;;
         link) $shown && least=$((kGrantPurse + 250)); most=$((kGrantPurse + 251)) ;;
         # The chest's wheel may add coins for a prize of no item.
-        chest) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
+        chest | party) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
         wheel) most=$((kGrantPurse + 1000)) ;;
     esac
     if ((coins < least || coins > most)); then

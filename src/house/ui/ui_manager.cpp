@@ -76,6 +76,10 @@ void UIManager::OnFrame() {
 }
 
 void UIManager::OnLateFrame() {
+    // The potion is offered while she is tired, as a room showed her; once she is not, the offer is gone.
+    if (const Ref<Object> potion = CaseWhatPotion[0] ? CaseWhatPotion[0]->Parent() : nullptr;
+        potion && potion->ActiveSelf() && house::Needs().Of(Need::Energy) > ValueManager::kLow)
+        potion->SetActive(false);
     if (SettingsButton) SettingsButton->interactable = house::IsFree();
     if (const Ref<Button> level = LevelBtn ? LevelBtn->Get<Button>() : nullptr)
         level->interactable = PrefsSave::CanGoToMapLevel();

@@ -20,6 +20,8 @@ constexpr auto kBarKey = "LevelPrec";
 /// The highest level of each band but the last.
 constexpr std::array kBandEnds{3, 5, 6, 8};
 constexpr float kFullBarWaits = 2;
+/// 1 from a level-up until its chest shows: a quit or a kill on the way, in the party, leaves it due.
+constexpr auto kChestDueKey = "LevelUpChestDue";
 
 }  // namespace
 
@@ -39,10 +41,22 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnStart() {
+    if (!TutorialIsDone()) return;
+    // A chest that a level-up promised and that never showed opens as soon as the house is free.
+    if (Saves().GetInt(kChestDueKey) == 1) {
+        Start(OpenDueChest());
+        return;
+    }
     // A bar that was full when the game last stopped, as when it was killed while the bar filled, still leads to
     // the level-up, as soon as the house is free.
-    if (LevelFloat < kFullBar || !TutorialIsDone()) return;
+    if (LevelFloat < kFullBar) return;
     After(Seconds(kFullBarWaits), [this] { CheckCanLevelUp(); });
+}
+
+Sequence LevelManager::OpenDueChest() {
+    co_await Seconds(kFullBarWaits);
+    while (!house::IsFree() || Scenes::Count() > 1) co_await Seconds(0.5f);
+    EDLevelUpChest(true);
 }
 
 void LevelManager::Show() {
@@ -112,6 +126,7 @@ void LevelManager::UpdateLevel() {
         SetCurrentPrecent();
     }
     Saves().SetInt(key::kLevel, Level);
+    Saves().SetInt(kChestDueKey, 1);
     SetBar(0);
     Show();
     PlayLightAnimator(false);
@@ -135,6 +150,8 @@ Sequence LevelManager::OpenChest() {
     UIManager::SetModal(true);
     co_await Seconds(0.3f);
     OpenPanel(EventCollectOffer);
+    // From here its coins are held due in the purse.
+    Saves().Delete(kChestDueKey);
 }
 
 Sequence LevelManager::CloseChest() {
