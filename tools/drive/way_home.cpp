@@ -1,6 +1,7 @@
 #include "way_home.h"
 
 #include "house/control_scripts.h"
+#include "house/needs/value_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/render/sprite.h"
@@ -24,6 +25,8 @@ constexpr std::array kWayOutNames{"LivingButton", "TakeCoins", "TakePrize", "Ope
 
 bool ShowsWayOut(Object& object, const std::vector<const Sprite*>& icons) {
     if (std::ranges::find(kWayOutNames, object.name) != kWayOutNames.end()) return true;
+    // In the dark the lamp is the way out of the bed, as the light hides the way back.
+    if (object.name == "LightSwitch" && ValueManager::IsSleeping) return true;
     const Ref<Object> icon = object.Find("Icon");
     const Ref<Image> image = icon && icon->IsActive() ? icon->Get<Image>() : Ref<Image>{};
     return image && std::ranges::find(icons, image->sprite.get()) != icons.end();
