@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/level/level_up_chest_manager.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
 #include "services/saved.h"
@@ -39,10 +40,23 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnStart() {
+    if (!TutorialIsDone()) return;
+    // A level-up whose chest had not paid when the game last stopped, as when it was killed during the party,
+    // opens its chest as soon as the house is free.
+    if (Saves().Has(LevelUpChestManager::kDueKey)) {
+        Start(OpenDueChest());
+        return;
+    }
     // A bar that was full when the game last stopped, as when it was killed while the bar filled, still leads to
     // the level-up, as soon as the house is free.
-    if (LevelFloat < kFullBar || !TutorialIsDone()) return;
+    if (LevelFloat < kFullBar) return;
     After(Seconds(kFullBarWaits), [this] { CheckCanLevelUp(); });
+}
+
+Sequence LevelManager::OpenDueChest() {
+    co_await Seconds(kFullBarWaits);
+    while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping) co_await Seconds(kFullBarWaits);
+    EDLevelUpChest(true);
 }
 
 void LevelManager::Show() {
@@ -112,6 +126,8 @@ void LevelManager::UpdateLevel() {
         SetCurrentPrecent();
     }
     Saves().SetInt(key::kLevel, Level);
+    // Every level-up leads to its chest.
+    Saves().SetInt(LevelUpChestManager::kDueKey, LevelUpChestManager::kChestDue);
     SetBar(0);
     Show();
     PlayLightAnimator(false);

@@ -53,6 +53,7 @@ private:
     void SetBar(float points);
     void Show();
     Sequence OpenChest();
+    Sequence OpenDueChest();
     Sequence CloseChest();
 
     float CurrentPrecent = 1.5f;
