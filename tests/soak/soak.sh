@@ -186,8 +186,8 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8)
+readonly grants=(daily gift link chest wheel party)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -204,14 +204,17 @@ grant_script() {
         link) printf 'answer DeepLinkCall "COINS_250"\ntap KitchenButton\nwait 1\ntap LivingButton\nwait 1\n' ;;
         chest) printf 'call LevelManager.EDLevelUpChest true\nwait 1\n' ;;
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
+        # The level-up panel, with the new level, as the house's first video gives it.
+        party) printf 'call LevelManager.EDLevel true\nwait 1\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
         daily) printf 'tap CollectDaily\nwait 3\n' ;;
         gift) printf 'tap GiftCoins/Card/TakeCoins\nwait 3\n' ;;
         link) printf 'tap LinkCoins/Card/TakeCoins\nwait 3\n' ;;
-        # Taps as the chest allows them; its wheel, after them, then plays fast.
-        chest)
+        # Taps as the chest allows them; its wheel, after them, then plays fast. The party comes before it.
+        chest | party)
+            [[ $1 == party ]] && printf 'wait 15\n'
             for _ in 1 2 3 4 5; do printf 'tap OpenChest\nwait 0.7\n'; done
             printf 'wait 1\npace fast\nhome\n'
             ;;
@@ -224,7 +227,7 @@ grant_script() {
 grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
-        'save WheelTurnToCollect'; do
+        'save WheelTurnToCollect' 'save LevelUpChestDue'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -280,8 +283,8 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect) = ' "$dir/probe.log" | grep -v ' = absent$' |
-        grep -v ' = 0$' | tr '\n' ' ') || true
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue) = ' "$dir/probe.log" |
+        grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
     local least=$kGrantPurse most=$kGrantPurse
     case $what in
@@ -289,7 +292,7 @@ grant_kill() {
         gift) least=$((kGrantPurse + 1000)) most=$((least + 1)) ;;
         link) $shown && least=$((kGrantPurse + 250)); most=$((kGrantPurse + 251)) ;;
         # The chest's wheel may add coins for a prize of no item.
-        chest) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
+        chest | party) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
         wheel) most=$((kGrantPurse + 1000)) ;;
     esac
     if ((coins < least || coins > most)); then
