@@ -155,9 +155,8 @@ Sequence LevelManager::OpenChest() {
 
 Sequence LevelManager::CloseChest() {
     UIManager::SetModal(false);
+    // The welcome gift that the close offers is marked only once it is collected, so that it is offered until then.
     co_await ClosePanel(EventCollectOffer, Seconds(0.3f));
-    co_await Seconds(0.1f);
-    Prefs().SetInt(key::kGiftOffered, 1);
 }
 
 void LevelAnimEvents::Describe(Schema<LevelAnimEvents>& schema) { NUVI_OPERATIONS(schema, CallBirthday); }
