@@ -29,8 +29,9 @@ void LevelUpChestManager::OnEnable() {
     Step = 0;
     CanClick = false;
     SetBgSource(true);
-    // A chest whose coins and food were paid before the game stopped opens on its wheel.
-    if (Saves().GetInt(kDueKey) == kWheelDue) {
+    // A chest whose coins and food were paid before the game stopped opens on its wheel; a stored stage out of its
+    // range is taken as the nearer one.
+    if (std::clamp(Saves().GetInt(kDueKey), kChestDue, kWheelDue) == kWheelDue) {
         Step = kSteps;
         CollectLuckySpin();
         return;
