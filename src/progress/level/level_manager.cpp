@@ -54,9 +54,11 @@ void LevelManager::OnStart() {
 }
 
 Sequence LevelManager::OpenDueChest() {
-    co_await Seconds(kFullBarWaits);
-    while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping) co_await Seconds(kFullBarWaits);
-    EDLevelUpChest(true);
+    do {
+        co_await Seconds(kFullBarWaits);
+    } while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping);
+    // A level-up of this run may have brought its own chest meanwhile.
+    if (Saves().Has(LevelUpChestManager::kDueKey) && !AlreadyGoToBirthday) EDLevelUpChest(true);
 }
 
 void LevelManager::Show() {
