@@ -91,6 +91,8 @@ TEST_F(Tasks, AnItemRowShowsTheVeryItemThatItsTaskGives) {
     TaskCurrect::Report("ring2", 10);
     EXPECT_TRUE(Catalogue::IsBuyed(kRoom, kSofas, 2));
     EXPECT_FALSE(Catalogue::IsBuyed(kRoom, kSofas, 3));
+    Play(2);
+    EXPECT_EQ(picture.sprite, Catalogue::WhatSprite(kRoom, kSofas, 2)) << "the done row, open again";
 }
 
 TEST_F(Tasks, AMiniGameResultIsCreditedOnce) {

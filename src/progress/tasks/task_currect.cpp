@@ -109,8 +109,9 @@ void TaskCurrect::CreatePrefab(int i) {
 }
 
 void TaskCurrect::ShowRewards() {
+    // A done row keeps the item that it showed as it was given.
     for (int order = 0; order < std::ssize(ListOfTasks); ++order) {
-        if (rows_.at(order)) ShowReward(order);
+        if (rows_.at(order) && !ListOfTasks[order].IsCollected) ShowReward(order);
     }
 }
 

@@ -35,7 +35,8 @@ public:
         bool Check(int add, int order);
         /// A task is offered only while it has something to give.
         void CheckState();
-        /// What its row shows that it gives: for the next item of a class, that very item, as it stands now.
+        /// What its row shows that it gives: for the next item of a class not yet given, that very item, as it
+        /// stands now.
         Asset<Sprite> RewardPicture() const;
     };
 

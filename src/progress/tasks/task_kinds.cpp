@@ -127,7 +127,7 @@ void TaskCurrect::Task::CheckState() {
 
 Asset<Sprite> TaskCurrect::Task::RewardPicture() const {
     const auto kind = kKinds.find(WhatCollect);
-    if (kind == kKinds.end() || !kind->second.item) return ImageToSet[1];
+    if (IsCollected || kind == kKinds.end() || !kind->second.item) return ImageToSet[1];
     const auto [room, what] = *kind->second.item;
     const int which = Catalogue::WhatsFree(room, what);
     return which == -1 ? ImageToSet[1] : Catalogue::WhatSprite(room, what, which);
