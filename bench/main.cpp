@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <sstream>
 
 #include "app/setup.h"
 #include "platform/core/log.h"
@@ -49,8 +51,9 @@ double FolderBytes(const fs::path& folder) {
 /// Prints a line a scene, and counts what missed its figure.
 int PrintScenes(const TourResult& tour) {
     int missed = 0;
-    fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6} {:>17} {:>7} {:>9}\n", "scene", "kind", "game med",
-               "game 99%", "calls", "frame med", "4 layers", "ratio", "switch", "shown", "house");
+    fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6} {:>17} {:>7} {:>9} {:>7} {:>8}\n", "scene", "kind",
+               "game med", "game 99%", "calls", "frame med", "4 layers", "ratio", "switch", "shown", "house", "idle %",
+               "idle fps");
     for (const SceneFigures& scene : tour.scenes) {
         if (!scene.error.empty()) {
             fmt::print("{:<16} {:<9} not played: {}\n", scene.name, KindName(scene.kind), scene.error);
@@ -68,12 +71,16 @@ int PrintScenes(const TourResult& tour) {
         if (timesSwitch && scene.longestEnter > kSwitchFrame) misses.push_back("switch");
         if (scene.houseStands && *scene.houseStands > kHouseStands) misses.push_back("house");
         missed += !misses.empty();
-        fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6.2f} {:>17} {:>7} {:>9}{}\n", scene.name,
+        const auto idle = [&](double amount) {
+            return scene.idleSeconds > 0 ? fmt::format("{:.1f}", amount / scene.idleSeconds) : std::string("-");
+        };
+        fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6.2f} {:>17} {:>7} {:>9} {:>7} {:>8}{}\n", scene.name,
                    KindName(scene.kind), Ms(scene.game.Median()), Ms(scene.game.Percentile(99)), scene.mostDrawCalls,
                    Ms(scene.whole.Median()), Ms(scene.layers.Median()), ratio,
                    timesSwitch ? fmt::format("{} ({})", Ms(scene.longestEnter), Ms(scene.longestEnterGame)) : "-",
                    timesSwitch ? Ms(scene.heldUntilShown.value_or(scene.longestEnter)) : "-",
-                   scene.houseStands ? Ms(*scene.houseStands) : "-",
+                   scene.houseStands ? Ms(*scene.houseStands) : "-", idle(scene.idleProcessorSeconds * 100),
+                   idle(scene.idleFramesDrawn),
                    misses.empty() ? "" : fmt::format("  MISSED: {}", fmt::join(misses, ", ")));
     }
     return missed;
@@ -117,7 +124,7 @@ int MeasureMemoryApart(int changes) {
     return missed;
 }
 
-int Tour(bool quick, int changes, const std::string& only, bool describeDrawCalls, Timer::time_point start) {
+std::vector<Visit> ChosenVisits(bool quick, const std::string& only) {
     std::vector<Visit> visits = AllVisits();
     if (quick) {
         // One of each kind.
@@ -129,14 +136,40 @@ int Tour(bool quick, int changes, const std::string& only, bool describeDrawCall
         visits = few;
     }
     if (!only.empty()) std::erase_if(visits, [&](const Visit& visit) { return visit.name != only; });
-    const TourResult tour = PlayTour(visits, start, describeDrawCalls);
+    return visits;
+}
+
+/// Gives how many visits failed.
+int CheckAllParts(const std::vector<Visit>& visits, const std::string& save) {
+    int failed = 0;
+    for (const Visit& visit : visits) {
+        try {
+            fmt::print("{}: {} frames drawn in parts, every third checked against it drawn whole\n", visit.name,
+                       CheckParts(visit, save));
+        } catch (const std::exception& error) {
+            fmt::print("{}: {}\n", visit.name, error.what());
+            ++failed;
+        }
+    }
+    return failed;
+}
+
+int Tour(const std::vector<Visit>& visits, int changes, const TourOptions& options, Timer::time_point start) {
+    const TourResult tour = PlayTour(visits, start, options);
     const double baked = FolderBytes(BaseSetup().contentFolders.back());
 
     fmt::print("Times in ms; a frame is drawn at 540 x 960 by {}.\n", tour.renderer);
     fmt::print(
-        "game: step and draw list, in the game thread's processor time; frame: that and drawing it, in real time; "
-        "switch: the longest frame of the opening "
-        "(its game part); shown: from the opening's first frame to the end of the first that shows its pictures.\n\n");
+        fmt::runtime(
+            "game: step and draw list, in the game thread's processor time; frame: that, drawing it and showing it, to "
+            "the "
+            "end of its swap, in real time; switch: the longest frame of the opening (its game part); shown: from the "
+            "opening's first frame to the end of the first that shows its pictures; idle: {:.0f} s of the scene in "
+            "real "
+            "time after its play, with nobody touching it: the processor time of all the game's threads, in % of a "
+            "core, "
+            "and the frames drawn a second.\n\n"),
+        options.idleSeconds);
     int missed = PrintScenes(tour);
     fmt::print("\n");
     for (const SceneFigures& scene : tour.scenes) {
@@ -173,7 +206,10 @@ int main(int argc, char** argv) {
     int changes = 200;
     int memoryOnly = 0;
     std::string only;
-    bool describeDrawCalls = false;
+    bool checkParts = false;
+    nuvi::bench::TourOptions options;
+    std::string saveFile;
+    std::vector<int> share;
     CLI::App app{
         "Plays every scene of Nuvi's House and prints what its frames cost. --micro runs the small "
         "benchmarks of single systems instead."};
@@ -181,7 +217,15 @@ int main(int argc, char** argv) {
     app.add_option("--changes", changes, "Scene changes for the memory figures; 0 leaves them out")
         ->capture_default_str();
     app.add_option("--only", only, "Visit only this scene");
-    app.add_flag("--draw-calls", describeDrawCalls, "Print each scene's busiest draw list, batch by batch");
+    app.add_flag("--draw-calls", options.describeDrawCalls, "Print each scene's busiest draw list, batch by batch");
+    app.add_option("--idle", options.idleSeconds, "Real seconds that each scene is left alone after its play")
+        ->capture_default_str();
+    app.add_option("--save", saveFile, "A play script played before each visit, such as tests/soak/advanced-save.play")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--check-parts", checkParts,
+                 "Draw every frame of each visit, and fail where one drawn in parts differs from it drawn whole");
+    app.add_option("--share", share, "Only every Nth visit from the Kth, for `K N`: to play the visits side by side")
+        ->expected(2);
     app.add_option("--memory-only", memoryOnly, "Only change scenes this often in one launch, for the memory figures");
     CLI11_PARSE(app, argc, argv);
     if (quick) changes = std::min(changes, 20);
@@ -191,7 +235,15 @@ int main(int argc, char** argv) {
             nuvi::bench::PrintMemory(memory);
             return memory.error.empty() ? 0 : 1;
         }
-        return nuvi::bench::Tour(quick, changes, only, describeDrawCalls, start);
+        if (!saveFile.empty()) options.save = (std::ostringstream() << std::ifstream(saveFile).rdbuf()).str();
+        std::vector<nuvi::bench::Visit> visits = nuvi::bench::ChosenVisits(quick, only);
+        if (share.size() == 2 && share[1] > 0) {
+            std::vector<nuvi::bench::Visit> chosen;
+            for (size_t i = share[0]; i < visits.size(); i += share[1]) chosen.push_back(visits[i]);
+            visits = chosen;
+        }
+        if (checkParts) return nuvi::bench::CheckAllParts(visits, options.save) == 0 ? 0 : 1;
+        return nuvi::bench::Tour(visits, changes, options, start);
     } catch (const std::exception& error) {
         fmt::print(stderr, "nuvi-bench: {}\n", error.what());
         return 1;

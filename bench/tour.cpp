@@ -133,17 +133,24 @@ private:
     std::optional<Timer::time_point> holdFrom_;
 };
 
+void LeaveAlone(drive::Session& session, double seconds, SceneFigures& figures) {
+    const drive::IdleCost idle = session.Idle(seconds);
+    figures.idleSeconds = idle.seconds;
+    figures.idleProcessorSeconds = idle.processorSeconds;
+    figures.idleFramesDrawn = idle.framesDrawn;
+}
+
 void Play(drive::Player& player, const std::string& lines) {
     for (const std::string& line : Lines(lines)) player.Execute(line);
 }
 
 SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, Timer::time_point sinceStart,
-                       std::string* renderer, bool describeDrawCalls) {
+                       std::string* renderer, const TourOptions& options) {
     SceneFigures figures{.name = visit.name, .kind = visit.kind};
     Meter meter(figures);
-    meter.describe = describeDrawCalls;
+    meter.describe = options.describeDrawCalls;
     try {
-        drive::Player player({});
+        drive::Player player({.window = true});
         drive::Session& session = player.Device();
         const auto measure = [&](const drive::FrameCost& cost) { meter(cost); };
         if (firstPicture) {
@@ -153,6 +160,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
             });
         }
         Play(player, kStage);
+        Play(player, options.save);
         Play(player, visit.stage);
         session.EnsureLaunched();
         session.Wait(kSettling);
@@ -162,7 +170,7 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         }
         Layers layers(session.Output());
         meter.layers = &layers;
-        Use<Graphics>().TraceSources(describeDrawCalls);
+        Use<Graphics>().TraceSources(options.describeDrawCalls);
         session.MeasureFrames(measure);
         session.Wait(kDrawnSettling);
         Play(player, visit.setup);
@@ -170,10 +178,25 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         Play(player, visit.enter);
         meter.phase = Meter::Phase::Play;
         Play(player, visit.play);
+        if (options.idleSeconds > 0 && !visit.endsAlone) {
+            session.MeasureFrames(nullptr);
+            LeaveAlone(session, options.idleSeconds, figures);
+            session.MeasureFrames(measure);
+        }
         meter.phase = Meter::Phase::Leave;
         Play(player, visit.leave);
         session.MeasureFrames(nullptr);
         player.Finish();
+        if (options.idleSeconds > 0 && visit.endsAlone) {
+            drive::Player alone({.window = true});
+            Play(alone, kStage);
+            for (const std::string* phase : {&options.save, &visit.stage}) Play(alone, *phase);
+            alone.Device().EnsureLaunched();
+            alone.Device().Wait(kSettling + kDrawnSettling);
+            for (const std::string* phase : {&visit.setup, &visit.enter, &visit.play}) Play(alone, *phase);
+            LeaveAlone(alone.Device(), options.idleSeconds, figures);
+            alone.Finish();
+        }
     } catch (const std::exception& error) {
         figures.error = error.what();
     }
@@ -203,16 +226,30 @@ double Samples::Max() const { return values_.empty() ? 0 : std::ranges::max(valu
 double ResidentBytes() { return StatusField("VmRSS:"); }
 double PeakResidentBytes() { return StatusField("VmHWM:"); }
 
-TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, bool describeDrawCalls) {
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, const TourOptions& options) {
     TourResult result;
     for (const Visit& visit : visits) {
         const bool first = &visit == &visits.front();
         result.scenes.push_back(PlayVisit(visit, first ? &result.firstPicture : nullptr, sinceStart,
-                                          first ? &result.renderer : nullptr, describeDrawCalls));
+                                          first ? &result.renderer : nullptr, options));
         const SceneFigures& done = result.scenes.back();
         fmt::print(stderr, "{}: {}\n", visit.name, done.error.empty() ? "played" : done.error);
     }
     return result;
+}
+
+int CheckParts(const Visit& visit, const std::string& save) {
+    drive::Player player({});
+    Play(player, kStage);
+    Play(player, save);
+    Play(player, visit.stage);
+    player.Device().EnsureLaunched();
+    player.Device().Wait(kSettling);
+    player.Device().CheckParts(true);
+    player.Device().Wait(kDrawnSettling);
+    for (const std::string* phase : {&visit.setup, &visit.enter, &visit.play, &visit.leave}) Play(player, *phase);
+    player.Finish();
+    return player.Device().FramesInParts();
 }
 
 MemoryResult PlaySceneChanges(int changes) {

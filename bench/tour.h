@@ -20,6 +20,8 @@ struct Visit {
     std::string enter;  ///< The room switch or the opening; its longest frame counts.
     std::string play;   ///< A spell of play, for the game thread, the draw calls and whole frames.
     std::string leave;  ///< Back to the house; for a mini-game, how soon the house stands.
+    /// Left alone, it ends by itself, so it is left alone in a launch of its own, where nothing follows.
+    bool endsAlone = false;
 };
 
 /// Seconds, in the order they came.
@@ -53,7 +55,11 @@ struct SceneFigures {
     double longestLeave = 0;
     std::optional<double> houseStands;  ///< From the ask for the house to its first frame drawn.
     std::string busiestFrame;           ///< With `TourOptions::describeDrawCalls`, the draw list with the most calls.
-    std::string error;                  ///< Why the visit could not be played.
+    /// Some seconds after the play, in real time with nobody touching it.
+    double idleSeconds = 0;
+    double idleProcessorSeconds = 0;
+    int idleFramesDrawn = 0;
+    std::string error;  ///< Why the visit could not be played.
 };
 
 /// The visits that `nuvi-bench` makes: every room, side scene, mini-game and the colouring book's two scenes, and the
@@ -66,9 +72,17 @@ struct TourResult {
     std::string renderer;
 };
 
-/// Plays each visit in a launch of its own. `sinceStart` is when main() began. With `describeDrawCalls`, each scene
-/// keeps a description of its busiest frame.
-TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, bool describeDrawCalls = false);
+struct TourOptions {
+    /// Each scene keeps a description of its busiest frame.
+    bool describeDrawCalls = false;
+    /// Real seconds that each scene is left alone after its play.
+    double idleSeconds = 10;
+    /// Lines played before every visit's own, such as a save of a child who has played for weeks.
+    std::string save;
+};
+
+/// Plays each visit in a launch of its own, in a window where there is a display. `sinceStart` is when main() began.
+TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceStart, const TourOptions& options);
 
 struct MemoryResult {
     double residentAfterWarmUp = 0;  ///< Bytes, after the first tenth of the changes.
@@ -79,6 +93,10 @@ struct MemoryResult {
     int changes = 0;
     std::string error;
 };
+
+/// Plays a visit with every frame drawn, as on a device, and every third that is drawn in parts drawn whole again;
+/// gives how many were drawn in parts. Throws where the two differ.
+int CheckParts(const Visit& visit, const std::string& save);
 
 /// Changes scenes `changes` times in one launch and watches the resident memory.
 MemoryResult PlaySceneChanges(int changes);

@@ -16,7 +16,8 @@ Visit MiniGame(const std::string& scene, const std::string& play) {
             .setup = kToMiniGames,
             .enter = "tap \"Grid/" + scene + "\"\nwait 1",
             .play = "tap Beat/Play\nwait 1\n" + play,
-            .leave = kMiniGameHome};
+            .leave = kMiniGameHome,
+            .endsAlone = true};
 }
 
 }  // namespace
@@ -64,8 +65,9 @@ std::vector<Visit> AllVisits() {
          .kind = Kind::Side,
          .setup = kToKitchen,
          .enter = "tap Cooking\nwait 1.5",
-         .play = "tap Recipe1\nwait 1\ndrag FirstIngredient 0.5,0.4 0.5\nwait 1\ndrag SecondIngredient 0.5,0.4 "
-                 "0.5\nwait 2"},
+         .play =
+             "wait 1.5\ntap Recipe1\nwait 1\ndrag FirstIngredient 0.5,0.4 0.5\nwait 1\ndrag SecondIngredient 0.5,0.4 "
+             "0.5\nwait 2"},
         {.name = "PlayGround", .kind = Kind::Side, .enter = kToPlayground, .play = "tap SwingToy\ntap BallToy\nwait 3"},
         {.name = "Garden",
          .kind = Kind::Side,
@@ -81,7 +83,7 @@ std::vector<Visit> AllVisits() {
          .kind = Kind::Side,
          .setup = kToPlayground,
          .enter = "tap CatchRoomDoor\nwait 1",
-         .play = "tap BuyToken\nwait 1\ndrag Lever 0.1,0.38 0.5\ntap DropButton\nwait 2"},
+         .play = "wait 1.5\ntap BuyToken\nwait 1\ndrag Lever 0.1,0.38 0.5\ntap DropButton\nwait 2"},
         {.name = "MakeUp",
          .kind = Kind::Side,
          .setup = kToBedroom,
@@ -174,7 +176,8 @@ std::vector<Visit> AllVisits() {
          .kind = Kind::Panel,
          .enter = "tap Television\nwait 1",
          .play = "wait 2",
-         .leave = "tap VideoPanel/Close\nwait 1.2"},
+         .leave = "tap VideoPanel/Close\nwait 1.2",
+         .endsAlone = true},
     };
 }
 

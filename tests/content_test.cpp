@@ -1,4 +1,7 @@
 #include "platform/assets/content.h"
+
+#include <fstream>
+
 #include "activities/birthday/birthday.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/builder.h"
@@ -12,6 +15,45 @@ namespace nuvi {
 namespace {
 
 using AllContent = RunTest;
+
+// A config is checked whole when it is read, and not at the first use of a setting, such as the first video.
+TEST_F(AllContent, AConfigOfTheWrongShapeOrSizeIsRefusedWithItsReason) {
+    std::string laughs = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char level = 'b'; level <= 'j'; ++level) {
+        const std::string below(1, static_cast<char>(level - 1));
+        laughs += fmt::format("{}: &{} [*{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}, *{}]\n", level, level, below,
+                              below, below, below, below, below, below, below, below, below);
+    }
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {laughs, "aliases are written out"},
+        {"secondsBetweenVideos: soon", "secondsBetweenVideos needs a number"},
+        {"secondsBetweenVideos: [1]", "secondsBetweenVideos needs a single value"},
+        {"links: https://example.org", "links needs keys and values"},
+        {"links: {community: https://example.org}", "links.community needs a list"},
+        {"links: {privaty: https://example.org}", "links.privaty is no setting"},
+        {"promotedApps: {Name: Teddy}", "promotedApps needs a list"},
+    };
+    setup.configFile = folder / "config.yaml";
+    for (const auto& [text, reason] : cases) {
+        std::ofstream(setup.configFile) << text;
+        Restart();
+        try {
+            Content::Config();
+            ADD_FAILURE() << text << " was taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+    std::ofstream(setup.configFile) << "secondsBetweenVideos: 2.5\nlinks: {package: org.example.nuvi, community: [a]}\n"
+                                       "promotedApps: [{Name: Teddy, URL: org.example.picnic}]\n";
+    Restart();
+    EXPECT_EQ(Content::Config()["links"]["package"].Text(), "org.example.nuvi");
+    // Named through a link, as a person may keep it.
+    std::filesystem::create_symlink(setup.configFile, folder / "linked.yaml");
+    setup.configFile = folder / "linked.yaml";
+    Restart();
+    EXPECT_EQ(Content::Config()["links"]["package"].Text(), "org.example.nuvi");
+}
 
 // Follows every template, data asset and on-demand reference that a scene names, and every state that it plays on
 // an animator of its own. The scene stands while the checks run, since they look at what it made.

@@ -17,6 +17,7 @@
 #include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
+#include "support/full_disk.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -480,6 +481,33 @@ TEST_F(Toys, AnUnreadableCanvasIsSetAsideAndANewOneOutlastsARestart) {
                   std::filesystem::directory_iterator(setup.dataFolder),
                   [](const auto& file) { return file.path().filename().string().starts_with("CanvasTexture"); }),
               2);
+}
+
+TEST_F(Toys, ACanvasLargerThanMemoryIsSetAsideUnread) {
+    const std::filesystem::path file = setup.dataFolder / "CanvasTexture.png";
+    ASSERT_TRUE(Bitmap(2048, 2048).WritePng(file));
+    std::filesystem::resize_file(file, uintmax_t{64} << 30);
+    Visit({"MakeUppp"});
+    EXPECT_EQ(Painted("_MakeUp"), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
+TEST_F(Toys, AFaceThatTheDiskRefusedIsWrittenOnceThereIsRoom) {
+    Visit({"MakeUppp"});
+    Press({160, 140});
+    RubFace();
+    const Bitmap painted = Face("_MakeUp");
+    {
+        const FullDisk full;
+        MakeUpManager::instance->Close();
+        PlayOnTheWall(1.5f);
+        Scenes::Add("MakeUppp");
+        Play(1);
+        EXPECT_TRUE(Face("_MakeUp") == painted) << "shown again while the disk is full";
+    }
+    PlayOnTheWall(1.5f);
+    EXPECT_TRUE(Bitmap::ReadPng(setup.dataFolder / "CanvasTexture.png") == painted);
 }
 
 }  // namespace

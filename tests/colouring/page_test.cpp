@@ -7,6 +7,7 @@
 #include "platform/storage/files.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
+#include "support/full_disk.h"
 #include "support/test_run.h"
 
 namespace nuvi {
@@ -64,13 +65,37 @@ TEST_F(ColouringPageTest, AStrokeShowsWithinFourFramesAndQuittingKeepsIt) {
     EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed);
 }
 
+TEST_F(ColouringPageTest, APaintingThatTheDiskRefusedIsWrittenOnceThereIsRoom) {
+    OpenPage();
+    Press(OnPixel(300, 40));
+    MoveTo(OnPixel(700, 40));
+    Release();
+    Frames(4);
+    {
+        const FullDisk full;
+        DrawManager::Instance->SavePaint();
+        PlayOnTheWall(1.5f);
+        OpenPage();
+        EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed) << "shown again while the disk is full";
+    }
+    PlayOnTheWall(1.5f);
+    EXPECT_EQ(Bitmap::ReadPng(ColouringPicture{}.PaintingFile()).At(680, 32), kRed);
+}
+
 TEST_F(ColouringPageTest, APaintingThatCannotBeUsedIsSetAside) {
-    for (const std::string& bytes : {std::string("no picture"), Bitmap(8, 8, kRed).EncodePng()}) {
+    const std::string small = Bitmap(8, 8, kRed).EncodePng();
+    // As large as the disk says, and larger than memory: its header is read, not the whole.
+    const std::string huge = Bitmap(1024, 1024, kRed).EncodePng();
+    const std::string beyond = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\x01\0\0\0\x01\0\0\x08\x06", 18);
+    for (const auto& [bytes, size] : {std::pair{std::string("no picture"), 0}, {small, 0}, {huge, 64}, {beyond, 0}}) {
         const std::filesystem::path file = ColouringPicture{}.PaintingFile();
         ASSERT_TRUE(WriteFileSafely(file, bytes));
+        if (size) std::filesystem::resize_file(file, static_cast<uintmax_t>(size) << 30);
         OpenPage();
+        EXPECT_TRUE(DrawManager::Instance->paintCanvas->isInited()) << bytes.size();
         EXPECT_TRUE(IsBlank());
         EXPECT_FALSE(std::filesystem::exists(file));
+        std::filesystem::remove(file.string() + ".damaged-1");
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(HouseTest, APriceOutOfReachLooksItAndARefusedPurchaseShakesThePriceAndThe
     Touch("LivingClasses/RugClass");
     Play(1);
     Touch("NextItem");
-    Play(1);
+    Play(1.6f);
     const Ref<Object> price = Scenes::Find("ItemState/BuyItem");
     ASSERT_TRUE(price);
     // Before she taps, the price looks out of reach; with the coins it looks like every other.
@@ -147,6 +147,7 @@ TEST_F(HouseTest, APriceOutOfReachLooksItAndARefusedPurchaseShakesThePriceAndThe
     PrefsSave::AdCoins(-1000);
     Frames(1);
     EXPECT_EQ(face.sprite, shortFace);
+    Play(1.6f);
     const Object& counter = PrefsSave::instance->CoinCount->Owner();
     Touch("ItemState/BuyItem");
     Frames(3);

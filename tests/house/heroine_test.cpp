@@ -200,6 +200,17 @@ protected:
     }
 };
 
+// A cloud that asks for what she was just given goes, after a meal as after a potion bought on the HUD.
+TEST_F(Clouds, ASleepCloudGoesWhenSheDrinksAPotion) {
+    Prefs().SetInt("Coins", 200);
+    house::Needs().AddToRoomx(-75, Need::Energy);
+    house::Clouds().RemoveClouds();
+    house::Clouds().CreateCloud(NeedCloud::Sleep);
+    ASSERT_EQ(Shown(), "SleepCloud");
+    house::Ui().AdSleepPotion(true);
+    EXPECT_NE(Shown(), "SleepCloud");
+}
+
 TEST_F(Clouds, ComeOneAtATimeAtLeastSixteenSecondsApartUnlessOneWasTaken) {
     CloudsManager& clouds = house::Clouds();
     ASSERT_NE(Shown(), "") << "the first may come as soon as she stands in the house";

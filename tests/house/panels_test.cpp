@@ -1,3 +1,4 @@
+#include "platform/input/pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
@@ -26,6 +27,31 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_FALSE(ui.ExitPanel->ActiveSelf());
     EXPECT_FALSE(ui.MiniGamePanel->ActiveSelf());
     EXPECT_TRUE(house::IsFree());
+}
+
+// The potion is offered while she is tired. Once she is not, as after a potion that she drank in the kitchen, the
+// offer is gone, where it stayed and sold her a potion for coins up to the next room.
+TEST_F(Panels, ThePotionIsOfferedOnlyWhileSheIsTired) {
+    StoreNeeds(60, 60, 60, 10);
+    EnterHouse();
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    Play(1);
+    const Ref<Object> offer = house::Ui().CaseWhatPotion[0]->Parent();
+    ASSERT_TRUE(offer->ActiveSelf());
+    house::Needs().AddToRoomx(50, Need::Energy);
+    Frames(2);
+    EXPECT_FALSE(offer->ActiveSelf());
+}
+
+// The back key's exit panel is ordinary play: the terminal, which shows only errors, hears nothing of it.
+TEST_F(Panels, TheBackKeysExitPanelIsNoError) {
+    EnterHouse();
+    testing::internal::CaptureStderr();
+    Use<Input>().Post({Input::Event::Kind::Back});
+    Play(1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(host.Calls(), testing::Contains("ShowExitPanel"));
+    EXPECT_EQ(said, "");
 }
 
 // A room shows its first hint that is not done; the flag is that of the room the child stands in.

@@ -16,8 +16,8 @@ constexpr int kGoodScore = 20;
 
 class EveryGame : public GameTest, public testing::WithParamInterface<GamePlayer> {
 protected:
-    void Lose() {
-        ASSERT_TRUE(PlayUntil([] { return !MiniGameControl::IsPlaying(); }, 400, [&] { GetParam().lose(*this); }));
+    void Lose(float seconds = 400) {
+        ASSERT_TRUE(PlayUntil([] { return !MiniGameControl::IsPlaying(); }, seconds, [&] { GetParam().lose(*this); }));
         Play(2.2f);
         ASSERT_EQ(State(), MiniGmEnums::GameOver);
     }
@@ -87,6 +87,38 @@ TEST_P(EveryGame, IsLeftByTheBackKeyOnItsFrontPageBeforeAnyRound) {
 INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGame, testing::ValuesIn(GamePlayers()),
                          [](const auto& game) { return game.param.name; });
 
+/// Every game with a host that answers only when the test does, as a video ends when it has been watched.
+class EveryGameWithVideo : public EveryGame {
+protected:
+    EveryGameWithVideo() {
+        setup.host = &host;
+        Restart();
+        Prefs().SetInt(key::kIsTutorial, 1);
+    }
+    ~EveryGameWithVideo() override { Quit(); }
+    RecordingHost host;
+};
+
+// The reward comes between two frames, before the next one's physics, and the lost round's pieces must not end the new
+// one.
+TEST_P(EveryGameWithVideo, PlaysOnAfterAContinueForAVideoUntilItIsLostAgain) {
+    LoadScene(GetParam().scene);
+    TapButton("Splash/Beat/Play");
+    Play(0.5f);
+    Tap(At(0.5f, 0.9f));  // Ends the hint.
+    Ads::IHaveWW = true;
+    ASSERT_NO_FATAL_FAILURE(Lose());
+    TapButton("OfferVideo");
+    Play(3);
+    Ads::CompletedWatchVideo("MiniGame");
+    Play(0.5f);
+    ASSERT_TRUE(MiniGameControl::IsPlaying());
+    ASSERT_NO_FATAL_FAILURE(Lose(120)) << "the continued round stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniGames, EveryGameWithVideo, testing::ValuesIn(GamePlayers()),
+                         [](const auto& game) { return game.param.name; });
+
 /// The frame, in a round of the ring game that has 30 points, with a host that answers nothing by itself.
 class FrameTest : public GameTest {
 protected:
@@ -104,7 +136,7 @@ protected:
     /// Opens the offer and lets the moment pass in which it takes no taps.
     void OpenOffer() {
         Frame().GameOverED(true, 0.1f);
-        Play(1);
+        Play(2);
     }
     RecordingHost host;
 };

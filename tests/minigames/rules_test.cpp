@@ -30,7 +30,7 @@ protected:
     }
     /// Pays to go on, once the offer takes taps.
     void Continue() {
-        Play(0.5f);
+        Play(2);
         TapButton("ContinueForCoins");
         Play(0.4f);
         ASSERT_TRUE(MiniGameControl::IsPlaying());
@@ -180,6 +180,7 @@ TEST_F(RoundTest, EveryParadeIsARoundAndOneCarStopsIt) {
     Release();
     EXPECT_EQ(places(), halted) << "nobody runs after a hit";
 
+    Play(1);
     TapButton("OfferPlain");
     Play(0.5f);
     touchCar(2);

@@ -21,10 +21,15 @@ children: [{name: A}, {name: Holder}, {name: B, at: [5, 5]}]
     }
 };
 
-TEST_F(FlyingCoins, PayTheAmountAndOneMoreOnlyWhenEveryIconArrives) {
+TEST_F(FlyingCoins, PayTheAmountAndOneMoreOnlyWhenEveryIconArrivesAndNothingForNone) {
     Time::SetScale(0);
-    for (const auto& [amount, delay, paid] :
-         {std::tuple{300, 0.2f, 301}, {0, 0.2f, 1}, {3, 0.07f, 3}, {300, 0.07f, 300}, {40, 0.02f, 40}, {0, 0.07f, 1}}) {
+    for (const auto& [amount, delay, paid] : {std::tuple{300, 0.2f, 301},
+                                              {0, 0.2f, 0},
+                                              {-5, 0.2f, 0},
+                                              {3, 0.07f, 3},
+                                              {300, 0.07f, 300},
+                                              {40, 0.02f, 40},
+                                              {0, 0.07f, 0}}) {
         const auto fly = Fly(amount, delay);
         EXPECT_EQ(fly->Pays(amount), paid) << "as told beforehand";
         Play(5);

@@ -54,6 +54,42 @@ TEST_F(Level, ABarLeftFullByAKillBeforeItsLevelUpLeadsToItAtTheNextLaunch) {
     EXPECT_EQ(Saves().GetInt("Level"), 3);
 }
 
+TEST_F(Level, AKillDuringTheLevelUpOrItsPartyLeavesItsChestDueAtTheNextLaunch) {
+    // Killed on the level-up panel, in the party, and as the chest is about to show.
+    for (const float killAt : {1.0f, 6.0f, 15.0f}) {
+        SCOPED_TRACE(killAt);
+        Restart();
+        Prefs().SetInt("Coins", 5);
+        Saves().SetInt("Level", 4);
+        Saves().SetFloat("LevelPrec", 99);
+        EnterHouse();
+        house::Level().AdLevelFloatDirect(50);
+        Play(2.1f);
+        ASSERT_TRUE(*LevelManager::AlreadyGoToBirthday);
+        Play(killAt);
+        const bool chestShown = static_cast<bool>(Scenes::Find<LevelUpChestManager>());
+        KillAndRestart(60);
+        EnterHouse();
+        Play(4);
+        EXPECT_EQ(Saves().GetInt("Level"), 5);
+        // The chest that the level-up promised opens, once, or its coins were already held due.
+        EXPECT_TRUE(chestShown || Scenes::Find<LevelUpChestManager>()) << "no chest after the kill";
+        EXPECT_FALSE(*LevelManager::AlreadyGoToBirthday);
+        for (int tap = 0; tap < 400 && !Scenes::Find<SpinnerControl1>(); ++tap) {
+            Tap(Screen::Size() / 2.0f);
+            Frames(3);
+        }
+        if (const Ref<SpinnerControl1> wheel = Scenes::Find<SpinnerControl1>()) wheel->SpinIt();
+        Play(10);
+        EXPECT_EQ(PrefsSave::Coins(), 305);
+        KillAndRestart(60);
+        EnterHouse();
+        Play(4);
+        EXPECT_FALSE(Scenes::Find<LevelUpChestManager>()) << "the chest opened twice";
+        EXPECT_EQ(PrefsSave::Coins(), 305);
+    }
+}
+
 TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {
     Saves().SetInt("Level", 11);
     EnterHouse();
@@ -265,7 +301,7 @@ TEST_F(Level, TheNeedleMultipliesTheWelcomeCoinsOnce) {
     Prefs().Delete(key::kGiftOffered);
     EnterHouse();
     Answer("SetVideoTrue");
-    Play(0.6f);
+    Play(2);
     Touch("Multiply");
     const int times = Collect50k::MultiplierAt(house::Rooms().Collect50kPanel->Rotator->LocalEuler().z);
     for (int answer = 0; answer < 2; ++answer) Answer("VideoEndedGood", "WVMultiplyCoins");

@@ -2,6 +2,7 @@
 
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "progress/bonus/collect_50k.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/promo/cross_promo.h"
@@ -26,6 +27,22 @@ TEST_F(Bridge, ReadsDeepLinks) {
     }
     Answer("DeepLinkCall", "dress_3");
     EXPECT_EQ(*Ads::WhatDeeplink, "OUTFIT");
+}
+
+TEST_F(Bridge, ACoinsLinkOfNoCoinsOpensNoPanelAndPaysNothing) {
+    for (const auto& [link, paid] : {std::pair{"COINS_0", 0}, {"COINS_-40", 0}, {"COINS_7", 7}}) {
+        Restart();
+        EnterHouse();
+        Answer("DeepLinkCall", link);
+        const int before = PrefsSave::Coins();
+        house::Rooms().GoToRoom(RoomId::Living);
+        Play(1);
+        const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+        EXPECT_EQ(panel->Owner().IsActive(), paid > 0) << link;
+        if (panel->Owner().IsActive()) panel->ClickCollect();
+        Play(5);
+        EXPECT_EQ(PrefsSave::Coins() - before, paid) << link;
+    }
 }
 
 TEST_F(Bridge, AVideoPaysWhenTheHostSaysSoOrAtOnceWithoutOne) {

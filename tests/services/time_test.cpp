@@ -66,6 +66,24 @@ TEST_F(NeedTick, AQuitFromAnySceneKeepsTheTimeAway) {
     EXPECT_NEAR(house::Needs().Of(Need::Food), start - perHour, 0.1f);
 }
 
+TEST_F(NeedTick, WhatCareGaveHerIsKeptThroughAKillBeforeTheNextTick) {
+    StoreNeeds(80, 30, 80, 10);
+    Prefs().SetInt("Coins", 200);
+    EnterHouse();
+    Play(1);
+    const float perHour = house::Needs().RoomValues[IndexOf(Need::Food)].RemovePer * kHour;
+    // A meal, and a potion bought with coins, a few seconds after a tick; then a kill, and an hour away.
+    house::Needs().AddToRoomx(40, Need::Food);
+    house::Ui().AdSleepPotion(true);
+    Play(3);
+    ASSERT_EQ(PrefsSave::Coins(), 50);
+    KillAndRestart(kHour);
+    EnterHouse();
+    Play(1);
+    EXPECT_NEAR(house::Needs().Of(Need::Food), 70 - perHour, 0.2f);
+    EXPECT_GT(house::Needs().Of(Need::Energy), 50);
+}
+
 TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {
     StoreNeeds(50, 80, 25, 100);
     EnterHouse();

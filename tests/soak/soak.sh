@@ -6,7 +6,9 @@
 #
 # DRIVE is build/nuvi-drive; the game itself, nuvi, lies beside it. CHECK is one of:
 #   monkey   random play over many seeds, from a new and from an advanced save; each seed ends by finding its way
-#            back to the living room. SOAK_ASAN_DRIVE names a sanitized nuvi-drive for a part of the seeds.
+#            back to the living room, and the monkey's referee fails what a parent would call a fault. What it saw
+#            is kept in the work folder's `referee`. SOAK_ASAN_DRIVE names a sanitized nuvi-drive for a part of the
+#            seeds.
 #   kills    the game killed at random moments, while it plays, buys and saves paintings; each next launch works,
 #            no purchase is half made and no painting is damaged. Then killed inside each sequence that grants
 #            something, after its grant was shown: the next launch leaves it paid, or offers it again.
@@ -108,6 +110,7 @@ monkey_seed() {
         [[ $with == "${SOAK_ASAN_DRIVE:-}" ]] || ulimit -v 6000000
         drive=$with play "$dir/data" "$seed" "$dir/script.play"
     ) >"$dir/log" 2>&1; then
+        sed -n "s/^referee: /seed $seed: /p" "$dir/log" >>"$work/referee"
         rm -rf "$dir"
     elif only_foreign_leaks "$dir/log"; then
         echo "seed $seed: the system's libraries lost memory at the exit" >>"$work/notes"
@@ -133,8 +136,15 @@ check_monkey() {
             echo "${SOAK_ASAN_DRIVE:-} $seed $([[ $((seed % 2)) == 0 ]] && echo advanced || echo new) $asan_events"
         done
     } | xargs -P "$jobs" -L 1 bash -c 'monkey_seed "$@"' monkey
+    # What the referee saw in the seeds that passed: each spend with its tap, and the rounds.
+    local spends=0 rounds=0
+    if [[ -f $work/referee ]]; then
+        spends=$(grep -c ' spent at ' "$work/referee" || true)
+        rounds=$(sed -n 's/.* \([0-9]*\) rounds ended.*/\1/p' "$work/referee" | paste -sd+ | bc)
+    fi
     summary "$((seeds * events + asan_seeds * asan_events)) events over $((seeds + asan_seeds)) seeds" \
-        "($((asan_seeds * asan_events)) of them under the sanitizers)"
+        "($((asan_seeds * asan_events)) of them under the sanitizers), ${spends} spends by deliberate taps," \
+        "${rounds:-0} rounds ended"
 }
 
 # ---------------------------------------------------------------------------------------------------------------------

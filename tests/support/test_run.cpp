@@ -1,6 +1,7 @@
 #include "support/test_run.h"
 
 #include <fstream>
+#include <thread>
 
 #include "platform/core/expand.h"
 #include "platform/input/pointer.h"
@@ -53,6 +54,13 @@ void RunTest::Frames(int count) {
 }
 
 void RunTest::Play(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+
+void RunTest::PlayOnTheWall(float seconds) {
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+    }
+}
 
 Ref<Object> RunTest::Make(const std::string& yaml, Ref<Object> parent) {
     return ReadAs<Template>(Expand(Node::Parse(yaml, "test.yaml"))).Make(parent);

@@ -25,6 +25,9 @@ protected:
     void Frames(int count = 1);
     /// Plays so many seconds of real time at 60 frames a second.
     void Play(float seconds);
+    /// Plays as `Play` does, with each frame lasting as long on the wall, so that what the game does on other
+    /// threads, such as writing files, takes about as many frames as it would.
+    void PlayOnTheWall(float seconds);
 
     /// Makes an object from its description, as a template would.
     Ref<Object> Make(const std::string& yaml, Ref<Object> parent = {});

@@ -21,6 +21,10 @@ void AddOptions(CLI::App& app, nuvi::drive::Options& options) {
     app.add_option("--now", options.now, "The clock at the start")->capture_default_str();
     app.add_option("--config", options.configFile, "Settings to lay over content/config.yaml");
     app.add_option("--record", options.recordFile, "A WAV file for all that is heard");
+    app.add_flag("--hold-mix", options.holdMix,
+                 "Fail unless all that is heard is as loud as the game's mix is made to be, and its peaks under it");
+    app.add_flag("--check-parts", options.checkParts,
+                 "Draw every frame, and fail where one drawn in parts differs from it drawn whole");
     app.add_option("--host", options.host, "`silent` takes every call and answers none")
         ->check(CLI::IsMember({"desktop", "silent", "none"}))
         ->capture_default_str();

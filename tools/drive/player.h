@@ -12,7 +12,10 @@ public:
 
     /// Throws, with the reason, when the line fails.
     void Execute(const std::string& line);
-    void Finish() { session_.Quit(); }
+    void Finish() {
+        session_.Quit();
+        session_.CheckMix();
+    }
     Session& Device() { return session_; }
 
 private:

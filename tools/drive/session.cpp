@@ -1,12 +1,19 @@
 #include "session.h"
 
+#include <sys/resource.h>
+
 #include <ctime>
 #include <thread>
 
 #include "app/desktop_host.h"
 #include "app/launch.h"
 #include "app/setup.h"
+#include "bake/sound/loudness.h"
+#include "platform/audio/mix_stage.h"
+#include "platform/audio/sound_file.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/render/frame_loop.h"
 #include "platform/render/graphics.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/stores.h"
@@ -18,6 +25,20 @@ namespace {
 constexpr int kFrameRate = 60;
 /// About as long as a quick tap of a real finger.
 constexpr int kTapFrames = 4;
+
+/// How far from the loudness that the mix of a scene is made to have all that was heard may lie.
+constexpr double kMixLoudnessSpread = 2;
+
+std::unique_ptr<AudioOutput> OpenRecorder(const Options& options, std::vector<float>& mix) {
+    if (!options.holdMix) return options.recordFile.empty() ? nullptr : AudioOutput::OpenRecorder(options.recordFile);
+    std::shared_ptr<WavWriter> file;
+    if (!options.recordFile.empty())
+        file = std::make_shared<WavWriter>(options.recordFile, AudioOutput::kMixChannels, AudioOutput::kMixFrequency);
+    return AudioOutput::OpenRecorder([&mix, file](std::span<const int16_t> samples) {
+        if (file) file->Append(samples);
+        for (const int16_t sample : samples) mix.push_back(static_cast<float>(sample) / 32768.0f);
+    });
+}
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
 
@@ -42,6 +63,30 @@ std::unique_ptr<Host> MakeHost(const Options& options, const RunSetup& setup) {
     return std::make_unique<DesktopHost>(DesktopHost::Options{.picturesFolder = setup.dataFolder / "Pictures"});
 }
 
+DisplayOptions DisplayFor(Vec2 size, bool offscreen) {
+    return {.title = "Nuvi's House",
+            .width = static_cast<int>(size.x),
+            .height = static_cast<int>(size.y),
+            .offscreen = offscreen};
+}
+
+Display OpenDisplay(const Options& options, Vec2 size) {
+    if (options.window && std::getenv("DISPLAY")) {
+        try {
+            return Display(DisplayFor(size, false));
+        } catch (const DisplayError&) {
+        }
+    }
+    return Display(DisplayFor(size, true));
+}
+
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 }  // namespace
 
 Session::Session(const Options& options)
@@ -49,10 +94,10 @@ Session::Session(const Options& options)
       setup_(MakeSetup(options, temporaryFolder_)),
       clock_(ParseMoment(options.now)),
       host_(MakeHost(options, setup_)),
-      display_({.width = static_cast<int>(setup_.screenSize.x),
-                .height = static_cast<int>(setup_.screenSize.y),
-                .offscreen = true}),
-      recorder_(options.recordFile.empty() ? nullptr : AudioOutput::OpenRecorder(options.recordFile)) {
+      display_(OpenDisplay(options, setup_.screenSize)),
+      holdMix_(options.holdMix),
+      recorder_(OpenRecorder(options, mix_)),
+      checkParts_(options.checkParts) {
     setup_.screenSize = display_.ViewportSize();
     setup_.clock = &clock_;
     setup_.host = options.host == "none" ? nullptr : &host_;
@@ -70,6 +115,7 @@ void Session::EnsureLaunched() {
     if (run_) return;
     run_ = Launch(setup_, kLaunchScene);
     ++setup_.seed;  // The next launch draws other numbers, as on a real device.
+    if (watcher_) watcher_->Launched();
     Frames();
 }
 
@@ -94,12 +140,27 @@ void Session::ThrowScriptErrors() {
     if (!errors.empty()) throw std::runtime_error("script error: " + errors.front());
 }
 
+void Session::CheckMix() const {
+    if (!holdMix_) return;
+    const bake::Signal signal{.channels = AudioOutput::kMixChannels, .samples = mix_};
+    const bake::Loudness loudness = bake::Loudness::Of(signal, AudioOutput::kMixFrequency);
+    const std::string measured =
+        fmt::format("the mix is {:.1f} LUFS integrated, its peaks {:.1f} dBTP", loudness.integrated, loudness.truePeak);
+    const bool inBand = std::abs(loudness.integrated - MixStage::kSceneLoudness) <= kMixLoudnessSpread;
+    if (!inBand || loudness.truePeak > MixStage::kPeakCeiling) {
+        throw std::runtime_error(fmt::format("{}, out of {} ± {} LUFS and {} dBTP", measured, MixStage::kSceneLoudness,
+                                             kMixLoudnessSpread, MixStage::kPeakCeiling));
+    }
+    log::Info("{}", measured);
+}
+
 void Session::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         clock_.Advance(1.0 / kFrameRate);
         if (!run_) continue;
         Step();
         ThrowScriptErrors();
+        if (watcher_) watcher_->Framed();
         if (run_->QuitRequested()) Quit();
     }
 }
@@ -110,6 +171,10 @@ void Session::Step() {
         run_->Step(1.0f / kFrameRate);
         return std::this_thread::sleep_until(due);
     }
+    if (checkParts_ && !measure_) {
+        run_->Step(1.0f / kFrameRate);
+        return DrawAndCheck();
+    }
     if (!measure_) return run_->Step(1.0f / kFrameRate);
     using Timer = std::chrono::steady_clock;
     const auto start = Timer::now();
@@ -119,6 +184,7 @@ void Session::Step() {
     const double gameCpu = ThreadSeconds() - startCpu;
     const auto built = Timer::now();
     display_.Draw(list, UnreadPages::HoldFrame);
+    display_.Present();
     display_.Finish();
     const std::chrono::duration<double> game = built - start, draw = Timer::now() - built;
     // The readers of a held frame go on in real time, as they do while the game waits for the monitor.
@@ -126,9 +192,48 @@ void Session::Step() {
     measure_({game.count(), gameCpu, draw.count(), Use<Graphics>().Stats().drawCalls, display_.FrameHeld()});
 }
 
+void Session::DrawAndCheck() {
+    const DrawList& list = Use<Graphics>().BuildDrawList();
+    display_.Draw(list);
+    const std::vector<PixelRect> parts = display_.DrawnParts();
+    const Vec2 size = display_.ViewportSize();
+    if (parts.empty() || parts.front() == PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}) return;
+    // Every few, as reading a frame back takes long.
+    constexpr int kChecked = 3;
+    if (++framesInParts_ % kChecked != 0) return;
+    const Bitmap inParts = display_.ReadFrame();
+    display_.Draw(list, UnreadPages::Wait, Redraw::Whole);
+    const Bitmap whole = display_.ReadFrame();
+    if (inParts.pixels == whole.pixels) return;
+    int differ = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differ += inParts.pixels[i] != whole.pixels[i];
+    throw std::runtime_error(fmt::format("frame {} drawn in {} parts differs from it drawn whole in {} pixels",
+                                         Time::Frame(), parts.size(), differ));
+}
+
 void Session::Wait(float seconds) { Frames(FramesIn(seconds)); }
 
+IdleCost Session::Idle(double seconds) {
+    if (!run_) return {};
+    FrameLoop loop(display_);
+    const auto start = FrameLoop::Timer::now();
+    const double startProcessor = ProcessSeconds();
+    const std::chrono::duration<double> span(seconds);
+    while (run_ && FrameLoop::Timer::now() - start < span) {
+        loop.Play(*run_, [&](float passed) {
+            display_.PollEvents();
+            clock_.Advance(passed);
+            run_->Step(passed);
+        });
+        ThrowScriptErrors();
+        if (run_->QuitRequested()) Quit();
+    }
+    const std::chrono::duration<double> passed = FrameLoop::Timer::now() - start;
+    return {passed.count(), ProcessSeconds() - startProcessor, loop.FramesDrawn()};
+}
+
 void Session::Post(Input::Event event) {
+    if (run_ && watcher_ && event.kind == Input::Event::Kind::Back) watcher_->BackPressed();
     if (run_) Use<Input>().Post(std::move(event));
     Frames();
 }

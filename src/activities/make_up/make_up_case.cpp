@@ -146,9 +146,25 @@ void MakeUpDrag::SetColor(Color color) {
     Owner().Find("Tip")->Get<Image>()->color = color;
 }
 
+bool MakeUpDrag::IsForSale() const { return !IsCleaner && !MakeUpManager::instance->IsUsable(Owner().SiblingIndex()); }
+
+void MakeUpDrag::OnLateFrame() {
+    if (IsForSale()) tap_.Watch(Owner(), true);
+}
+
+void MakeUpDrag::OnPointerDrag() { tap_.Drag(); }
+
+// A finger that was painting must not buy the tool that it comes to: the price takes a deliberate tap.
+void MakeUpDrag::OnPointerClick() {
+    if (!IsForSale() || !tap_.Deliberate()) return;
+    tap_.Take(Owner(), true);
+    MakeUpManager::instance->Buy(Owner().SiblingIndex());
+}
+
 void MakeUpDrag::OnPointerDown() {
     MakeUpManager& room = *MakeUpManager::instance;
-    if (!IsCleaner && !room.IsUsable(Owner().SiblingIndex())) return room.Buy(Owner().SiblingIndex());
+    tap_.Press();
+    if (IsForSale()) return;
     log::Debug("drag make up");
     // The wheel and the palette recolour only a tool that paints.
     room.ColorSel->picked = {};

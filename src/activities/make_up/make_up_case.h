@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/make_up/texture_painter.h"
+#include "platform/ui/button.h"
 
 namespace nuvi {
 
@@ -77,12 +78,18 @@ public:
 
     void OnStart() override;
     void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerClick() override;
     void OnPointerUp() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void SetColor(Color color);
+    /// A tool with its price shown: a deliberate tap buys it.
+    bool IsForSale() const;
 
+    DeliberateTap tap_;
     Vec3 StartPos{0};
     /// From the finger to the tool, kept through a drag.
     Vec3 offset{0};

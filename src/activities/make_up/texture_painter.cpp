@@ -13,6 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
+#include "platform/storage/kept_files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
@@ -26,43 +27,35 @@ constexpr float kWheelRadius = 90;
 constexpr float kDecalSpacing = 70;
 constexpr float kDecalWidthPerRadius = 2.6f;
 
-/// Outlives the room, so that leaving need not wait for it.
-std::future<void> writing;
-
 std::filesystem::path CanvasFile() { return Run::Current().Setup().dataFolder / "CanvasTexture.png"; }
 
-void FinishWriting() {
-    if (writing.valid()) writing.get();
-}
-
-/// In the background, after any earlier write. Lets go of `canvas` when it is done.
+/// In the background, after any earlier write, and again while the disk refuses it. Lets go of `canvas` once it
+/// is encoded.
 void WriteCanvas(std::shared_ptr<const Bitmap> canvas) {
-    writing = std::async(std::launch::async, [earlier = std::move(writing), canvas, file = CanvasFile()]() mutable {
-        if (earlier.valid()) earlier.get();
-        canvas->WritePng(file);
-        canvas.reset();
-    });
+    KeepFile(CanvasFile(), [canvas = std::move(canvas)] { return canvas->EncodePng(); });
 }
 
 /// On another thread, since a canvas of this size takes several frames to decode, and even a blank one, which
 /// stands for none, a whole frame to make.
+/// A canvas that the disk has not taken yet is newer than the file.
 std::future<StoredCanvas> ReadCanvas() {
-    return std::async(std::launch::async, [file = CanvasFile()]() -> StoredCanvas {
-        std::error_code error;
-        if (!std::filesystem::exists(file, error)) return {Bitmap(kSide, kSide), {}};
+    auto read = [file = CanvasFile(), unwritten = UnwrittenBytes(CanvasFile())]() -> StoredCanvas {
         try {
+            if (unwritten) return {Bitmap::DecodePng(*unwritten), {}};
+            std::error_code error;
+            if (!std::filesystem::exists(file, error)) return {Bitmap(kSide, kSide), {}};
             return {Bitmap::ReadPng(file), {}};
-        } catch (const std::runtime_error& fault) {
+        } catch (const std::exception& fault) {
             return {{}, fault.what()};
         }
-    });
+    };
+    return std::async(std::launch::async, std::move(read));
 }
 
 }  // namespace
 
 void TexturePainter::OnStart() {
     layer_ = salon::FaceLayer("_MakeUp", Vec2(kSide));
-    FinishWriting();
     reading_ = ReadCanvas();
 }
 
@@ -70,7 +63,7 @@ void TexturePainter::TakeCanvas() {
     if (!reading_.valid()) return;
     StoredCanvas stored = reading_.get();
     if (stored.canvas) return layer_->SetPixels(std::move(*stored.canvas));
-    log::Warn("the make-up canvas is set aside: {}", stored.fault);
+    log::Info("the make-up canvas is set aside: {}", stored.fault);
     SetAside(CanvasFile());
     // She begins clean, and nothing is kept until something is painted.
     layer_->Clear();
@@ -136,7 +129,6 @@ void TexturePainter::OnFrame() {
 void TexturePainter::OnQuit() {
     TakeCanvas();
     SaveTexture();
-    FinishWriting();
 }
 
 void GUIManager::SetBrushMode(int newMode) {

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <random>
-#include <thread>
 
 #include "app/desktop_host.h"
 #include "app/launch.h"
@@ -13,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/render/display.h"
+#include "platform/render/frame_loop.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 
@@ -20,9 +20,6 @@ namespace nuvi {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A longer pause, such as a suspended laptop, counts as this much: time away reaches the game through its clock.
-constexpr float kLongestFrame = 0.1f;
 
 volatile std::sig_atomic_t g_signalled = 0;
 
@@ -96,17 +93,13 @@ int Play(const Options& options) {
     setup.microphone = microphone.get();
     const auto run = Launch(setup, options.scene.empty() ? kLaunchScene : options.scene);
 
-    using Timer = std::chrono::steady_clock;
-    for (auto last = Timer::now(); !run->QuitRequested() && !g_signalled;) {
-        const auto now = Timer::now();
-        const std::chrono::duration<float> passed = now - std::exchange(last, now);
-        ForwardEvents(display, *run);
-        run->Step(std::min(passed.count(), kLongestFrame));
+    FrameLoop loop(display);
+    while (!run->QuitRequested() && !g_signalled) {
+        loop.Play(*run, [&](float seconds) {
+            ForwardEvents(display, *run);
+            run->Step(seconds);
+        });
         if (Scenes::Count() == 0) return 1;  // The first scene did not load; its error is on the terminal.
-        Guarded([] { Use<Graphics>().DrawFrame(UnreadPages::HoldFrame); });
-        display.Present();
-        // A little short of a frame, so that a display which waits for the monitor sets the pace.
-        std::this_thread::sleep_until(now + std::chrono::microseconds{980'000 / Time::TargetFrameRate()});
     }
     return 0;
 }

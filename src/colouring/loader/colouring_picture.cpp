@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/file_request.h"
+#include "platform/storage/kept_files.h"
 
 namespace nuvi {
 namespace {
@@ -31,7 +32,7 @@ std::filesystem::path ColouringPicture::PaintingFile() const { return PathIn(Fol
 ResManager::Group ColouringPicture::Requests(bool toPaintOn) const {
     ResManager::Group group{CreateAsset(LinePath(), StreamingAssets, true),
                             CreateAsset(ColorPath(), StreamingAssets, !toPaintOn)};
-    if (std::error_code ignored; std::filesystem::exists(PaintingFile(), ignored)) {
+    if (std::error_code ignored; std::filesystem::exists(PaintingFile(), ignored) || UnwrittenBytes(PaintingFile())) {
         group.push_back(CreateAsset(PaintingPath(), PersistentData, !toPaintOn));
     }
     return group;

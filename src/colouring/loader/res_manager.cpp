@@ -63,7 +63,13 @@ Sequence ResManager::LoadingAsset(Record asset, Callback<Record> onLoaded, Callb
     CountLoads(+1);
     m_LoadingAssets.insert(asset->Key());
     Task<bool> fetch = asset->path == AssetPath::Resources ? FetchResource(asset) : FetchFile(asset);
-    const bool loaded = co_await std::move(fetch);
+    bool loaded = false;
+    try {
+        loaded = co_await std::move(fetch);
+    } catch (const std::exception& error) {
+        // A file that fails in any way fails alone: the group that waits for it still arrives.
+        log::Error("{} cannot be loaded: {}", asset->url, error.what());
+    }
     m_LoadingAssets.erase(asset->Key());
     if (loaded) {
         HandleLoadedAsset(asset, onLoaded);

@@ -5,11 +5,27 @@
 #include "platform/core/log.h"
 #include "platform/storage/file_request.h"
 #include "platform/storage/files.h"
+#include "platform/storage/kept_files.h"
 
 namespace nuvi {
 namespace {
 
 constexpr std::string_view kAtlasEnding = ".xml";
+
+/// A picture's bytes, no more than its header says that it can need, so that a huge file is refused before it is
+/// read. A reversed picture has its header at the end.
+std::optional<std::string> ReadPicture(const std::filesystem::path& file, bool reversed) {
+    const std::optional<ReadableFile> opened = ReadableFile::Open(file);
+    if (!opened) return std::nullopt;
+    const size_t count = std::min(Bitmap::kPngHeaderBytes, opened->Size());
+    std::optional<std::string> header = opened->Read(reversed ? opened->Size() - count : 0, count);
+    if (header && reversed) std::ranges::reverse(*header);
+    if (opened->Size() > Bitmap::LargestPngFile(header.value_or("")).value_or(0)) {
+        log::Info("{} is no picture that we read, or larger than its picture", file.string());
+        return std::nullopt;
+    }
+    return opened->Read(0, opened->Size());
+}
 
 }  // namespace
 
@@ -56,16 +72,23 @@ Task<std::optional<ResManager::File>> ResManager::RequestEitherForm(AssetPath pa
     url = prefix + url;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const bool reversed = reversedFirst == (attempt == 0);
-        auto read = [where = PathIn(folder, reversed ? url + ".txt" : url), reversed, decode]() -> std::optional<File> {
-            std::optional<std::string> bytes = where ? ReadFile(*where) : std::nullopt;
+        const std::optional<std::filesystem::path> where = PathIn(folder, reversed ? url + ".txt" : url);
+        // A painting that the disk has not taken yet is newer than its file, and is read from nowhere else.
+        std::optional<std::string> unwritten = where && folder == Folder::Data ? UnwrittenBytes(*where) : std::nullopt;
+        auto read = [where, unwritten = std::move(unwritten), reversed, decode]() mutable -> std::optional<File> {
+            const bool kept = unwritten.has_value();
+            std::optional<std::string> bytes = kept     ? std::move(unwritten)
+                                               : !where ? std::nullopt
+                                               : decode ? ReadPicture(*where, reversed)
+                                                        : ReadFile(*where);
             if (!bytes) return std::nullopt;
-            File file{std::move(*bytes), reversed, where, {}};
+            File file{std::move(*bytes), reversed, kept ? std::nullopt : where, {}};
             if (!decode) return file;
             // Only a picture is stored with its bytes the other way round.
             if (reversed) ReverseBytes(file.bytes);
             try {
                 file.picture = Bitmap::DecodePng(file.bytes);
-            } catch (const std::runtime_error& error) {
+            } catch (const std::exception& error) {
                 file.picture = error.what();
             }
             return file;

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/kept_files.h"
 #include "services/scene_names.h"
 
 namespace nuvi {
@@ -94,7 +95,9 @@ std::optional<std::filesystem::path> DrawManager::SavePaint() {
     if (!paintCanvas->isInited()) return std::nullopt;
     const std::filesystem::path file = picture_.PaintingFile();
     log::Debug("Saving the painting to {}", file.string());
-    return paintCanvas->paintBytes().WritePng(file) ? std::optional(file) : std::nullopt;
+    auto painting = std::make_shared<const Bitmap>(paintCanvas->paintBytes());
+    KeepFile(file, [painting = std::move(painting)] { return painting->EncodePng(); });
+    return file;
 }
 
 }  // namespace nuvi

@@ -23,7 +23,8 @@ public:
     Ref<Painter> paintCanvas;
     Rgba fillColor;
 
-    /// The file; nothing before the picture has loaded, or when it cannot be written.
+    /// Writes the painting in the background, and again while the disk refuses it. The file; nothing before the
+    /// picture has loaded.
     std::optional<std::filesystem::path> SavePaint();
 
     void OnCreate() override { Instance = this; }

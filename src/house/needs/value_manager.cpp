@@ -59,6 +59,12 @@ void ValueManager::OnLateFrame() {
     for (RoomValue& need : RoomValues) need.Refresh();
 }
 
+void ValueManager::AddToRoomx(float howmuch, Need need) {
+    At(need).AdDirect(howmuch);
+    // The stamp stays: these values have not yet lost the time since it, which the next tick brings.
+    SavePrefs();
+}
+
 void ValueManager::RemovePerSecAll(float seconds) {
     if (seconds <= 0) return;
     for (const Need need : {Need::Happiness, Need::Food, Need::Hygiene}) RemovePerSecRoom(seconds, need);

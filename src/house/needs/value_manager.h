@@ -37,7 +37,8 @@ public:
     bool IsLow(Need need) const { return Of(need) < kLow; }
     bool ValueForSleepMinigame() const { return Of(Need::Energy) <= 1; }
 
-    void AddToRoomx(float howmuch, Need need) { At(need).AdDirect(howmuch); }
+    /// A need changed by care or a gift, kept at once, so that a kill before the next tick does not take it back.
+    void AddToRoomx(float howmuch, Need need);
     void AddToRoom(Need need) { AddToRoomx(50, need); }
     void AddPerSecRoom(float seconds, Need need) { At(need).AdPerRoom(seconds); }
     void AddPerSec(Need need) { AddPerSecRoom(0.3f, need); }

@@ -79,8 +79,22 @@ const std::map<std::string_view, Door> kDoors{
 
 void GoToCollider::Describe(Schema<GoToCollider>& schema) { NUVI_FIELDS(schema, Scene); }
 
+bool GoToCollider::Pays() const { return Scene == "Gift" || Scene == kSpinAgain; }
+
+void GoToCollider::OnPointerDown() {
+    if (Pays()) tap_.Press();
+}
+
+void GoToCollider::OnPointerDrag() {
+    if (Pays()) tap_.Drag();
+}
+
+void GoToCollider::OnLateFrame() {
+    if (Pays()) tap_.Watch(Owner(), true);
+}
+
 void GoToCollider::OnPointerUp() {
-    if (UIManager::InUI) return;
+    if (UIManager::InUI || (Pays() && !tap_.Deliberate())) return;
     if (clicked || !house::IsFree() || !Rules()) {
         clicked = {};
         return;
@@ -88,6 +102,7 @@ void GoToCollider::OnPointerUp() {
     Bounce();
     Start(WaitSec());
     clicked = this;
+    heard_ = tap_;
     PlaySound(Sound::Select);
 }
 
@@ -118,7 +133,9 @@ Sequence GoToCollider::WaitSec() {
     co_await Seconds(0.4f);
     clicked = {};
     // A quick hand may have opened something else meanwhile, and two things must not open on top of each other.
-    if (house::IsFree() && Scenes::Count() == 1) Open();
+    if (!house::IsFree() || Scenes::Count() != 1) co_return;
+    heard_.Take(Owner(), Pays());
+    Open();
 }
 
 void GoToCollider::Open() {

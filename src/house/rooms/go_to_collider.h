@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/button.h"
 
 namespace nuvi {
 
@@ -13,10 +14,16 @@ public:
     std::string Scene;
 
     bool Rules() const;
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
     void OnPointerUp() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
+    /// It spends a video, and so takes only a deliberate tap.
+    bool Pays() const;
+
     Sequence WaitSec();
     void Bounce();
     void Open();
@@ -24,6 +31,9 @@ private:
 
     /// The thing whose tap is waiting to act. One at a time.
     static inline Ref<GoToCollider> clicked;
+    DeliberateTap tap_;
+    /// The tap that it acts on, as it was when the finger was lifted.
+    DeliberateTap heard_;
 };
 
 }  // namespace nuvi

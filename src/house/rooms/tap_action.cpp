@@ -9,10 +9,19 @@
 
 namespace nuvi {
 
-void TapAction::Describe(Schema<TapAction>& schema) { NUVI_FIELDS(schema, click, sound); }
+void TapAction::Describe(Schema<TapAction>& schema) { NUVI_FIELDS(schema, click, sound, deliberate); }
+
+void TapAction::OnPointerDown() { tap_.Press(); }
+
+void TapAction::OnPointerDrag() { tap_.Drag(); }
+
+void TapAction::OnLateFrame() {
+    if (deliberate) tap_.Watch(Owner(), true);
+}
 
 void TapAction::OnPointerClick() {
-    if (!house::IsFree() || Scenes::Count() > 1) return;
+    if (!house::IsFree() || Scenes::Count() > 1 || (deliberate && !tap_.Deliberate())) return;
+    tap_.Take(Owner(), deliberate);
     tween::Punch(Owner(), 1.1f, 0.6f);
     PlaySound(sound);
     if (TutorialIsDone()) click();

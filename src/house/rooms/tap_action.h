@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/event.h"
+#include "platform/ui/button.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -13,8 +14,16 @@ public:
 
     Event<> click;
     Sound sound = Sound::Select;
+    /// It spends a video or coins, and takes only a deliberate tap.
+    bool deliberate = false;
 
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
     void OnPointerClick() override;
+    void OnLateFrame() override;
+
+private:
+    DeliberateTap tap_;
 };
 
 }  // namespace nuvi

@@ -1,4 +1,5 @@
 #include "house/character/character_controll.h"
+#include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
@@ -77,6 +78,8 @@ void UIManager::AdSleepPotion(bool withCoins) {
 
 void UIManager::CollectPotion() {
     house::Needs().AddToRoomx(kPotionEnergy, Need::Energy);
+    // As after a meal: a cloud that asked for sleep asks no more.
+    house::Clouds().RemoveClouds();
     CaseWhatPotion[0]->Parent()->SetActive(false);
     CreateParticlePotion();
     house::Heroine().PlayAnim("Potion");

@@ -72,11 +72,15 @@ void UIManager::OnEnable() {
 
 void UIManager::OnFrame() {
     if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
-    log::Error("EXIT");
+    log::Info("EXIT");
     Ads::ShowExitPanel();
 }
 
 void UIManager::OnLateFrame() {
+    // The potion is offered while she is tired, as a room showed her; once she is not, the offer is gone.
+    if (const Ref<Object> potion = CaseWhatPotion[0] ? CaseWhatPotion[0]->Parent() : nullptr;
+        potion && potion->ActiveSelf() && house::Needs().Of(Need::Energy) > ValueManager::kLow)
+        potion->SetActive(false);
     if (SettingsButton) SettingsButton->interactable = house::IsFree();
     if (const Ref<Button> level = LevelBtn ? LevelBtn->Get<Button>() : nullptr)
         level->interactable = PrefsSave::CanGoToMapLevel();

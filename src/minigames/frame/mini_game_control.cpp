@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kOpenSeconds = 0.1f;
 constexpr float kExitSeconds = 0.3f;
-constexpr float kDeafSeconds = 0.8f;
 constexpr float kPayoutSeconds = 1.3f;
 constexpr float kLoadingSeconds = 0.4f;
 constexpr int kCountdownFrom = 10;
@@ -142,7 +141,6 @@ Sequence MiniGameControl::WaitGameOver(bool over, float timer) {
         ShowChoices(kOfferButtons);
         OpenPanel(ContinuePlayingPanel);
         countdown_ = Start(TimerContinuePlaying());
-        offerHeardFrom_ = Time::RealElapsed() + kDeafSeconds;
         Settle(MiniGmEnums::GameOver);
         co_return;
     }
@@ -163,10 +161,8 @@ Sequence MiniGameControl::TimerContinuePlaying() {
 
 int MiniGameControl::Payout() const { return Points > 0 ? FlyCoin->Pays(Points) : 0; }
 
-bool MiniGameControl::OfferHearsTaps() const { return AwaitsChoice() && Time::RealElapsed() >= offerHeardFrom_; }
-
 void MiniGameControl::PayToContinue(bool withCoins) {
-    if (!OfferHearsTaps()) return;
+    if (!AwaitsChoice()) return;
     if (withCoins) {
         if (!PrefsSave::TrySpendCoins(HowMuchCoins)) return;
         CollectContinue();
@@ -186,7 +182,7 @@ void MiniGameControl::CollectContinue() {
 }
 
 void MiniGameControl::PanelsED(bool open) {
-    if (open ? !OfferHearsTaps() : !AwaitsChoice()) return;
+    if (!AwaitsChoice()) return;
     if (!open) {
         GameOverPanel->SetActive(false);
         return EnterGameED(false);

@@ -88,9 +88,6 @@ private:
 
     /// The offer or the result waits for the child's choice.
     bool AwaitsChoice() const { return *CurrectMini == MiniGmEnums::GameOver && change_ == Change::None; }
-    /// The offer's buttons: a child who was tapping away at the game must not pay to go on, start a video or
-    /// give up with the taps that follow its opening.
-    bool OfferHearsTaps() const;
     void Settle(MiniGmEnums state);
     void HidePanels();
     void ShowChoices(size_t first);
@@ -110,7 +107,6 @@ private:
     Ref<MiniGame> game_;
     Change change_ = Change::None;
     SequenceId countdown_;
-    double offerHeardFrom_ = 0;
     /// A round plays on at the speed that it had when it was paused.
     float speedBeforePause_ = 1;
     /// The coins that the result shows, held due in the purse until its flight takes them over.

@@ -35,6 +35,18 @@ public:
         if (phase == Phase::Animators || phase == Phase::Effects) ForEachLive(&Animator::Show);
     }
 
+    /// The next cue, exit or end of a state. What moves in between shows in the frames that are drawn.
+    double SecondsToDue() const override {
+        double soonest = kNever;
+        for (const Ref<Animator>& each : animators_) {
+            const Animator* animator = each.Pointer();
+            if (!animator || !animator->IsLive() || !animator->playback_) continue;
+            const double rate = std::max(animator->speed, 0.0f) * (animator->realTime ? 1 : Time::Scale());
+            if (rate > 0) soonest = std::min(soonest, animator->playback_->machine.SecondsToMark() / rate);
+        }
+        return soonest;
+    }
+
 private:
     void ForEachLive(void (Animator::*step)()) {
         // By index: an event may enable more.

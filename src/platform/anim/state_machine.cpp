@@ -163,6 +163,20 @@ bool StateMachine::Holds(const Condition& condition) const {
     return value < condition.value ? condition.below : value > condition.value ? condition.above : condition.equal;
 }
 
+float StateMachine::SecondsToMark() const {
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const LayerPlay& layer : layers) {
+        if (layer.playing.empty()) continue;
+        const Playing& current = layer.playing.back();
+        if (layer.playing.size() > 1 || current.faded < 1) return 0;
+        const State& state = *current.state;
+        float mark = NextMark(current);
+        if (current.time < state.length) mark = std::min(mark, state.length);
+        if (state.speed > 0) soonest = std::min(soonest, std::max(mark - current.time, 0.0f) / state.speed);
+    }
+    return soonest;
+}
+
 bool StateMachine::Settled() const {
     return std::ranges::all_of(layers, [](const LayerPlay& layer) {
         if (layer.playing.empty()) return true;

@@ -45,6 +45,8 @@ public:
     unsigned Changes() const { return changes_; }
     /// Whether the picture stays as it is until something is asked of the machine.
     bool Settled() const;
+    /// The state's seconds until the next cue, exit or end of a state on some layer; 0 while one fades.
+    float SecondsToMark() const;
 
     std::vector<float> parameters;
     std::vector<LayerPlay> layers;

@@ -16,6 +16,27 @@ struct ContentCache : System {
     std::optional<std::vector<std::function<void()>>> checks;
 };
 
+/// Fails unless `own` has the shape of `base`, the content's own config: the same keys, each with a value of the same
+/// kind, and a number where that has one. An empty list takes any items.
+void CheckShape(const Node& base, const Node& own, const std::string& where) {
+    const auto fail = [&](std::string_view why) { own.Fail(fmt::format("the setting {} {}", where, why)); };
+    if (base.IsMap()) {
+        if (!own.IsMap()) fail("needs keys and values");
+        for (const auto& [key, value] : own.Entries()) {
+            const Node& known = base[key];
+            if (!known) own.Fail(fmt::format("{}{} is no setting", where.empty() ? "" : where + ".", key));
+            CheckShape(known, value, where.empty() ? key : where + "." + key);
+        }
+    } else if (base.IsList()) {
+        if (!own.IsList()) fail("needs a list");
+        if (base.Items().empty()) return;
+        for (const Node& item : own.Items()) CheckShape(base.Items().front(), item, where + " item");
+    } else if (base.IsScalar()) {
+        if (!own.IsScalar()) fail("needs a single value");
+        if (base.IsNumber() && !own.IsNumber()) fail("needs a number");
+    }
+}
+
 }  // namespace
 
 std::optional<fs::path> Content::Find(std::string_view path) {
@@ -61,6 +82,7 @@ Node Content::Config() {
     if (!config) {
         const fs::path& file = Run::Current().Setup().configFile;
         const Node own = file.empty() ? Node{} : Node::ParseFile(file);
+        if (own) CheckShape(RawYaml("config.yaml"), own, "");
         config = own ? Merge(RawYaml("config.yaml"), own) : RawYaml("config.yaml");
     }
     return config;

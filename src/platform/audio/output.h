@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 
 namespace nuvi {
 
@@ -22,8 +25,15 @@ public:
 
     /// The sound card; null when there is none.
     static std::unique_ptr<AudioOutput> OpenDevice();
+    /// Takes what is heard as it is mixed: 16-bit stereo samples, left first, at `kMixFrequency`.
+    using MixSink = std::function<void(std::span<const int16_t>)>;
+    static constexpr int kMixFrequency = 44100;
+    static constexpr int kMixChannels = 2;
+
     /// Mixes in step with `Advance` into a WAV file, which is complete once this is destroyed. Throws on failure.
     static std::unique_ptr<AudioOutput> OpenRecorder(const std::filesystem::path& wav);
+    /// Mixes in step with `Advance`, handing each piece to `sink`. Throws on failure.
+    static std::unique_ptr<AudioOutput> OpenRecorder(MixSink sink);
 
     virtual ~AudioOutput() = default;
 

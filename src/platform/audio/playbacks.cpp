@@ -30,8 +30,30 @@ void Playbacks::OnPhase(Phase phase) {
     if (output_) MakeHeard();
 }
 
+double Playbacks::SecondsToDue() const {
+    double soonest = kNever;
+    for (const Playback& playback : all_) {
+        if (playback.paused) continue;
+        if (playback.delay > 0) {
+            soonest = std::min(soonest, playback.delay);
+        } else if (playback.oneShot || !playback.source || !playback.source->loop) {
+            soonest = std::min(soonest, std::max(playback.clip->Length() - playback.position, 0.0) / playback.Pitch());
+        }
+    }
+    return soonest;
+}
+
 void Playbacks::Add(Playback playback) {
-    if (playback.clip && playback.clip->SampleCount() > 0) all_.push_back(std::move(playback));
+    if (!playback.clip || playback.clip->SampleCount() == 0) return;
+    // A sound that begins while copies of it still ring, as when a dozen coins land, is softer by each of them: the
+    // shower is as loud as one coin, not a dozen.
+    if (!playback.Loops()) {
+        const auto ringing = std::ranges::count_if(all_, [&](const Playback& other) {
+            return other.clip == playback.clip && !other.Loops() && !other.paused;
+        });
+        playback.volume /= std::sqrt(static_cast<float>(ringing + 1));
+    }
+    all_.push_back(std::move(playback));
 }
 
 Playback* Playbacks::Of(const AudioSource& source) {

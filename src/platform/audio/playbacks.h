@@ -35,6 +35,8 @@ class Playbacks : public System {
 public:
     ~Playbacks() override;
     void OnPhase(Phase phase) override;
+    /// When the next one begins or ends.
+    double SecondsToDue() const override;
 
     void Add(Playback playback);
     /// What the source plays of its own clip; null when nothing.

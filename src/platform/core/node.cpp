@@ -3,8 +3,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "platform/storage/files.h"
 
 namespace nuvi {
 
@@ -21,8 +21,13 @@ class NodeParser {
 public:
     explicit NodeParser(const std::string& file) : file_(std::make_shared<const std::string>(file)) {}
 
-    Node Convert(const YAML::Node& yaml, int line) const {
+    Node Convert(const YAML::Node& yaml, int line) {
         using Kind = Node::Data::Kind;
+        // Aliases are copied where they stand, so that a few lines of them could ask for gigabytes.
+        if (++converted_ > kMostNodes) {
+            throw ContentError(
+                fmt::format("{}: more than {} values once its aliases are written out", *file_, kMostNodes));
+        }
         Node::Data data{.file = file_, .line = line};
         if (yaml.IsScalar()) {
             data.kind = Kind::Scalar;
@@ -46,7 +51,11 @@ public:
     }
 
 private:
+    /// Many times what any file of ours holds.
+    static constexpr int kMostNodes = 1 << 18;
+
     std::shared_ptr<const std::string> file_;
+    int converted_ = 0;
 };
 
 namespace {
@@ -73,11 +82,12 @@ Node Node::Parse(const std::string& yaml, const std::string& fileName) {
 }
 
 Node Node::ParseFile(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw ContentError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.string());
+    // Many times what any file of ours holds.
+    constexpr size_t kLargestText = size_t{4} << 20;
+    // A config is named by a person, who may name it through a link.
+    const std::optional<std::string> text = ReadFile(file, kLargestText, Links::Followed);
+    if (!text) throw ContentError(file.string() + ": cannot be read, or is no file of up to 4 MiB");
+    return Parse(*text, file.string());
 }
 
 Node Node::With(Data data) const {

@@ -41,6 +41,8 @@ public:
     /// A press and its release never fall into one frame: the later event waits.
     void Post(Event event) { queue_.push_back(std::move(event)); }
     void OnPhase(Phase phase) override;
+    /// The next frame while a finger is down or an event waits.
+    double SecondsToDue() const override { return queue_.empty() && !finger_ ? kNever : 0; }
 
     /// The surface must be a system of this run.
     void AddSurface(PointerSurface& surface);

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -9,9 +10,6 @@
 
 namespace nuvi {
 namespace {
-
-/// A damaged header must not make us ask for gigabytes.
-constexpr png_uint_32 kLargestSide = 16384;
 
 /// Negative, since a PNG starts with its top row.
 png_int_32 RowStride(int width) { return -4 * width; }
@@ -84,7 +82,8 @@ Bitmap Bitmap::DecodePng(std::string_view bytes) {
         throw std::runtime_error(message);
     };
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail(png.message);
-    if (png.width > kLargestSide || png.height > kLargestSide) fail("too large");
+    // A damaged header must not make us ask for gigabytes.
+    if (std::max(png.width, png.height) > static_cast<png_uint_32>(kLargestSide)) fail("too large");
     png.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(png.width, png.height);
     if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), RowStride(bitmap.width), nullptr))
@@ -92,8 +91,37 @@ Bitmap Bitmap::DecodePng(std::string_view bytes) {
     return bitmap;
 }
 
+std::optional<size_t> Bitmap::LargestPngFile(std::string_view header) {
+    constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    if (header.size() < kPngHeaderBytes || !header.starts_with(kSignature)) return std::nullopt;
+    const auto number = [&header](size_t at) {
+        uint32_t value = 0;
+        for (size_t byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<uint8_t>(header[byte]);
+        return value;
+    };
+    const uint32_t width = number(16), height = number(20);
+    const auto depth = static_cast<uint8_t>(header[24]), kind = static_cast<uint8_t>(header[25]);
+    constexpr std::array<uint8_t, 7> kChannels{1, 0, 3, 1, 2, 0, 4};
+    if (width == 0 || height == 0 || std::max(width, height) > static_cast<uint32_t>(kLargestSide) ||
+        kind >= kChannels.size() || kChannels[kind] == 0 || depth == 0 || depth > 16) {
+        return std::nullopt;
+    }
+    // Each row with its filter byte, the seven passes of an interlaced one, zlib's stored blocks at their worst,
+    // and a generous allowance for the chunks beside the pixels.
+    const size_t row = (size_t{width} * kChannels[kind] * depth + 7) / 8 + 1;
+    const size_t rows = size_t{row} * height + 7 * (size_t{height} + 7);
+    constexpr size_t kBesideThePixels = size_t{4} << 20;
+    return rows + rows / 64 + kBesideThePixels;
+}
+
 Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = ReadFile(file);
+    const std::optional<ReadableFile> opened = ReadableFile::Open(file);
+    if (!opened) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    const std::optional<std::string> header = opened->Read(0, std::min(kPngHeaderBytes, opened->Size()));
+    const std::optional<size_t> largest = LargestPngFile(header.value_or(""));
+    if (!largest) throw std::runtime_error(fmt::format("{}: not a PNG of a size that we read", file.string()));
+    if (opened->Size() > *largest) throw std::runtime_error(fmt::format("{}: larger than its picture", file.string()));
+    const std::optional<std::string> bytes = opened->Read(0, opened->Size());
     if (!bytes) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
     try {
         return DecodePng(*bytes);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,18 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Rgba fill = {});
 
-    /// Both throw std::runtime_error on anything but a whole PNG.
+    /// No picture of the game, nor a painting of the child's, is larger on a side.
+    static constexpr int kLargestSide = 4096;
+    /// The first bytes of a PNG that tell its size.
+    static constexpr size_t kPngHeaderBytes = 26;
+
+    /// Both throw std::runtime_error on anything but a whole PNG. A file is read only as far as its header lets it
+    /// be, so that a huge one is refused before it is read.
     static Bitmap DecodePng(std::string_view bytes);
     static Bitmap ReadPng(const std::filesystem::path& file);
+    /// The most bytes that a PNG file with this header can take; nothing for a header that is no PNG's, or of a
+    /// picture larger than `kLargestSide`.
+    static std::optional<size_t> LargestPngFile(std::string_view header);
 
     std::string EncodePng() const;
     /// The file is replaced whole or not at all. A failure is logged and gives false.

@@ -1,6 +1,9 @@
 #include "platform/render/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <utility>
 
 #include "platform/render/gl/device.h"
 
@@ -53,6 +56,37 @@ SDL_GLContext OpenContext(SDL_Window* window) {
     return context;
 }
 
+/// Where a software renderer can copy a part of the back buffer to the window, as it can under GLX, the game never
+/// swaps: the back buffer then keeps the frame last shown, and a frame copies only what changed.
+struct PartCopier {
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    void* display = nullptr;
+    unsigned long drawable = 0;
+    Copy copy = nullptr;
+
+    /// For the current context; none where it is not a GLX one, or the driver cannot.
+    static PartCopier Find() {
+        // Only a library that the window system has loaded already.
+        void* library = dlopen("libGL.so.1", RTLD_NOLOAD | RTLD_LAZY);
+        if (!library) library = dlopen("libGLX.so.0", RTLD_NOLOAD | RTLD_LAZY);
+        if (!library) return {};
+        using Current = void* (*)();
+        using CurrentDrawable = unsigned long (*)();
+        using Extensions = const char* (*)(void*, int);
+        const auto context = reinterpret_cast<Current>(dlsym(library, "glXGetCurrentContext"));
+        const auto display = reinterpret_cast<Current>(dlsym(library, "glXGetCurrentDisplay"));
+        const auto drawable = reinterpret_cast<CurrentDrawable>(dlsym(library, "glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<Extensions>(dlsym(library, "glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(dlsym(library, "glXCopySubBufferMESA"));
+        if (!context || !display || !drawable || !extensions || !copy || !context() || !display() || !drawable())
+            return {};
+        const char* offered = extensions(display(), 0);
+        if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return {};
+        return {display(), drawable(), copy};
+    }
+};
+
 }  // namespace
 
 PixelRect FitViewport(int windowWidth, int windowHeight) {
@@ -76,6 +110,8 @@ struct Display::Backend {
           device(options.multisampleInSoftware || !IsSoftwareRenderer(RendererName())),
           pixels(options.width, options.height) {
         Measure();
+        // A graphics chip swaps in step with the monitor, and copies the whole frame in no time.
+        if (!offscreen && IsSoftwareRenderer(RendererName())) copier = PartCopier::Find();
     }
 
     static std::string RendererName() {
@@ -134,6 +170,15 @@ struct Display::Backend {
             case SDL_KEYDOWN: return Key(event.key);
             case SDL_TEXTINPUT: return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
             case SDL_QUIT: return DisplayEvent{Kind::Quit};
+            case SDL_WINDOWEVENT:
+                // What the window showed may be gone.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    unshown = exposed = true;
+                    unshownParts.clear();
+                }
+                return std::nullopt;
             default: return std::nullopt;
         }
     }
@@ -146,6 +191,11 @@ struct Display::Backend {
     glm::ivec2 pixels;
     PixelRect viewport;
     std::vector<std::optional<SDL_FingerID>> fingers;
+    PartCopier copier;
+    bool unshown = true;  ///< The window does not show the frame last drawn.
+    /// What changed since the last present; none for the whole window.
+    std::vector<PixelRect> unshownParts;
+    bool exposed = true;  ///< What the window showed may be gone.
 };
 
 Display::Display(const DisplayOptions& options) : backend_(std::make_unique<Backend>(options)) {}
@@ -176,9 +226,31 @@ std::vector<DisplayEvent> Display::PollEvents() {
     return events;
 }
 
-void Display::Draw(const DrawList& list, UnreadPages pages) { backend_->device.Draw(list, pages); }
+void Display::WaitForEvent(std::chrono::microseconds longest) {
+    constexpr int kMicrosecondsAMillisecond = 1000;
+    const auto milliseconds =
+        static_cast<int>((longest.count() + kMicrosecondsAMillisecond - 1) / kMicrosecondsAMillisecond);
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void Display::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
+    backend_->device.Draw(list, pages, redraw);
+    const std::vector<PixelRect>& parts = DrawnParts();
+    if (parts.empty()) return;
+    const PixelRect whole{0, 0, static_cast<int>(ViewportSize().x), static_cast<int>(ViewportSize().y)};
+    std::vector<PixelRect>& unshown = backend_->unshownParts;
+    // None stands for the whole window.
+    if (parts.front() == whole || backend_->exposed || (backend_->unshown && unshown.empty())) {
+        unshown.clear();
+    } else {
+        unshown.insert(unshown.end(), parts.begin(), parts.end());
+    }
+    backend_->unshown = true;
+}
 
 bool Display::FrameHeld() const { return backend_->device.FrameHeld(); }
+const std::vector<PixelRect>& Display::DrawnParts() const { return backend_->device.DrawnParts(); }
+bool Display::Busy() const { return backend_->device.Busy(); }
 
 void Display::Finish() { glFinish(); }
 
@@ -186,9 +258,20 @@ std::string Display::RendererName() const { return Backend::RendererName(); }
 bool Display::Multisamples() const { return backend_->device.Multisamples(); }
 
 void Display::Present() {
-    if (backend_->offscreen) return;
-    backend_->device.CopyFrameToWindow(backend_->viewport);
-    SDL_GL_SwapWindow(backend_->window.get());
+    Backend& backend = *backend_;
+    if (backend.offscreen || !std::exchange(backend.unshown, false)) return;
+    const std::vector<PixelRect> changed = std::exchange(backend.unshownParts, {});
+    const bool whole = changed.empty() || std::exchange(backend.exposed, false);
+    if (const PartCopier& copier = backend.copier; copier.copy) {
+        backend.device.CopyFrameToWindow(backend.viewport, whole ? std::vector<PixelRect>{} : changed);
+        const PixelRect& at = backend.viewport;
+        if (whole) return copier.copy(copier.display, copier.drawable, 0, 0, backend.pixels.x, backend.pixels.y);
+        for (const PixelRect& part : changed)
+            copier.copy(copier.display, copier.drawable, at.x + part.x, at.y + part.y, part.width, part.height);
+        return;
+    }
+    backend.device.CopyFrameToWindow(backend.viewport);
+    SDL_GL_SwapWindow(backend.window.get());
 }
 
 Bitmap Display::ReadFrame() { return backend_->device.ReadFrame(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -61,14 +62,23 @@ public:
     /// Brings up the on-screen keyboard where there is one.
     void SetTextInput(bool wanted);
     std::vector<DisplayEvent> PollEvents();
+    /// Sleeps until an event comes, for this long at most.
+    void WaitForEvent(std::chrono::microseconds longest);
 
-    /// Draws the list's passes, into their targets or into the frame.
-    void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait);
+    /// Draws the list's passes, into their targets or into the frame: only where the frame differs from the one last
+    /// drawn, unless `redraw` asks for all of it.
+    void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait, Redraw redraw = Redraw::Changes);
     /// Whether the last draw left the frame as it stood, for pages still being read.
     bool FrameHeld() const;
+    /// The parts of the screen that the last draw drew, in pixels from its bottom left: none when the frame was as
+    /// the last, or stood; the whole screen as one part when it was drawn whole.
+    const std::vector<PixelRect>& DrawnParts() const;
+    /// Whether work waits that goes on only while frames are drawn, such as pages to read ahead.
+    bool Busy() const;
     /// Waits until GL has carried out all that it was asked: for timing a frame.
     void Finish();
-    /// Shows the frame last drawn, in step with the monitor where the driver can.
+    /// Shows the frame last drawn, in step with the monitor where the driver can; does nothing when the window shows
+    /// it already.
     void Present();
     /// The frame last drawn, without bars.
     Bitmap ReadFrame();

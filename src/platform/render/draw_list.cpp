@@ -1,28 +1,162 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <ranges>
+#include <unordered_map>
+
+#include "platform/scene/run.h"
 
 namespace nuvi {
 namespace {
 
 constexpr size_t kBatchesSearched = 64;
 
-/// Folds values into a digest, a byte at a time.
+/// Folds values into a digest, eight bytes at a time.
 class Digest {
 public:
+    void AddBytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (; size >= sizeof(uint64_t); bytes += sizeof(uint64_t), size -= sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, bytes, sizeof word);
+            Mix(word);
+        }
+        if (size > 0) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes, size);
+            Mix(word ^ size << 56);
+        }
+    }
     template <class T>
-    requires(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>) void Add(const T& value) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof(T); ++i) value_ = (value_ ^ bytes[i]) * 0x100000001b3;
+    requires(std::is_standard_layout_v<T> && !std::is_pointer_v<T>) void Add(const T& value) {
+        AddBytes(&value, sizeof value);
     }
     void Add(const void* pointer) { Add(reinterpret_cast<uintptr_t>(pointer)); }
     uint64_t Value() const { return value_; }
 
 private:
+    void Mix(uint64_t word) {
+        value_ = (value_ ^ word) * 0x9e3779b97f4a7c15;
+        value_ ^= value_ >> 29;
+    }
+
     uint64_t value_ = 0xcbf29ce484222325;
 };
+
+void AddPicture(Digest& digest, const Sprite* sprite) {
+    if (!sprite) return digest.Add(uint64_t{0});
+    digest.Add(sprite->texture ? sprite->texture->Version() : 0);
+    digest.Add(sprite->uv);
+    digest.Add(sprite->trimmed);
+    digest.Add(sprite->size);
+}
+
+/// All that a state decides of the pixels drawn with it.
+uint64_t StateDigest(const DrawList::State& state) {
+    Digest digest;
+    const DrawStyle& style = state.style;
+    digest.Add(style.texture ? style.texture->Version() : 0);
+    digest.Add(style.blend);
+    if (const Material* material = style.material) {
+        digest.Add(&material->GetShader());
+        digest.Add(material->blend);
+        digest.AddBytes(material->Values().data(), std::span(material->Values()).size_bytes());
+        for (const std::shared_ptr<Sprite>& slot : material->Slots()) AddPicture(digest, slot.get());
+    }
+    digest.Add(state.clip.value_or(Rect::Nothing()));
+    if (state.mask) {
+        AddPicture(digest, state.mask->sprite);
+        digest.Add(state.mask->worldToPlace);
+        digest.Add(state.mask->outside);
+    }
+    return digest.Value();
+}
+
+uint64_t ViewDigest(const View& view) {
+    Digest digest;
+    digest.Add(view.worldToClip);
+    digest.Add(view.position);
+    digest.Add(view.rotation);
+    digest.Add(view.size);
+    digest.Add(view.target ? view.target->Version() : 0);
+    digest.Add(view.clear.has_value());
+    digest.Add(view.clear.value_or(Color{0}));
+    digest.Add(view.toLight);
+    digest.Add(view.fog);
+    return digest.Value();
+}
+
+/// The whole pixels that a box in pixels touches, and one more around them.
+PixelRect PixelsAround(const Rect& box) {
+    const glm::ivec2 low = glm::floor(box.min) - 1.0f, high = glm::ceil(box.max) + 1.0f;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+int64_t Area(const PixelRect& rect) { return int64_t{rect.width} * rect.height; }
+
+/// A few rectangles around `boxes`, or the whole screen where they would cover much of it.
+std::vector<PixelRect> Gather(const std::vector<PixelRect>& boxes, const PixelRect& whole) {
+    // The boxes mark tiles of the screen, which are then taken in rectangles, and those joined while too many.
+    constexpr int kTile = 16;
+    constexpr size_t kMostParts = 16;
+    constexpr double kWholeShare = 0.6;
+    const glm::ivec2 tiles = (glm::ivec2(whole.width, whole.height) + kTile - 1) / kTile;
+    std::vector<bool> marked(static_cast<size_t>(tiles.x) * tiles.y);
+    for (const PixelRect& box : boxes) {
+        if (box.Empty()) continue;
+        const glm::ivec2 low = glm::ivec2(box.x, box.y) / kTile;
+        const glm::ivec2 high = glm::min((glm::ivec2(box.x + box.width, box.y + box.height) - 1) / kTile, tiles - 1);
+        for (int y = low.y; y <= high.y; ++y)
+            std::fill_n(marked.begin() + y * tiles.x + low.x, high.x - low.x + 1, true);
+    }
+    // Runs of marked tiles in each row, each joined to the one just below it that spans the same columns.
+    std::vector<PixelRect> parts;
+    std::vector<size_t> below;  // The parts that end in the row before, by their first column.
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<size_t> here;
+        for (int x = 0; x < tiles.x;) {
+            if (!marked[y * tiles.x + x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < tiles.x && marked[y * tiles.x + x]) ++x;
+            const PixelRect run{from * kTile, y * kTile, (x - from) * kTile, kTile};
+            const auto joined = std::ranges::find_if(
+                below, [&](size_t part) { return parts[part].x == run.x && parts[part].width == run.width; });
+            if (joined != below.end()) {
+                parts[*joined].height += kTile;
+                here.push_back(*joined);
+            } else {
+                here.push_back(parts.size());
+                parts.push_back(run);
+            }
+        }
+        below = std::move(here);
+    }
+    while (parts.size() > kMostParts) {
+        size_t best = 0, with = 1;
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const int64_t growth = Area(parts[i].Unite(parts[j])) - Area(parts[i]) - Area(parts[j]);
+                if (growth < least) std::tie(least, best, with) = std::tuple(growth, i, j);
+            }
+        }
+        parts[best] = parts[best].Unite(parts[with]);
+        parts.erase(parts.begin() + static_cast<ptrdiff_t>(with));
+    }
+    int64_t area = 0;
+    for (PixelRect& part : parts) {
+        part = part.Intersect(whole);
+        area += Area(part);
+    }
+    if (static_cast<double>(area) > kWholeShare * static_cast<double>(Area(whole))) return {whole};
+    return parts;
+}
+
 constexpr int kMostTiles = 256;
 
 /// A stretch of a sprite along one axis: where it is drawn, and which layout pixels it shows.
@@ -87,6 +221,7 @@ std::optional<float> DepthInView(const Mesh& mesh, const Mat4& localToClip) {
 
 void DrawList::Clear() {
     vertices_.clear();
+    pieces_.clear();
     passes_.clear();
     traced_.clear();
     batchCount_ = 0;
@@ -95,7 +230,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginPass(const View& view) {
-    passes_.push_back({view, batchCount_});
+    passes_.push_back({view, batchCount_, 0, pieces_.size()});
     clips_.clear();
     topBatch_.fill(0);
     firstOpenBatch_ = batchCount_;
@@ -106,21 +241,26 @@ void DrawList::BeginPass(const View& view) {
 void DrawList::AddTriangles(const DrawStyle& style, std::span<const Vertex> vertices,
                             std::span<const uint32_t> indices) {
     const uint32_t first = vertices_.size();
-    Batch* batch = Place(style, vertices);
+    Digest order;
+    order.AddBytes(indices.data(), indices.size_bytes());
+    Batch* batch = Place(style, vertices, order.Value());
     if (!batch) return;
     std::vector<uint32_t>& into = batch->indices;
     const size_t end = into.size();
     into.resize(end + indices.size());
     std::ranges::transform(indices, into.begin() + end, [first](uint32_t index) { return first + index; });
+    pieces_.back().indexCount = static_cast<uint32_t>(indices.size());
 }
 
 void DrawList::AddQuads(const DrawStyle& style, std::span<const Vertex> vertices) {
     const uint32_t first = vertices_.size();
     Batch* batch = Place(style, vertices);
     if (!batch) return;
+    const size_t end = batch->indices.size();
     for (uint32_t i = first; i + 3 < vertices_.size(); i += 4) {
         batch->indices.insert(batch->indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     }
+    pieces_.back().indexCount = static_cast<uint32_t>(batch->indices.size() - end);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Mat4& world, const SpriteDraw& draw) {
@@ -178,11 +318,120 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& world, Color color, float g
         batch.faded = faded;
     }
     batch.copies.push_back({world, color});
+    const PixelRect box = MeshBox(mesh, world);
+    Digest digest;
+    digest.Add(StateDigest(state));
+    digest.Add(mesh.Serial());
+    digest.Add(world);
+    digest.Add(color);
+    digest.Add(gloss);
+    AddPicture(digest, picture);
+    AddPiece(box, digest.Value(), index);
     pass.hasMeshes = true;
     pass.onlySolidMeshes = pass.onlySolidMeshes && !faded;
     pass.farthestMesh = std::max(pass.farthestMesh, *depth);
     firstOpenBatch_ = batchCount_;
     if (tracing_) traced_.push_back({index, source});
+}
+
+PixelRect DrawList::MeshBox(const Mesh& mesh, const Mat4& world) const {
+    const View& view = CurrentView();
+    const Rect limit = clips_.empty() ? Rect{{0, 0}, view.size} : clips_.back();
+    const Mat4 localToClip = view.worldToClip * world;
+    Rect box = Rect::Nothing();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(mesh.Min(), mesh.Max(), glm::bvec3(corner & 1, corner & 2, corner & 4));
+        const Vec4 clip = localToClip * Vec4(point, 1);
+        // Behind the eye it may reach anywhere.
+        if (!(clip.w > 0)) return PixelsAround(limit);
+        const Vec2 pixel = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * view.size;
+        box = box.Unite({pixel, pixel});
+    }
+    return PixelsAround(box.Intersect(limit));
+}
+
+void DrawList::AddPiece(const PixelRect& box, uint64_t digest, size_t batch) {
+    const auto indices = static_cast<uint32_t>(batches_[batch].indices.size());
+    pieces_.push_back({box, digest, static_cast<uint32_t>(batch), indices, 0});
+    ++passes_.back().pieceCount;
+}
+
+bool DrawList::DrawsToScreen() const {
+    return std::ranges::any_of(passes_, [](const Pass& pass) { return !pass.view.target; });
+}
+
+DrawList::Look DrawList::TakeLook(size_t firstShown) const {
+    Look look{.layoutScale = Screen::LayoutScale()};
+    Digest targets;
+    for (const Pass& pass : passes_) {
+        const auto pieces = std::span(pieces_).subspan(pass.firstPiece, pass.pieceCount);
+        if (pass.view.target) {
+            targets.Add(ViewDigest(pass.view));
+            for (const Piece& piece : pieces) targets.Add(piece.digest);
+            continue;
+        }
+        look.size = glm::floor(pass.view.size);
+        if (pass.firstBatch + pass.batchCount <= firstShown) continue;
+        look.views.push_back(ViewDigest(pass.view));
+        for (const Piece& piece : pieces) {
+            if (piece.batch < firstShown) continue;
+            Digest digest;
+            digest.Add(piece.digest);
+            digest.Add(look.views.size());
+            look.pieces.push_back({piece.box, digest.Value()});
+        }
+    }
+    look.targets = targets.Value();
+    return look;
+}
+
+std::vector<PixelRect> DrawList::Changes(const Look& before, const Look& after) {
+    const PixelRect whole{0, 0, after.size.x, after.size.y};
+    if (before.size != after.size || before.layoutScale != after.layoutScale || before.views != after.views ||
+        before.targets != after.targets)
+        return {whole};
+    if (before.pieces == after.pieces) return {};
+    // The most pieces that stand in both frames in the same order keep their pixels; where the others lie, the frames
+    // may differ.
+    std::unordered_map<uint64_t, std::vector<size_t>> earlier;  // By digest, the last first.
+    for (size_t i = before.pieces.size(); i-- > 0;) earlier[before.pieces[i].digest].push_back(i);
+    struct Pair {
+        size_t now, then;
+    };
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < after.pieces.size(); ++i) {
+        const auto found = earlier.find(after.pieces[i].digest);
+        if (found == earlier.end() || found->second.empty() || before.pieces[found->second.back()] != after.pieces[i])
+            continue;
+        pairs.push_back({i, found->second.back()});
+        found->second.pop_back();
+    }
+    constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    // The pairs that end the longest runs of each length found so far, in which the earlier pieces keep their order.
+    std::vector<size_t> ends;
+    std::vector<size_t> previous(pairs.size(), kNone);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const auto at = std::ranges::lower_bound(ends, pairs[k].then, {}, [&](size_t end) { return pairs[end].then; });
+        if (at != ends.begin()) previous[k] = *std::prev(at);
+        if (at == ends.end()) {
+            ends.push_back(k);
+        } else {
+            *at = k;
+        }
+    }
+    std::vector<bool> keptNow(after.pieces.size()), keptThen(before.pieces.size());
+    for (size_t k = ends.empty() ? kNone : ends.back(); k != kNone; k = previous[k]) {
+        keptNow[pairs[k].now] = true;
+        keptThen[pairs[k].then] = true;
+    }
+    std::vector<PixelRect> boxes;
+    for (size_t i = 0; i < after.pieces.size(); ++i) {
+        if (!keptNow[i]) boxes.push_back(after.pieces[i].box.Intersect(whole));
+    }
+    for (size_t i = 0; i < before.pieces.size(); ++i) {
+        if (!keptThen[i]) boxes.push_back(before.pieces[i].box.Intersect(whole));
+    }
+    return Gather(boxes, whole);
 }
 
 void DrawList::PushClip(const Rect& rect, const Mat4& world) {
@@ -304,7 +553,7 @@ DrawList::Batch& DrawList::NewBatch(const State& state) {
     return batch;
 }
 
-DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex> vertices) {
+DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex> vertices, uint64_t more) {
     const Rect box = ScreenBox(vertices);
     if (box.Empty() || tint.a <= 0) return nullptr;
 
@@ -343,10 +592,16 @@ DrawList::Batch* DrawList::Place(const DrawStyle& style, std::span<const Vertex>
     const size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     const bool tinted = tint != kWhite;
-    for (Vertex& vertex : std::span(vertices_).subspan(first)) {
+    const auto placed = std::span(vertices_).subspan(first);
+    for (Vertex& vertex : placed) {
         if (tinted) vertex.color = ToRgba(ToColor(vertex.color) * tint);
         batch.faded |= vertex.color.a < 255;
     }
+    Digest digest;
+    digest.Add(StateDigest(state));
+    digest.Add(more);
+    digest.AddBytes(placed.data(), placed.size_bytes());
+    AddPiece(PixelsAround(box), digest.Value(), index);
     return &batch;
 }
 

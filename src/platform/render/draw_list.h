@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
@@ -20,6 +21,7 @@ struct Vertex {
     Rgba color{255, 255, 255, 255};
     Vec2 place;  ///< From 0 to 1 across the whole picture; a material's slots are read there.
 };
+static_assert(sizeof(Vertex) == sizeof(float) * 7 + sizeof(Rgba), "a vertex is digested whole, with no gaps");
 
 /// What triangles are drawn with. No texture is plain white. Both must live until the frame is drawn.
 struct DrawStyle {
@@ -100,10 +102,33 @@ public:
         };
         std::vector<Copy> copies;
     };
+    /// What one call placed: the pixels of its view that it may draw, and a digest of all that decides them. Where
+    /// the pieces that reach a pixel are the same in two frames, in the same order, the pixel is the same.
+    struct Piece {
+        PixelRect box;
+        uint64_t digest = 0;
+        /// Where it went: its batch, and its indices there. A mesh's copy takes the batch's all.
+        uint32_t batch = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+
+        bool operator==(const Piece&) const = default;
+    };
+    /// What decides the pixels of a frame's passes to the screen, kept to tell where a later frame differs.
+    struct Look {
+        glm::ivec2 size{0};
+        float layoutScale = 0;        ///< Which decides how finely GL holds the pictures.
+        std::vector<uint64_t> views;  ///< Of each pass to the screen.
+        /// Of the passes to the screen in order, each digest with its pass's number; where they went is left out.
+        std::vector<Piece> pieces;
+        uint64_t targets = 0;  ///< All that the passes into targets draw.
+    };
     struct Pass {
         View view;
         size_t firstBatch = 0;
         size_t batchCount = 0;
+        size_t firstPiece = 0;
+        size_t pieceCount = 0;
         bool hasMeshes = false;
         bool onlySolidMeshes = true;  ///< So far; then solid copies of one mesh join, since depth orders them.
         float farthestMesh = -1;      ///< The greatest depth of a corner of the meshes' boxes, from -1 to 1.
@@ -141,6 +166,14 @@ public:
     const std::vector<Pass>& Passes() const { return passes_; }
     std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
+    std::span<const Piece> Pieces() const { return pieces_; }
+    /// Whether some pass draws to the screen.
+    bool DrawsToScreen() const;
+    /// Leaves out what lies under the batch of that number, which hides all drawn to the screen before it.
+    Look TakeLook(size_t firstShown = 0) const;
+    /// The pixels of the screen that may differ between two frames: none where they look the same, else a few
+    /// rectangles around all that changed, or the whole screen as one.
+    static std::vector<PixelRect> Changes(const Look& before, const Look& after);
     /// How many times anything was placed in the list so far: a mark that a batch's cover can be compared with.
     size_t Placements() const { return placements_; }
     /// The last batch drawn to the screen that covers the view with an opaque picture, which hides all drawn to the
@@ -164,16 +197,21 @@ public:
 private:
     static constexpr int kGridSide = 32;
 
-    /// Copies the vertices and gives the batch for their indices, or null if they cannot be seen.
-    Batch* Place(const DrawStyle& style, std::span<const Vertex> vertices);
+    /// Copies the vertices and gives the batch for their indices, or null if they cannot be seen. The piece that it
+    /// adds is given the digest of the state, the vertices and `more`.
+    Batch* Place(const DrawStyle& style, std::span<const Vertex> vertices, uint64_t more = 0);
+    void AddPiece(const PixelRect& box, uint64_t digest, size_t batch);
     Batch& NewBatch(const State& state);
     State CurrentState(const DrawStyle& style) const;
     Rect ScreenBox(std::span<const Vertex> vertices) const;
+    /// The pixels that a mesh may draw, cut to the view and the clip.
+    PixelRect MeshBox(const Mesh& mesh, const Mat4& world) const;
     /// The nearest depth of the vertices if they are one plain rectangle over the whole view.
     std::optional<float> DepthOfCover(const State& state, std::span<const Vertex> vertices) const;
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;  ///< Those past the count are kept for their memory.
+    std::vector<Piece> pieces_;
     size_t batchCount_ = 0;
     std::vector<Pass> passes_;
     std::vector<Rect> clips_;

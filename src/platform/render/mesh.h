@@ -33,6 +33,8 @@ public:
     Vec3 Max() const { return max_; }
     /// Whether some of it can be seen through.
     bool Translucent() const { return translucent_; }
+    /// Names this mesh among all that were ever made.
+    uint64_t Serial() const { return serial_; }
 
 private:
     friend class gl::Device;
@@ -41,6 +43,7 @@ private:
     std::vector<uint32_t> indices_;
     Vec3 min_, max_;
     bool translucent_ = false;
+    uint64_t serial_;
     mutable std::shared_ptr<gl::MeshObject> uploaded_;
 };
 

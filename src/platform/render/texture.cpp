@@ -1,9 +1,17 @@
 #include "platform/render/texture.h"
 
-#include <fstream>
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
+#include "platform/storage/files.h"
+
 namespace nuvi {
+
+uint64_t Texture::NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 std::shared_ptr<Texture> Texture::MakeTarget(int width, int height) {
     std::shared_ptr<Texture> texture(new Texture);
@@ -17,13 +25,16 @@ Texture::Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
 
 Texture::Texture(std::filesystem::path file) : mipmaps(true), file_(std::move(file)) {
     // A PNG's size stands at a fixed place, right after its signature.
-    uint8_t header[24];
-    if (!std::ifstream(file_, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header) ||
-        std::string_view(reinterpret_cast<char*>(header + 1), 3) != "PNG") {
+    const std::optional<ReadableFile> opened = ReadableFile::Open(file_);
+    const std::string header =
+        opened ? opened->Read(0, std::min(Bitmap::kPngHeaderBytes, opened->Size())).value_or("") : "";
+    if (!Bitmap::LargestPngFile(header))
         throw std::runtime_error(fmt::format("{}: not a readable PNG", file_.string()));
-    }
-    width_ = header[18] << 8 | header[19];
-    height_ = header[22] << 8 | header[23];
+    const auto side = [&header](size_t at) {
+        return static_cast<uint8_t>(header[at + 2]) << 8 | static_cast<uint8_t>(header[at + 3]);
+    };
+    width_ = side(16);
+    height_ = side(20);
 }
 
 const Bitmap& Texture::Pixels() const {
@@ -43,6 +54,7 @@ void Texture::ReadPixelsAside() const {
 Bitmap& Texture::Edit(PixelRect area) {
     edited_ = true;
     ++edits_;
+    version_ = NextVersion();
     coverage_.reset();
     changed_ = changed_.Unite(area.Intersect(Pixels().Bounds()));
     return bitmap_;
@@ -55,6 +67,7 @@ void Texture::SetPixels(Bitmap bitmap) {
     bitmap_ = std::move(bitmap);
     changed_ = bitmap_.Bounds();
     ++edits_;
+    version_ = NextVersion();
     file_.clear();
     coverage_.reset();
 }

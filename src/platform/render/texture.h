@@ -20,6 +20,12 @@ enum class UnreadPages {
     HoldFrame,  ///< Reads them on other threads; until they are ready, for a few frames at most, the last frame stands.
 };
 
+/// How much of a frame is drawn.
+enum class Redraw {
+    Changes,  ///< Only the parts of the screen where it differs from the frame last drawn; nothing if nowhere.
+    Whole,
+};
+
 /// Pixels to draw with. They reach GL when they are first drawn, so a texture also works with no display.
 class Texture {
 public:
@@ -55,6 +61,8 @@ public:
     bool KnownOpaque() const;
     /// Grows each time its pixels are changed here.
     uint64_t Edits() const { return edits_; }
+    /// Names these pixels as they stand: no other texture, nor this one before or after a change, has the same.
+    uint64_t Version() const { return version_; }
 
     // These count as they stand at the first draw.
     /// Smooth also at less than half its size. On for files, off for bitmaps, which tend to be edited.
@@ -67,12 +75,14 @@ public:
 private:
     friend class gl::Device;
     Texture() = default;
+    static uint64_t NextVersion();
 
     int width_ = 0;
     int height_ = 0;
     bool target_ = false;
     bool edited_ = false;  ///< Its pixels were changed here, so GL holds them at their full size.
     uint64_t edits_ = 0;
+    uint64_t version_ = NextVersion();
     std::filesystem::path file_;
     mutable Bitmap bitmap_;
     mutable std::future<Bitmap> readingAside_;

@@ -32,8 +32,8 @@ public:
     /// Destroys after so much game time, whether the object is active or not.
     void DestroyAfter(float seconds);
     void DestroyChildren();
-    /// Destroyed at the end of this frame.
-    bool IsDoomed() const { return doomed_; }
+    /// Destroyed at the end of this frame, by itself or with a parent.
+    bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
     /// Makes this a root that outlives every scene.
     void KeepAcrossScenes();
 

@@ -68,6 +68,7 @@ void Run::Adopt(std::unique_ptr<System> system, void (*forget)()) { systems_.pus
 void Run::Step(float realSeconds) {
     Time::State& time = Time::state_;
     ++time.frame;
+    wakeBy_ = System::kNever;
     time.realDelta = realSeconds;
     time.delta = realSeconds * time.scale;
     time.realElapsed += time.realDelta;
@@ -92,6 +93,12 @@ void Run::Step(float realSeconds) {
     world.DestroyDoomed();
     RunPhase(Phase::Sound);
     RunPhase(Phase::Save);
+}
+
+double Run::SecondsToDue() const {
+    double seconds = std::max(wakeBy_ - Time::RealElapsed(), 0.0);
+    for (const Adopted& adopted : systems_) seconds = std::min(seconds, adopted.system->SecondsToDue());
+    return std::max(seconds, 0.0);
 }
 
 void Run::RunFixedSteps() {

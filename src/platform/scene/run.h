@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +44,13 @@ enum class Phase { Deliver, FixedStep, Input, Tweens, Animators, Effects, Layout
 /// A part of the platform that exists once a run. See `Use`.
 class System {
 public:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
     virtual ~System() = default;
     virtual void OnPhase(Phase) {}
+    /// Real seconds from the end of this frame until the system next has something to do on time, should nothing
+    /// come in from outside: 0 for the next frame, `kNever` for nothing.
+    virtual double SecondsToDue() const { return kNever; }
 };
 
 /// One launch of the game, from its first scene to its quit. One exists at a time.
@@ -61,6 +67,13 @@ public:
     const RunSetup& Setup() const { return setup_; }
     /// Plays one frame that lasts `realSeconds`.
     void Step(float realSeconds);
+    /// Real seconds from the end of the last frame until some system has something to do on time, should nothing
+    /// come in from outside; `System::kNever` when none has. Whoever steps the run may leave out the frames until then,
+    /// since none would change anything that systems know of; the next one then lasts all the time that passed.
+    double SecondsToDue() const;
+    /// Asks for a frame no later than at this `Time::RealElapsed()`, for this frame only: for a component that keeps
+    /// time of its own.
+    void WakeBy(double realElapsed) { wakeBy_ = std::min(wakeBy_, realElapsed); }
     /// Tells every component that the game quits, destroys all objects and saves. No frame may follow.
     void Finish();
     /// Ends the run as a kill does: nothing hears of it. Abandon the stores first, or the objects' ends save.
@@ -95,6 +108,7 @@ private:
     std::vector<std::string> scriptErrors_;
     bool quitRequested_ = false;
     bool finished_ = false;
+    double wakeBy_ = System::kNever;
 };
 
 namespace detail {

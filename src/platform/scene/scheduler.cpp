@@ -15,6 +15,8 @@ double Elapsed(bool realTime) { return realTime ? Time::RealElapsed() : Time::El
 void Wait::await_suspend(std::coroutine_handle<> waiter) const {
     Scheduler& scheduler = Use<Scheduler>();
     Scheduler::Entry& entry = *scheduler.executing_;
+    const auto untimed = [](const Wait& wait) { return wait.seconds <= 0 && wait.point != Point::EndOfFrame; };
+    entry.watching = entry.waitOrder != 0 && untimed(entry.wait) && untimed(*this);
     entry.waiter = waiter;
     entry.wait = *this;
     entry.waitEnd = Elapsed(realTime) + seconds;
@@ -61,6 +63,19 @@ void Scheduler::Resume(Wait::Point point) {
     for (const auto& entry : due) {
         if (!entry->ended) Execute(*entry);
     }
+}
+
+double Scheduler::SecondsToDue() const {
+    double soonest = kNever;
+    for (const auto& entry : entries_) {
+        if (entry->ended || entry->executing || entry->watching) continue;
+        const Wait& wait = entry->wait;
+        if (wait.point != Wait::Point::Frame || wait.seconds <= 0) return 0;
+        const double left = entry->waitEnd - Elapsed(wait.realTime);
+        const double rate = wait.realTime ? 1 : Time::Scale();
+        if (rate > 0) soonest = std::min(soonest, std::max(left, 0.0) / rate);
+    }
+    return soonest;
 }
 
 bool Scheduler::IsRunning(SequenceId id) const {

@@ -27,6 +27,9 @@ public:
 
     /// Resumes the sequences whose wait ends at this point of the frame, in the order they began to wait.
     void Resume(Wait::Point point);
+    /// The nearest end of a timed wait, or the next frame for a sequence that has just begun to wait for one. One that
+    /// waits frame after frame, watching for something, follows the frames that come.
+    double SecondsToDue() const override;
 
 private:
     friend struct Wait;
@@ -41,6 +44,7 @@ private:
         double waitEnd = 0;
         int64_t waitFrame = 0;
         uint64_t waitOrder = 0;
+        bool watching = false;  ///< It waits for a frame or a step again, right after such a wait.
         bool executing = false;
         bool ended = false;
 

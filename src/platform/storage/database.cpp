@@ -80,7 +80,8 @@ void Database::Release::operator()(sqlite3_stmt* statement) const { sqlite3_fina
 
 Database::Database(const std::string& location, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(location.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    const int result =
+        sqlite3_open_v2(location.c_str(), &connection, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     if (result != SQLITE_OK) Fail();
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/storage/database.h"
@@ -39,18 +40,36 @@ SaveFile::~SaveFile() {
     if (folderLock_ >= 0) ::close(folderLock_);
 }
 
-// The lock is on the folder itself: that needs no write, and the system drops it when the game is killed.
+// The lock is on the folder itself: that needs no write, and the system drops it when the game is killed. A folder
+// that can be written but not listed is locked through a file in it. One that cannot be locked either way is
+// refused if the game could write there, since a second copy could then write over the first's work.
 void SaveFile::HoldFolder() {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
     folderLock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ < 0 || ::flock(folderLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    if (folderLock_ < 0) {
+        folderLock_ = ::open((folder_ / kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    if (folderLock_ < 0) {
+        const std::string reason = std::strerror(errno);
+        if (::access(folder_.c_str(), W_OK) == 0) {
+            throw DataFolderInUse("Cannot make sure that no other copy of the game uses " + folder_.string() + " (" +
+                                  reason + ")");
+        }
+        log::Error("Cannot use {} ({}); nothing will be kept", folder_.string(), reason);
+        return;
+    }
+    if (::flock(folderLock_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
     ::close(folderLock_);
-    throw DataFolderInUse("Another copy of the game is already using " + folder_.string());
+    folderLock_ = -1;
+    if (error == EWOULDBLOCK) throw DataFolderInUse("Another copy of the game is already using " + folder_.string());
+    throw DataFolderInUse("Cannot lock " + folder_.string() + " (" + std::strerror(error) + ")");
 }
 
 void SaveFile::Load() {
     const fs::path copy = folder_ / kCopyName;
+    if (!IsAbsentOrRegular(JournalOf(file_))) SetAside(JournalOf(file_));
     const bool wasKilled = Exists(JournalOf(file_));
     fileIsSound_ = Exists(file_) && (TryRead(file_, Database::Open) || TryRead(file_, Database::OpenFrozen));
     if (fileIsSound_) {
@@ -67,6 +86,11 @@ void SaveFile::Load() {
 }
 
 bool SaveFile::TryRead(const fs::path& file, Database (*open)(const std::string&)) {
+    // A pipe would keep the launch waiting, and a link could lead out of the folder.
+    if (!IsAbsentOrRegular(file)) {
+        log::Info("{} is not a file of its own", file.string());
+        return false;
+    }
     try {
         Database database = open(file.string());
         database.Verify();
@@ -91,7 +115,7 @@ bool SaveFile::Commit() {
         WriteChanges(kSavesTable, saves_);
         database_->Execute("COMMIT");
     } catch (const Database::Error& error) {
-        if (!failing_) log::Warn("Cannot save to {} ({}); will keep trying", file_.string(), error.what());
+        if (!failing_) log::Error("Cannot save to {} ({}); will keep trying", file_.string(), error.what());
         failing_ = true;
         database_.reset();  // Rolls back, and lets the next try find a disk that has become writable.
         return false;
@@ -132,7 +156,7 @@ bool SaveFile::WriteWhole(const fs::path& file) const {
         }
         return WriteFileSafely(file, whole.Image());
     } catch (const Database::Error& error) {
-        log::Warn("Cannot write {}: {}", file.string(), error.what());
+        log::Error("Cannot write {}: {}", file.string(), error.what());
         return false;
     }
 }

@@ -10,7 +10,8 @@ namespace nuvi {
 
 class Database;
 
-/// Another copy of the game has the data folder open. `what()` is a line for the player.
+/// Another copy of the game has the data folder open, or the folder can be written but not locked against one.
+/// `what()` is a line for the player.
 struct DataFolderInUse : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -21,6 +22,8 @@ class SaveFile {
 public:
     static constexpr const char* kFileName = "save.db";
     static constexpr const char* kCopyName = "save.last-good.db";
+    /// Holds the lock where the folder itself cannot be opened.
+    static constexpr const char* kLockName = "lock";
 
     /// Reads the stores and holds the folder until destroyed. Throws `DataFolderInUse`, and nothing else.
     explicit SaveFile(std::filesystem::path folder);

@@ -38,6 +38,17 @@ void Tweens::OnPhase(Phase phase) {
     std::erase_if(entries, [](const auto& entry) { return entry->over; });
 }
 
+double Tweens::SecondsToDue() const {
+    double soonest = kNever;
+    for (const auto& entry : entries) {
+        if (entry->over || entry->paused) continue;
+        if (entry->time >= 0) return 0;
+        const double rate = entry->realTime ? 1 : Time::Scale();
+        if (rate > 0) soonest = std::min(soonest, -entry->time / rate);
+    }
+    return soonest;
+}
+
 void Tweens::Step(Entry& entry, float seconds) {
     entry.time += seconds;
     if (entry.time < 0) return;

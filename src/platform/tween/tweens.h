@@ -34,6 +34,8 @@ public:
     /// Null for a tween that is over.
     Entry* Find(uint64_t id);
     void OnPhase(Phase phase) override;
+    /// The next frame while one moves; else the end of the soonest delay.
+    double SecondsToDue() const override;
 
     /// In order of id. Each has its own address, since a callback may start tweens.
     std::vector<std::unique_ptr<Entry>> entries;

@@ -4,6 +4,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/run.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/button.h"
 
 namespace nuvi {
 namespace {
@@ -13,19 +14,12 @@ constexpr double kShakeSeconds = 0.45;
 constexpr float kShakeWidth = 0.1f;
 
 struct Refusals {
-    Ref<Object> tapped;
-    int64_t tappedFrame = -10;
     /// When each began to shake, in real seconds.
     std::vector<std::pair<Ref<Object>, double>> shaking;
 };
 PerRun<Refusals> refusals;
 
 }  // namespace
-
-void NoteTapped(Object& button) {
-    refusals->tapped = button;
-    refusals->tappedFrame = Time::Frame();
-}
 
 void ShakeRefused(std::span<const Ref<Object>> also) {
     const double now = Time::RealElapsed();
@@ -36,7 +30,10 @@ void ShakeRefused(std::span<const Ref<Object>> also) {
         std::erase_if(refusals->shaking, [&](const auto& entry) { return entry.first == object; });
         refusals->shaking.emplace_back(object, now);
     };
-    if (Time::Frame() - refusals->tappedFrame <= 1) shake(refusals->tapped);
+    // A tap of the last tenth of a second is the one that asked.
+    constexpr double kJustNow = 0.1;
+    if (const auto& taps = DeliberateTap::Recent(); !taps.empty() && now - taps.back().at <= kJustNow)
+        shake(taps.back().object);
     for (const Ref<Object>& object : also) shake(object);
 }
 

@@ -31,9 +31,12 @@ void VideoPlayer::OnFrame() {
     if (next_.valid()) screen_->SetPixels(next_.get());
     const int frame = static_cast<int>((Time::RealElapsed() - began_) * clip->FramesPerSecond());
     if (frame >= clip->FrameCount()) return loop ? Play() : Stop();
-    if (frame <= due_) return;
-    due_ = frame;
-    next_ = std::async(std::launch::async, [decoder = decoder_.get(), frame] { return decoder->Decode(frame); });
+    if (frame > due_) {
+        due_ = frame;
+        next_ = std::async(std::launch::async, [decoder = decoder_.get(), frame] { return decoder->Decode(frame); });
+    }
+    // A picture being decoded shows in the next frame, and the one after it is due at its time.
+    Run::Current().WakeBy(next_.valid() ? Time::RealElapsed() : began_ + (frame + 1) / clip->FramesPerSecond());
 }
 
 }  // namespace nuvi

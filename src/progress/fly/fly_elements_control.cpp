@@ -29,14 +29,14 @@ void FlyElementsControl::Fly(int amount) {
 }
 
 int FlyElementsControl::Pays(int amount) const {
-    if (!AddCoin || amount < 0) return 0;
+    if (!AddCoin || amount <= 0) return 0;
     // The one more at the end, unless the last icon is still under way then and is left out of the count.
-    return amount == 0 || DelayBetweenObj > kStartDelay ? SaturatingSum(amount, 1) : amount;
+    return DelayBetweenObj > kStartDelay ? SaturatingSum(amount, 1) : amount;
 }
 
 Sequence FlyElementsControl::FlyAll() {
     credited_ = 0;
-    owed_ = HowMuchPrefabs > 0 ? Pays(HowMuchPrefabs) : 0;
+    owed_ = Pays(HowMuchPrefabs);
     PrefsSave::PromiseCoins(owed_);
     const BezierPath path{Points[0]->Position(), Points[2]->Position(), Points[1]->Position(), Points[3]->Position()};
     const int count = std::clamp(HowMuchPrefabs, 0, kMostIcons);
@@ -52,7 +52,8 @@ Sequence FlyElementsControl::FlyAll() {
     co_await until(DelayBetweenObj * static_cast<float>(count) + TimeToMoveOne);
     // An icon that was due by now counts as arrived, even when it falls into this same frame.
     const int arrived = DelayBetweenObj > kStartDelay ? credited_ : count;
-    Credit(SaturatingSum(HowMuchPrefabs, 1 - arrived));
+    // The one more is a prize for a flight that showed coins; a flight of none pays nothing.
+    if (HowMuchPrefabs > 0) Credit(SaturatingSum(HowMuchPrefabs, 1 - arrived));
     Owner().SetActive(false);
 }
 

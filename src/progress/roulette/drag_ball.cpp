@@ -16,7 +16,7 @@ constexpr float kPixelsInUnit = 100;
 }  // namespace
 
 void DragBall::Describe(Schema<DragBall>& schema) {
-    NUVI_FIELDS(schema, Anim, Lights, MinY, MaxY, Bump, SelectWhat, runner, audioball, islivingroullete);
+    NUVI_FIELDS(schema, Anim, Lights, MinY, MaxY, Bump, SelectWhat, runner, audioball, islivingroullete, pullHint);
 }
 
 void DragBall::OnEnable() {
@@ -32,6 +32,7 @@ void DragBall::OnPointerDown() {
     bumpstart = Bump->LocalPosition();
     TimeToGetDegrease = 0;
     if (!startrotate) Anim->Play("Start");
+    pulled_ = true;
 }
 
 void DragBall::OnPointerDrag() {
@@ -39,11 +40,12 @@ void DragBall::OnPointerDrag() {
     if (!finger) return;
     const float y = std::clamp(finger->y / kPixelsInUnit, MinY, MaxY);
     Owner().SetLocalPosition({startPos.x, y * kPixelsInUnit, startPos.z});
-    Bump->SetLocalPosition({bumpstart.x, (y - 0.1f) * kPixelsInUnit, bumpstart.z});
+    Bump->SetLocalPosition({bumpstart.x, bumpstart.y - startPos.y + y * kPixelsInUnit, bumpstart.z});
     Anim->speed = Speedofball = (MaxY - y) * 5 + 0.7f;
 }
 
 void DragBall::OnPointerUp() {
+    pulled_ = false;
     Owner().SetLocalPosition(startPos);
     Bump->SetLocalPosition(bumpstart);
     if (std::exchange(startrotate, true)) return;
@@ -62,6 +64,7 @@ void DragBall::PickSegment() {
 }
 
 void DragBall::OnFrame() {
+    if (pullHint) pullHint->SetActive(!startrotate && !pulled_ && !islivingroullete);
     if (!startrotate) return;
     const float dt = Time::Delta();
     audioball->pitch = std::max(Speedofball * 1.6f, 0.1f);

@@ -37,6 +37,8 @@ public:
     Ref<AudioSource> audioball;
     /// The living room's is only a toy, and pays nothing.
     bool islivingroullete = false;
+    /// A hand that shows the pull while the ball waits for one, but on the toy.
+    Ref<Object> pullHint;
 
     void OnEnable() override;
     void OnPointerDown() override;
@@ -52,6 +54,9 @@ private:
     float TimeToGetDegrease = 0;
     bool startrotate = false;
     bool ending_ = false;
+    /// The finger holds the ball.
+    bool pulled_ = false;
+    /// Where the ball and the spring under it stand when let go.
     Vec3 startPos{0}, bumpstart{0};
     /// The segment picked last in this spin.
     Ref<Roulette> roull;

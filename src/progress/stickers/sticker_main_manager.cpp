@@ -50,7 +50,6 @@ bool StickerMainManager::InSecondAlbum() { return Prefs().GetInt(sticker_key::kS
 
 void StickerMainManager::OnCreate() {
     if (!instance) instance = this;
-    FingerTuts.at(0)->SetActive(!TutorialDone());
     if (TutorialDone()) return;
     AdCardRandom();
     Prefs().SetInt(sticker_key::kPendingDraws, 1);
@@ -149,7 +148,9 @@ void StickerMainManager::RefreshCardsInSlot() {
     } else if (top->Duplicated) {
         top->DuplicateStick(PointDuplicate);
     } else if (IsTutorialSticker) {
-        EDFingerTut(0);
+        // Her first card: the album opens at its page, and the hand drags it to its place.
+        top->GotoPage();
+        EDFingerTut(top->Card);
     }
 }
 
@@ -167,7 +168,6 @@ void StickerMainManager::ShowTutorialControls(bool shown) {
 void StickerMainManager::TutorialSticker() {
     if (TutorialDone() || ++TutCount < kTutorialCards) return;
     Prefs().SetInt(sticker_key::kTutorialDone, 1);
-    FingerTuts.at(0)->SetActive(true);
     ShowTutorialControls(true);
 }
 

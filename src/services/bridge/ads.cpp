@@ -153,6 +153,8 @@ void Ads::DeepLinkCall(const std::string& link) {
     if (*WhatDeeplink != "COINS") return;
     const std::string rest = cut == std::string::npos ? "" : text.substr(cut + 1);
     HowmuchDeeplink = std::max(ParseInteger<int>(rest.substr(0, rest.find('_'))).value_or(kDefaultLinkCoins), 0);
+    // A link of no coins has nothing to give: it opens no panel.
+    if (*HowmuchDeeplink == 0) Deeplink = false;
 }
 
 void PermissionsForTalking::Describe(Schema<PermissionsForTalking>& schema) {

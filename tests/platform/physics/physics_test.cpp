@@ -58,6 +58,18 @@ TEST_P(BothSpaces, TriggersFollowTransformsAndSwitchesWithoutBodies) {
     EXPECT_THAT(mouth->heard, ElementsAre("enter Food", "exit Food", "enter Food", "exit Food"));
 }
 
+// A piece of a round that was swept away stays there until the end of the frame, and must not end the next round.
+TEST_P(BothSpaces, WhatIsDestroyedWithItsParentMeetsNothingMore) {
+    const auto mouth = Put("{name: Mouth, BoxCollider@: {trigger: true}, Witness: {}}")->Get<Witness>();
+    const Ref<Object> tray = Put("{name: Tray, at: [3, 0]}");
+    Put("{name: Food, BoxCollider@: 1}", tray);
+    Frames(2);
+    tray->SetPosition({0, 0, 0});
+    tray->Destroy();
+    Frames(2);
+    EXPECT_THAT(mouth->heard, testing::IsEmpty());
+}
+
 TEST_P(BothSpaces, ABodyLandsRestsAndJumpsByAForceOfOneStep) {
     Put("{name: Floor, at: [0, -0.5], BoxCollider@: {size: [9, 1]}}");
     Put("{name: Ghost, at: [0, 1.5], layer: Ghost, BoxCollider@: 0.5}");

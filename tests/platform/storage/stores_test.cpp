@@ -1,7 +1,11 @@
 #include "platform/storage/stores.h"
 
+#include <thread>
+
 #include "platform/storage/file_request.h"
 #include "platform/storage/files.h"
+#include "platform/storage/kept_files.h"
+#include "support/full_disk.h"
 #include "support/test_run.h"
 
 namespace nuvi {
@@ -40,6 +44,37 @@ TEST_F(StorageTest, FilesComeInALaterFrameAndOnlyFromTheirFolder) {
     EXPECT_TRUE(reader->got.empty());
     Frames();
     EXPECT_THAT(reader->got, testing::ElementsAre("packaged", "kept", "nothing", "nothing"));
+}
+
+TEST_F(StorageTest, AKeptFileThatTheDiskRefusesIsTriedAgainEachSecondWithItsNewestBytes) {
+    const std::filesystem::path file = PathIn(Folder::Data, "pictures/a.png").value();
+    std::optional<FullDisk> full(std::in_place);
+    KeepFile(file, [] { return std::string("first"); });
+    KeepFile(file, [] { return std::string("second"); });
+    PlayOnTheWall(1.5f);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(UnwrittenBytes(file), "second");
+    full.reset();
+    PlayOnTheWall(1.5f);
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(UnwrittenBytes(file), std::nullopt);
+}
+
+TEST_F(StorageTest, TheQuitWaitsForEveryKeptFileAndTriesTheRefusedOnesOnceMore) {
+    const std::filesystem::path slow = PathIn(Folder::Data, "slow.png").value();
+    const std::filesystem::path refused = PathIn(Folder::Data, "refused.png").value();
+    std::optional<FullDisk> full(std::in_place);
+    KeepFile(refused, [] { return std::string("kept"); });
+    Play(0.5f);
+    full.reset();
+    KeepFile(slow, [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return std::string("done");
+    });
+    Quit();
+    EXPECT_EQ(ReadFile(slow), "done");
+    EXPECT_EQ(ReadFile(refused), "kept");
+    EXPECT_FALSE(std::filesystem::exists(slow.string() + ".new"));
 }
 
 }  // namespace

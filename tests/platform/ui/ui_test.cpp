@@ -105,6 +105,49 @@ TEST_F(UiTest, TheBackKeyPressesTheFrontMostWayOutOnce) {
     EXPECT_EQ(clicks, "Leave") << "one press, though two ways out are shown";
 }
 
+// A button that pays comes up under a finger that is playing: only a tap begun once it has stood still is heard.
+TEST_F(UiTest, AButtonForDeliberateTapsHearsOnlyATapBegunOnceItHasStoodStill) {
+    Show(
+        "{name: Pay, active: false, Box: 200, Button: {deliberate: true}}, {name: Cover, active: false, Box: 400, "
+        "Image: {blocks: true}}");
+    const Vec2 pay = At("Pay");
+    Press(pay + Vec2{0, 300});  // A finger that was busy before the button came.
+    root->Find("Pay")->SetActive(true);
+    Play(2);
+    MoveTo(pay);
+    Release();
+    root->Find("Pay")->SetActive(false);
+    Frames();
+    root->Find("Pay")->SetActive(true);
+    Play(1);
+    Tap(pay);
+    EXPECT_EQ(std::exchange(clicks, ""), "") << "too soon after it appeared";
+    Play(0.5f);
+    Tap(pay);
+    Tap(pay);
+    EXPECT_EQ(std::exchange(clicks, ""), "PayPay") << "taps that follow a deliberate one are deliberate too";
+    Swipe(pay, pay + Vec2{25, 0}, 4);
+    EXPECT_EQ(std::exchange(clicks, ""), "") << "a drag";
+
+    root->Find("Pay")->SetLocalPosition({0, 40, 0});  // It slides, as a panel that comes in.
+    Play(1);
+    Tap(At("Pay"));
+    root->Find("Cover")->SetActive(true);
+    Play(1);
+    root->Find("Cover")->SetActive(false);
+    Frames();
+    Tap(At("Pay"));
+    root->Find("Pay")->SetActive(false);
+    Frames();
+    root->Find("Pay")->SetActive(true);
+    Play(1.4f);
+    Tap(At("Pay"));
+    EXPECT_EQ(std::exchange(clicks, ""), "") << "after it moved, came from under a cover or was shown again";
+    Play(0.2f);
+    Tap(At("Pay"));
+    EXPECT_EQ(clicks, "Pay");
+}
+
 TEST_F(UiTest, ACanvasThatFitsACardGrowsOnlyWhereTheScreenHasRoom) {
     Show(
         "{name: Panel, Canvas: {order: 1, fit: [900, 1300]}, children: ["

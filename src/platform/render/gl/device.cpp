@@ -64,10 +64,25 @@ Device::Device(bool multisample) : multisample_(multisample) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Device::Draw(const DrawList& list, UnreadPages pages) {
+void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
+    drawnParts_.clear();
     if (!ReadAhead(list, pages)) return;
+    // What an opaque rectangle over the whole screen hides is not drawn: the passes to the screen before it, and the
+    // batches of its own pass before it.
+    const size_t firstShown = FirstShownBatch(list);
+    const bool toScreen = list.DrawsToScreen();
+    PixelRect screen;
+    if (toScreen) {
+        DrawList::Look look = list.TakeLook(firstShown);
+        screen = {0, 0, look.size.x, look.size.y};
+        drawnParts_ = redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look);
+        shown_ = std::move(look);
+        if (drawnParts_.empty()) return WarmSome();
+    }
     indices_.clear();
+    offsets_.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
+        offsets_.push_back(std::span(indices_).size_bytes());
         indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
     }
     glBindVertexArray(stream_.vertexArray);
@@ -75,15 +90,17 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
 
-    // What an opaque rectangle over the whole screen hides is not drawn: the passes to the screen before it, and the
-    // batches of its own pass before it.
-    const size_t firstShown = FirstShownBatch(list);
     // Multisampling is dear, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
     for (const DrawList::Pass& pass : list.Passes()) {
         if (multisample_ && pass.hasMeshes && !pass.view.target && pass.firstBatch + pass.batchCount > firstShown)
             lastSmooth = &pass;
     }
+    // Parts are drawn over the last frame, so a frame that copies the screen as it stands midway, or resolves it from
+    // samples, is drawn whole.
+    const bool inParts = toScreen && drawnParts_ != std::vector{screen} && !list.snapshot && !lastSmooth && frame_ &&
+                         frame_->Size() == Vec2(screen.width, screen.height);
+    if (toScreen && !inParts) drawnParts_ = {screen};
 
     const DrawList::Batch* under = BackdropUnder(list, firstShown, lastSmooth);
     meshTrianglesLeft_ = 0;
@@ -91,53 +108,128 @@ void Device::Draw(const DrawList& list, UnreadPages pages) {
         if (batch.mesh) meshTrianglesLeft_ += batch.mesh->Indices().size() / 3 * batch.copies.size();
     }
     handOverAt_ = meshTrianglesLeft_ >= kTrianglesWorthHandingOver ? meshTrianglesLeft_ / 2 : 0;
-    size_t offset = 0, underOffset = 0;
     const View* underView = nullptr;
     drawCalls_ = 0;
-    for (const DrawList::Pass& pass : list.Passes()) {
+    // The passes into targets are the same as last drawn when only parts of the screen changed.
+    for (const DrawList::Pass& pass : inParts ? std::span<const DrawList::Pass>() : std::span(list.Passes())) {
         const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
-        if (!pass.view.target && firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown) {
-            for (const DrawList::Batch& batch : batches) offset += std::span(batch.indices).size_bytes();
-            continue;
-        }
+        if (!pass.view.target && firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown) continue;
         const bool holdsUnder = under && under >= batches.data() && under < batches.data() + batches.size();
         const bool smooth = lastSmooth && &pass <= lastSmooth && !pass.view.target;
         BeginPass(pass, smooth, holdsUnder);
         for (const DrawList::Batch& batch : batches) {
+            const size_t index = &batch - list.Batches().data();
             // A still of the screen is taken of the frame as drawn before that batch.
-            if (list.snapshot && static_cast<size_t>(&batch - list.Batches().data()) == list.snapshot->beforeBatch &&
-                !pass.view.target && !smooth)
+            if (list.snapshot && index == list.snapshot->beforeBatch && !pass.view.target && !smooth)
                 CopyFrameInto(*list.snapshot->into);
-            if (&batch == under) {
-                underOffset = offset;
-                underView = &pass.view;
-            }
-            if ((!pass.view.target && &batch < &list.Batches()[firstShown]) || &batch == under) {
-                offset += std::span(batch.indices).size_bytes();
-                continue;
-            }
+            if (&batch == under) underView = &pass.view;
+            if ((!pass.view.target && index < firstShown) || &batch == under) continue;
             ++drawCalls_;
-            const Program& program = UseProgram(batch, pass.view);
-            glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
-            ApplyState(batch, program);
-            if (batch.mesh) {
-                DrawMesh(batch, program, pass.view);
-                continue;
-            }
-            glBindVertexArray(stream_.vertexArray);
-            glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-            offset += std::span(batch.indices).size_bytes();
+            DrawBatch(batch, pass.view, offsets_[index]);
         }
         if (&pass != lastSmooth) continue;
         smoothFrame_.ResolveInto(Upload(*frame_));
-        if (under) DrawUnder(*under, *underView, underOffset);
+        if (under) DrawUnder(*under, *underView, offsets_[under - list.Batches().data()]);
     }
+    if (inParts) DrawParts(list, firstShown);
     if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth)
         CopyFrameInto(*list.snapshot->into);
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
     WarmSome();
 }
+
+void Device::DrawParts(const DrawList& list, size_t firstShown) {
+    // Each part draws only the pieces that reach it, a call for each batch that has some: a frame's few small changes
+    // cost a few small calls.
+    struct Call {
+        size_t batch;
+        size_t offset;  ///< In the parts' indices, in bytes.
+        size_t count;
+    };
+    std::vector<Call> calls;
+    std::vector<std::vector<const DrawList::Piece*>> reaching(list.Batches().size());
+    std::vector<std::vector<Call>> callsOfParts;
+    indices_.clear();
+    for (const PixelRect& part : drawnParts_) {
+        for (auto& pieces : reaching) pieces.clear();
+        for (const DrawList::Pass& pass : list.Passes()) {
+            if (pass.view.target) continue;
+            for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount)) {
+                if (piece.batch >= firstShown && !piece.box.Intersect(part).Empty())
+                    reaching[piece.batch].push_back(&piece);
+            }
+        }
+        calls.clear();
+        for (size_t batch = 0; batch < reaching.size(); ++batch) {
+            if (reaching[batch].empty()) continue;
+            const size_t from = indices_.size();
+            const std::vector<uint32_t>& all = list.Batches()[batch].indices;
+            for (const DrawList::Piece* piece : reaching[batch])
+                indices_.insert(indices_.end(), all.begin() + piece->firstIndex,
+                                all.begin() + piece->firstIndex + piece->indexCount);
+            calls.push_back({batch, from * sizeof(uint32_t), indices_.size() - from});
+        }
+        callsOfParts.push_back(calls);
+    }
+    glBindVertexArray(stream_.vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+    for (size_t i = 0; i < drawnParts_.size(); ++i) {
+        const PixelRect& part = drawnParts_[i];
+        auto next = callsOfParts[i].begin();
+        for (const DrawList::Pass& pass : list.Passes()) {
+            if (pass.view.target || (firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown)) continue;
+            BeginPass(pass, false, false, &part);
+            for (; next != callsOfParts[i].end() && next->batch < pass.firstBatch + pass.batchCount; ++next) {
+                const DrawList::Batch& batch = list.Batches()[next->batch];
+                const Program& program = UseProgram(batch, pass.view);
+                glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(pass.view.worldToClip));
+                if (!ApplyState(batch, program, &part)) continue;
+                if (batch.mesh) {
+                    DrawMesh(batch, program, pass.view);
+                    continue;
+                }
+                glBindVertexArray(stream_.vertexArray);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(next->count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(next->offset));
+            }
+        }
+    }
+    // As many as the whole frame takes, for the figures.
+    drawCalls_ = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        const size_t from = pass.view.target ? pass.firstBatch : std::max(pass.firstBatch, firstShown);
+        for (size_t index = from; index < pass.firstBatch + pass.batchCount; ++index) {
+            const DrawList::Batch& batch = list.Batches()[index];
+            drawCalls_ += batch.mesh ? MeshCalls(batch) : 1;
+        }
+    }
+}
+
+void Device::DrawBatch(const DrawList::Batch& batch, const View& view, size_t offset, const PixelRect* part) {
+    const Program& program = UseProgram(batch, view);
+    glUniformMatrix4fv(program.worldToClip, 1, false, glm::value_ptr(view.worldToClip));
+    if (!ApplyState(batch, program, part)) return;
+    if (batch.mesh) return DrawMesh(batch, program, view);
+    glBindVertexArray(stream_.vertexArray);
+    glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+}
+
+int Device::MeshCalls(const DrawList::Batch& batch) {
+    int calls = 0;
+    const auto copies = std::span(batch.copies);
+    for (size_t first = 0; first < copies.size(); ++calls) {
+        const bool mirrored = glm::determinant(glm::mat3(copies[first].world)) < 0;
+        size_t count = 0;
+        while (count < Program::kCopiesACall && first + count < copies.size() &&
+               (glm::determinant(glm::mat3(copies[first + count].world)) < 0) == mirrored)
+            ++count;
+        first += count;
+    }
+    return calls;
+}
+
+bool Device::Busy() const { return !warming_.empty() || early_ || !soon_.empty() || !reading_.empty(); }
 
 void Device::WarmUp(const std::vector<std::shared_ptr<const Shader>>& shaders) {
     warming_.clear();
@@ -287,11 +379,15 @@ const Texture& Device::TargetOf(const View& view) {
     return *frame_;
 }
 
-void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing) {
+void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part) {
     glDisable(GL_SCISSOR_TEST);
     TextureObject& target = Upload(TargetOf(pass.view));
     smooth ? smoothFrame_.Bind({target.width, target.height}) : target.BindAsTarget(pass.hasMeshes);
     glViewport(0, 0, target.width, target.height);
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part->x, part->y, part->width, part->height);
+    }
     if (clearToNothing) {
         ClearColor(Color{0, 0, 0, 0});
     } else if (pass.view.clear) {
@@ -339,8 +435,17 @@ void Device::BindPicture(int unit, GLint frame, const Sprite& picture) {
     glUniform4fv(frame, 2, glm::value_ptr(values[0]));
 }
 
-void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
+bool Device::ApplyState(const DrawList::Batch& batch, const Program& program, const PixelRect* part) {
     const auto& [style, clip, mask] = batch.state;
+    std::optional<PixelRect> scissor;
+    if (clip) {
+        const glm::ivec2 low = glm::round(clip->min), size = glm::ivec2(glm::round(clip->max)) - low;
+        scissor = PixelRect{low.x, low.y, std::max(size.x, 0), std::max(size.y, 0)};
+    }
+    if (part) {
+        scissor = scissor ? scissor->Intersect(*part) : *part;
+        if (scissor->Empty()) return false;
+    }
     if (batch.mesh && batch.meshPicture) {
         BindPicture(Program::kMainUnit, program.mainFrame, *batch.meshPicture);
     } else if (style.texture) {
@@ -368,11 +473,9 @@ void Device::ApplyState(const DrawList::Batch& batch, const Program& program) {
     SetBlend(style.blend);
     Enable(GL_CULL_FACE, batch.mesh);
     glDepthMask(batch.mesh && !batch.faded);
-    Enable(GL_SCISSOR_TEST, clip.has_value());
-    if (clip) {
-        const glm::ivec2 low = glm::round(clip->min), size = glm::ivec2(glm::round(clip->max)) - low;
-        glScissor(low.x, low.y, std::max(size.x, 0), std::max(size.y, 0));
-    }
+    Enable(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    return true;
 }
 
 void Device::DrawMesh(const DrawList::Batch& batch, const Program& program, const View& view) {
@@ -416,10 +519,21 @@ void Device::DrawMesh(const DrawList::Batch& batch, const Program& program, cons
     }
 }
 
-void Device::CopyFrameToWindow(PixelRect viewport) {
+void Device::CopyFrameToWindow(PixelRect viewport, const std::vector<PixelRect>& parts) {
     if (frame_) Upload(*frame_).BindAsTarget(false);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    ClearColor(kBarColor);
+    glDisable(GL_SCISSOR_TEST);
+    const bool sameSize = frame_ && frame_->Size() == Vec2(viewport.width, viewport.height);
+    if (!parts.empty() && sameSize) {
+        for (const PixelRect& part : parts) {
+            glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, viewport.x + part.x,
+                              viewport.y + part.y, viewport.x + part.x + part.width, viewport.y + part.y + part.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        return;
+    }
+    // The viewport lies in the middle of the window, so it fills the window where it has no bars.
+    if (!frame_ || viewport.x > 0 || viewport.y > 0) ClearColor(kBarColor);
     if (!frame_) return;
     glBlitFramebuffer(0, 0, frame_->Width(), frame_->Height(), viewport.x, viewport.y, viewport.x + viewport.width,
                       viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -20,10 +20,18 @@ public:
     /// four samples a pixel, up to the last of them.
     explicit Device(bool multisample);
 
-    void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait);
+    /// Draws only where the frame differs from the last one drawn, unless `redraw` asks for all of it. A list that
+    /// draws only into targets is drawn whole, and leaves what the screen showed as it was.
+    void Draw(const DrawList& list, UnreadPages pages = UnreadPages::Wait, Redraw redraw = Redraw::Changes);
     /// Whether the last draw left the frame as it stood, for pages still being read.
     bool FrameHeld() const { return holdingSince_.has_value(); }
-    void CopyFrameToWindow(PixelRect viewport);
+    /// The parts of the screen that the last draw drew: none when the frame was as the last, or stood; the whole
+    /// screen as one part when it was drawn whole.
+    const std::vector<PixelRect>& DrawnParts() const { return drawnParts_; }
+    /// Whether work waits that goes on only while frames are drawn: shaders to warm, pages to read ahead.
+    bool Busy() const;
+    /// Copies these parts of the frame, or all of it and the bars beside it where none are given.
+    void CopyFrameToWindow(PixelRect viewport, const std::vector<PixelRect>& parts = {});
     Bitmap ReadFrame();
     Bitmap ReadTarget(const Texture& target);
     size_t TextureBytes() const { return context_->textureBytes; }
@@ -32,7 +40,7 @@ public:
     /// Pages that a frame may soon show. They are read one at a time on a thread of low priority, while no frame
     /// waits for a page of its own, and sent to GL while all textures stay within `kEarlyBudget`.
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
-    /// Of the last frame drawn.
+    /// Of the last frame drawn, as many as drawing it whole takes.
     int DrawCalls() const { return drawCalls_; }
     bool Multisamples() const { return multisample_; }
     /// Compiles every variant of these shaders and draws each once out of sight, so that the driver builds its own
@@ -76,8 +84,15 @@ private:
     const Texture& TargetOf(const View& view);
     /// The first batch to the screen that is seen: the last that covers it, or else the first.
     size_t FirstShownBatch(const DrawList& list);
-    /// A pass to the screen may be cleared to nothing, for a backdrop that is drawn under it later.
-    void BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing);
+    /// A pass to the screen may be cleared to nothing, for a backdrop that is drawn under it later. With a `part`, only
+    /// that is cleared.
+    void BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part = nullptr);
+    /// Draws the passes to the screen again in these parts only, over the frame last drawn.
+    void DrawParts(const DrawList& list, size_t firstShown);
+    /// Draws one batch, whose indices begin at `offset` in the frame's.
+    void DrawBatch(const DrawList::Batch& batch, const View& view, size_t offset, const PixelRect* part = nullptr);
+    /// How many calls a mesh batch takes: its copies go to GL in runs of one facing.
+    static int MeshCalls(const DrawList::Batch& batch);
     /// A backdrop of the first pass to the screen, when that is multisampled, which is drawn under the rest once
     /// that is resolved: there it costs a pixel's work and not a sample's at every pixel.
     const DrawList::Batch* BackdropUnder(const DrawList& list, size_t firstShown, const DrawList::Pass* lastSmooth);
@@ -88,7 +103,8 @@ private:
     const Program& UseProgram(const DrawList::Batch& batch, const View& view);
     void BindTexture(int unit, const Texture& texture);
     void BindPicture(int unit, GLint frame, const Sprite& picture);
-    void ApplyState(const DrawList::Batch& batch, const Program& program);
+    /// Gives false where the batch's clip leaves nothing of `part` to draw.
+    bool ApplyState(const DrawList::Batch& batch, const Program& program, const PixelRect* part = nullptr);
     void DrawMesh(const DrawList::Batch& batch, const Program& program, const View& view);
     /// Warms variants until a small share of a frame is spent, and at least one.
     void WarmSome();
@@ -129,6 +145,10 @@ private:
     std::optional<EarlyReading> early_;
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     int drawCalls_ = 0;
+    /// What the screen showed, as last drawn.
+    std::optional<DrawList::Look> shown_;
+    std::vector<PixelRect> drawnParts_;
+    std::vector<size_t> offsets_;   ///< Of each batch's indices, in bytes.
     size_t meshTrianglesLeft_ = 0;  ///< Of this frame's meshes, still to be sent.
     size_t handOverAt_ = 0;         ///< The renderer's threads begin once this few are left; 0 when they wait.
     std::deque<Warming> warming_;

@@ -1,0 +1,148 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/display.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/scheduler.h"
+#include "platform/tween/tween.h"
+#include "support/test_run.h"
+
+namespace nuvi {
+namespace {
+
+constexpr Vec2 kScreen{540, 960};
+
+/// A plain rectangle of pixels from its bottom left.
+std::array<Vertex, 4> Quad(Rect box, Rgba color) {
+    return {Vertex{{box.min, 0}, {0, 0}, color}, Vertex{{box.max.x, box.min.y, 0}, {1, 0}, color},
+            Vertex{{box.max, 0}, {1, 1}, color}, Vertex{{box.min.x, box.max.y, 0}, {0, 1}, color}};
+}
+
+/// The look of a frame of a backdrop and these rectangles, in order.
+DrawList::Look LookOf(const std::vector<std::pair<Rect, Rgba>>& quads, Color clear = {0, 0, 0, 1}) {
+    DrawList list;
+    list.BeginPass({glm::ortho(0.0f, kScreen.x, 0.0f, kScreen.y, -1.0f, 1.0f), Vec3{0}, Quat{1, 0, 0, 0}, kScreen,
+                    nullptr, clear});
+    list.AddQuads({}, Quad({{0, 0}, kScreen}, {40, 80, 120, 255}));
+    for (const auto& [box, color] : quads) list.AddQuads({}, Quad(box, color));
+    return list.TakeLook();
+}
+
+bool Covers(const std::vector<PixelRect>& parts, Vec2 point) {
+    return std::ranges::any_of(parts, [&](const PixelRect& part) {
+        return point.x >= part.x && point.x < part.x + part.width && point.y >= part.y &&
+               point.y < part.y + part.height;
+    });
+}
+
+struct Changes : RunTest {};
+
+TEST_F(Changes, AreNoneForTheSameFrameAndLieAroundWhatMovedOrChangedItsOrder) {
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 160};
+    const Rect small{{10, 10}, {40, 40}}, moved{{300, 600}, {330, 630}}, overlapping{{20, 20}, {60, 60}};
+    const DrawList::Look before = LookOf({{small, red}, {overlapping, green}});
+    EXPECT_THAT(DrawList::Changes(before, LookOf({{small, red}, {overlapping, green}})), testing::IsEmpty());
+
+    const std::vector<PixelRect> move = DrawList::Changes(before, LookOf({{moved, red}, {overlapping, green}}));
+    EXPECT_TRUE(Covers(move, small.Center()));
+    EXPECT_TRUE(Covers(move, moved.Center()));
+    EXPECT_FALSE(Covers(move, {200, 300}));
+    EXPECT_FALSE(Covers(move, {500, 900}));
+
+    // The same pictures, drawn in the other order, differ where they overlap.
+    const std::vector<PixelRect> swapped = DrawList::Changes(before, LookOf({{overlapping, green}, {small, red}}));
+    EXPECT_TRUE(Covers(swapped, {30, 30}));
+    EXPECT_FALSE(Covers(swapped, {500, 900}));
+
+    const std::vector<PixelRect> recoloured =
+        DrawList::Changes(before, LookOf({{small, {255, 0, 0, 254}}, {overlapping, green}}));
+    EXPECT_TRUE(Covers(recoloured, small.Center()));
+    EXPECT_FALSE(Covers(recoloured, {500, 900}));
+
+    const PixelRect whole{0, 0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)};
+    EXPECT_THAT(DrawList::Changes(before, LookOf({{small, red}, {overlapping, green}}, {1, 1, 1, 1})),
+                testing::ElementsAre(whole));
+}
+
+struct DrawingInParts : RunTest {
+    Display display{{.offscreen = true}};
+
+    DrawingInParts() {
+        setup.display = &display;
+        Restart();
+    }
+    ~DrawingInParts() override { Quit(); }
+
+    /// Draws the frame as it stands: gives the parts drawn, and checks that the frame equals it drawn whole.
+    std::vector<PixelRect> DrawAndCompare() {
+        Use<Graphics>().DrawFrame();
+        std::vector<PixelRect> parts = display.DrawnParts();
+        const Bitmap drawn = display.ReadFrame();
+        display.Draw(Use<Graphics>().LastDrawList(), UnreadPages::Wait, Redraw::Whole);
+        EXPECT_TRUE(drawn.pixels == display.ReadFrame().pixels);
+        return parts;
+    }
+};
+
+TEST_F(DrawingInParts, AStillFrameDrawsNothingAndOneThatChangesALittleDrawsThatAsAWholeFrameWould) {
+    Make(R"(children:
+  - {at: [0, 0, -10], Camera: {background: "#234"}}
+  - {SpriteRenderer: {sprite: drawing/parts/star, color: '#0f0'}}
+  - {name: Mover, at: [-3, -6], SpriteRenderer: {sprite: drawing/parts/star, color: '#f80'}}
+  - {at: [3, 6], SpriteRenderer: {sprite: drawing/parts/star, color: '#fff'}}
+)");
+    const Vec2 size = display.ViewportSize();
+    const PixelRect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    EXPECT_THAT(DrawAndCompare(), testing::ElementsAre(whole));
+    Frames(2);
+    EXPECT_THAT(DrawAndCompare(), testing::IsEmpty());
+
+    // It moves over the star in the middle, which is drawn again under it.
+    Scenes::Find("Mover")->SetPosition({-1, -1, 0});
+    const std::vector<PixelRect> parts = DrawAndCompare();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_NE(parts.front(), whole);
+    int64_t area = 0;
+    for (const PixelRect& part : parts) area += int64_t{part.width} * part.height;
+    EXPECT_LT(area, int64_t{whole.width} * whole.height / 4);
+}
+
+Sequence WaitFor(float seconds) { co_await Seconds(seconds); }
+
+Sequence WatchFrames(const bool* stop) {
+    while (!*stop) co_await NextFrame();
+}
+
+struct Due : RunTest {};
+
+TEST_F(Due, ATimedWaitOrATweenIsDueOnTimeAndAWatchFollowsTheFrames) {
+    Frames(1);
+    EXPECT_EQ(run->SecondsToDue(), System::kNever);
+    Use<Scheduler>().Start(WaitFor(2));
+    EXPECT_NEAR(run->SecondsToDue(), 2, 1e-3);
+    Time::SetScale(0.5f);
+    Frames(1);
+    EXPECT_NEAR(run->SecondsToDue(), (2 - 0.5 / 60) / 0.5, 1e-3);
+    Time::SetScale(1);
+
+    // A sequence that has just begun to wait for a frame is due at the next one; one that waits frame after frame is
+    // not, and follows the frames that come.
+    bool stop = false;
+    Use<Scheduler>().Start(WatchFrames(&stop));
+    EXPECT_EQ(run->SecondsToDue(), 0);
+    Frames(2);
+    EXPECT_GT(run->SecondsToDue(), 1);
+
+    const Ref<Object> thing = Object::Create("Thing");
+    tween::Move(thing, Axis::X, 4, 1).Delay(0.5f);
+    EXPECT_NEAR(run->SecondsToDue(), 0.5, 1e-3);
+    Play(0.6f);
+    EXPECT_EQ(run->SecondsToDue(), 0);
+    Play(1);
+    EXPECT_GT(run->SecondsToDue(), 0);
+    stop = true;
+    Frames(1);
+}
+
+}  // namespace
+}  // namespace nuvi
