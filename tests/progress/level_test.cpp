@@ -117,6 +117,8 @@ TEST_F(Level, AKillAtAnyMomentOfTheChestLeavesItsCoinsPaidOrDue) {
         SCOPED_TRACE(killAt);
         Restart();
         Prefs().SetInt("Coins", 5);
+        // As a level-up leaves it, where the kill before may have left the chest's wheel due.
+        Saves().SetInt(LevelUpChestManager::kDueKey, LevelUpChestManager::kChestDue);
         EnterHouse();
         house::Level().EDLevelUpChest(true);
         Play(0.4f);

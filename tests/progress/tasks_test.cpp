@@ -76,6 +76,25 @@ TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {
     EXPECT_FALSE(house::Ui().CaseForTask->Find("TaskRow2")->ActiveSelf());
 }
 
+TEST_F(Tasks, AnItemRowShowsTheVeryItemThatItsTaskGives) {
+    using Catalogue = ChangeItemsScriptable;
+    constexpr RoomId kRoom = RoomId::Living;
+    constexpr int kSofas = 2;
+    Enter();
+    const Image& picture = *house::Ui().CaseForTask->Find("TaskRow2")->Child(2)->Child(0)->Child(0)->Get<Image>();
+    EXPECT_EQ(picture.sprite, Catalogue::WhatSprite(kRoom, kSofas, 1));
+    // Bought meanwhile in the shop: the list shows the next one when it opens again.
+    Catalogue::BuyIt(kRoom, kSofas, 1);
+    house::Ui().EDToDoList(true);
+    Play(1);
+    EXPECT_EQ(picture.sprite, Catalogue::WhatSprite(kRoom, kSofas, 2));
+    TaskCurrect::Report("ring2", 10);
+    EXPECT_TRUE(Catalogue::IsBuyed(kRoom, kSofas, 2));
+    EXPECT_FALSE(Catalogue::IsBuyed(kRoom, kSofas, 3));
+    Play(2);
+    EXPECT_EQ(picture.sprite, Catalogue::WhatSprite(kRoom, kSofas, 2)) << "the done row, open again";
+}
+
 TEST_F(Tasks, AMiniGameResultIsCreditedOnce) {
     Enter();
     Ads::CurrectMiniGame = 3;

@@ -197,15 +197,13 @@ check_folder() {
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
 readonly grants=(daily gift link chest wheel party)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=14)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18)
 readonly kGrantPurse=5000
 
 grant_trigger() {
     case $1 in
         daily) printf 'set save IsDaily 0\n' ;;
         gift) printf 'set pref Collect50k 0\n' ;;
-        # A full bar: the level-up's panel and its party, before the chest.
-        party) printf 'set save Level 7\nset save LevelPrec 100.0\n' ;;
     esac
 }
 
@@ -216,20 +214,21 @@ grant_script() {
         link) printf 'answer DeepLinkCall "COINS_250"\ntap KitchenButton\nwait 1\ntap LivingButton\nwait 1\n' ;;
         chest) printf 'call LevelManager.EDLevelUpChest true\nwait 1\n' ;;
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
-        party) printf 'wait 1.5\nexpect save Level = 8\n' ;;
+        # The level-up panel, with the new level, as the house's first video gives it.
+        party) printf 'call LevelManager.EDLevel true\nwait 1\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
         daily) printf 'tap CollectDaily\nwait 3\n' ;;
         gift) printf 'tap GiftCoins/Card/TakeCoins\nwait 3\n' ;;
         link) printf 'tap LinkCoins/Card/TakeCoins\nwait 3\n' ;;
-        # Taps as the chest allows them; its wheel, after them, then plays fast.
-        chest)
+        # Taps as the chest allows them; its wheel, after them, then plays fast. The party comes before it.
+        chest | party)
+            [[ $1 == party ]] && printf 'wait 15\n'
             for _ in 1 2 3 4 5; do printf 'tap OpenChest\nwait 0.7\n'; done
             printf 'wait 1\npace fast\nhome\n'
             ;;
         wheel) printf 'tap SpinButton\nwait 5\ntap TakePrize\nwait 3\n' ;;
-        party) printf 'wait 14\n' ;;
     esac
 }
 
@@ -238,7 +237,7 @@ grant_script() {
 grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
-        'save WheelTurnToCollect'; do
+        'save WheelTurnToCollect' 'save LevelUpChestDue'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -294,8 +293,8 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect) = ' "$dir/probe.log" | grep -v ' = absent$' |
-        grep -v ' = 0$' | tr '\n' ' ') || true
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue) = ' "$dir/probe.log" |
+        grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
     local least=$kGrantPurse most=$kGrantPurse
     case $what in

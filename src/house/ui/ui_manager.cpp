@@ -11,6 +11,7 @@
 #include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
+#include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
 #include "services/panel.h"
@@ -116,6 +117,7 @@ void UIManager::EDToDoList(bool open) {
     }
     // Taken at once, as the level map does, so that nothing else asked for in the meantime opens under the list.
     SetModal(true, Reach::FlagOnly);
+    if (TaskCurrect::instance) TaskCurrect::instance->ShowRewards();
     After(Seconds(0.1f), [this] { OpenModal(TaskToDo); });
 }
 

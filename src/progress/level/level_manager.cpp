@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/level/level_up_chest_manager.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
 #include "services/saved.h"
@@ -20,8 +21,6 @@ constexpr auto kBarKey = "LevelPrec";
 /// The highest level of each band but the last.
 constexpr std::array kBandEnds{3, 5, 6, 8};
 constexpr float kFullBarWaits = 2;
-/// 1 from a level-up until its chest shows: a quit or a kill on the way, in the party, leaves it due.
-constexpr auto kChestDueKey = "LevelUpChestDue";
 
 }  // namespace
 
@@ -42,8 +41,9 @@ void LevelManager::OnCreate() {
 
 void LevelManager::OnStart() {
     if (!TutorialIsDone()) return;
-    // A chest that a level-up promised and that never showed opens as soon as the house is free.
-    if (Saves().GetInt(kChestDueKey) == 1) {
+    // A level-up whose chest had not paid when the game last stopped, as when it was killed during the party,
+    // opens its chest as soon as the house is free.
+    if (Saves().Has(LevelUpChestManager::kDueKey)) {
         Start(OpenDueChest());
         return;
     }
@@ -54,9 +54,11 @@ void LevelManager::OnStart() {
 }
 
 Sequence LevelManager::OpenDueChest() {
-    co_await Seconds(kFullBarWaits);
-    while (!house::IsFree() || Scenes::Count() > 1) co_await Seconds(0.5f);
-    EDLevelUpChest(true);
+    do {
+        co_await Seconds(kFullBarWaits);
+    } while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping);
+    // A level-up of this run may have brought its own chest meanwhile.
+    if (Saves().Has(LevelUpChestManager::kDueKey) && !AlreadyGoToBirthday) EDLevelUpChest(true);
 }
 
 void LevelManager::Show() {
@@ -126,7 +128,8 @@ void LevelManager::UpdateLevel() {
         SetCurrentPrecent();
     }
     Saves().SetInt(key::kLevel, Level);
-    Saves().SetInt(kChestDueKey, 1);
+    // Every level-up leads to its chest.
+    Saves().SetInt(LevelUpChestManager::kDueKey, LevelUpChestManager::kChestDue);
     SetBar(0);
     Show();
     PlayLightAnimator(false);
@@ -150,15 +153,12 @@ Sequence LevelManager::OpenChest() {
     UIManager::SetModal(true);
     co_await Seconds(0.3f);
     OpenPanel(EventCollectOffer);
-    // From here its coins are held due in the purse.
-    Saves().Delete(kChestDueKey);
 }
 
 Sequence LevelManager::CloseChest() {
     UIManager::SetModal(false);
+    // The welcome gift that the close offers is marked only once it is collected, so that it is offered until then.
     co_await ClosePanel(EventCollectOffer, Seconds(0.3f));
-    co_await Seconds(0.1f);
-    Prefs().SetInt(key::kGiftOffered, 1);
 }
 
 void LevelAnimEvents::Describe(Schema<LevelAnimEvents>& schema) { NUVI_OPERATIONS(schema, CallBirthday); }

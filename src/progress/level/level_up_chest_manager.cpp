@@ -9,6 +9,7 @@
 #include "progress/fly/fly_elements_control.h"
 #include "progress/level/level_manager.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 
 namespace nuvi {
 namespace {
@@ -27,13 +28,21 @@ void LevelUpChestManager::Describe(Schema<LevelUpChestManager>& schema) {
 void LevelUpChestManager::OnEnable() {
     Step = 0;
     CanClick = false;
+    SetBgSource(true);
+    // A chest whose coins and food were paid before the game stopped opens on its wheel; a stored stage out of its
+    // range is taken as the nearer one.
+    if (std::clamp(Saves().GetInt(kDueKey), kChestDue, kWheelDue) == kWheelDue) {
+        Step = kSteps;
+        CollectLuckySpin();
+        return;
+    }
     ClickCardButton->SetActive(true);
     GenerateCoin();
     GenerateFood();
-    SetBgSource(true);
     // The coins show from the start: they are hers, and held due in the purse until their flight takes them over.
     PrefsSave::HandOverPromise(std::exchange(shownAsWon_, FlyCoin->HowMuchPrefabs));
     PrefsSave::PromiseCoins(shownAsWon_);
+    Saves().SetInt(kDueKey, kWheelDue);
 }
 
 void LevelUpChestManager::GenerateCoin() {

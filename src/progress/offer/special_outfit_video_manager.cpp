@@ -72,10 +72,11 @@ void SpecialOutfitVideoManager::WatchVideo() { Ads::HighShowVideo("SpecialOutfit
 
 Sequence SpecialOutfitVideoManager::Collect() {
     const int outfit = ListOfBuy.at(Choice);
+    // The video was watched for it: the outfit is hers at once, before the wardrobe comes to show it.
+    ChangeItemsScriptable::BuyIt(RoomId::Wardrobe, wardrobe::kSpecial, outfit);
     PlaySound(Sound::StickerBought, 0.9f);
     EDPanel(false);
     co_await Seconds(0.3f);
-    ChangeItemsScriptable::BuyIt(RoomId::Wardrobe, wardrobe::kSpecial, outfit);
     house::Rooms().EnterWard();
     co_await Seconds(0.2f);
     house::Rooms().ShowSpecialOutfit(outfit);

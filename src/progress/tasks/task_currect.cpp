@@ -98,14 +98,25 @@ void TaskCurrect::CreatePrefab(int i) {
         const std::string title = TitleKey(task.OrderTranslate);
         row.Child(0)->Get<Text>()->text = TextManager::GetText(title);
         row.Child(0)->Get<tx_LOC>()->STRING = title;
-        for (const int icon : {0, 1})
-            row.Child(icon + 1)->Child(0)->Child(0)->Get<Image>()->sprite = task.ImageToSet[icon];
+        row.Child(1)->Child(0)->Child(0)->Get<Image>()->sprite = task.ImageToSet[0];
         row.Child(kTickChild)->SetActive(false);
         row.Get<Button>()->click.Add(this, [this, kind = task.WhatCollect] { AdListener(kind); });
     });
     if (task.IsCollected) TickRow(i);
     ShowProgress(i);
+    ShowReward(i);
     rows_[i]->SetActive(task.CanUse);
+}
+
+void TaskCurrect::ShowRewards() {
+    // A done row keeps the item that it showed as it was given.
+    for (int order = 0; order < std::ssize(ListOfTasks); ++order) {
+        if (rows_.at(order) && !ListOfTasks[order].IsCollected) ShowReward(order);
+    }
+}
+
+void TaskCurrect::ShowReward(int order) {
+    rows_[order]->Child(2)->Child(0)->Child(0)->Get<Image>()->sprite = ListOfTasks.at(order).RewardPicture();
 }
 
 void TaskCurrect::ShowProgress(int order) {

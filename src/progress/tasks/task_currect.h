@@ -35,6 +35,9 @@ public:
         bool Check(int add, int order);
         /// A task is offered only while it has something to give.
         void CheckState();
+        /// What its row shows that it gives: for the next item of a class not yet given, that very item, as it
+        /// stands now.
+        Asset<Sprite> RewardPicture() const;
     };
 
     std::vector<Task> ListOfTasks;
@@ -56,6 +59,8 @@ public:
     void CallToDo() { Start(WaitCall()); }
     /// Takes the child to where a task of that kind is done.
     void AdListener(const std::string& WhatCollect);
+    /// Shows on each row what its task gives now, which a purchase may have changed since the list was built.
+    void ShowRewards();
 
     // The rewards: task_kinds.cpp.
     static void CollectCather();
@@ -85,6 +90,7 @@ private:
     void TickRow(int order);
     /// Fills the ring of a row that is not done yet as far as its task has come.
     void ShowProgress(int order);
+    void ShowReward(int order);
     Sequence CheckCountt();
     Sequence WaitCall();
     Sequence WaitSec(std::string kind);

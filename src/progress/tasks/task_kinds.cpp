@@ -48,33 +48,45 @@ bool IsNotDressedUp() {
     return !(wears("Clothes") && (wears("Glasses") || wears("Hats"))) && !wears("Special");
 }
 
+/// A class of a room, whose next item a task gives.
+struct Item {
+    RoomId room;
+    int what;
+};
+
 struct Kind {
     void (*reward)();
     /// None for a kind that is always offered.
     bool (*offered)() = nullptr;
+    std::optional<Item> item = {};
 };
 
+template <RoomId room, int what>
+Kind ItemKind(void (*reward)()) {
+    return {reward, CanBuy<room, what>, Item{room, what}};
+}
+
 const std::map<std::string_view, Kind> kKinds{
-    {"catch", {TaskCurrect::CollectCather, CanBuy<Wardrobe, wardrobe::kEyes>}},
+    {"catch", ItemKind<Wardrobe, wardrobe::kEyes>(TaskCurrect::CollectCather)},
     {"makeup", {MakeUpManagerNew::CollectTaskMakeUp, MakeUpManagerNew::HasLockedColour}},
     {"dancing", {TaskCurrect::CollectDancing}},
     {"wardrobeall", {[] { SpinnerControl::instance->SpinnerED(true); }, IsNotDressedUp}},
     {"spiral", {TaskCurrect::CollectSpiral}},
-    {"spiral2", {TaskCurrect::CollectSpiral2, CanBuy<Wardrobe, wardrobe::kFur>}},
-    {"ring", {TaskCurrect::CollectRing, CanBuy<Bedroom, 4>}},
-    {"ring2", {TaskCurrect::CollectRing2, CanBuy<Living, 2>}},
+    {"spiral2", ItemKind<Wardrobe, wardrobe::kFur>(TaskCurrect::CollectSpiral2)},
+    {"ring", ItemKind<Bedroom, 4>(TaskCurrect::CollectRing)},
+    {"ring2", ItemKind<Living, 2>(TaskCurrect::CollectRing2)},
     {"desertsurf", {TaskCurrect::CollectDesert}},
     {"desertsurf2", {TaskCurrect::CollectDesert2}},
-    {"desserchef", {TaskCurrect::CollectDesertCheaf, CanBuy<Bathroom, 4>}},
-    {"desserchef2", {TaskCurrect::CollectDesertCheaf2, CanBuy<Kitchen, 2>}},
-    {"spaceranger", {TaskCurrect::CollectSpaceRanger, CanBuy<Living, 0>}},
+    {"desserchef", ItemKind<Bathroom, 4>(TaskCurrect::CollectDesertCheaf)},
+    {"desserchef2", ItemKind<Kitchen, 2>(TaskCurrect::CollectDesertCheaf2)},
+    {"spaceranger", ItemKind<Living, 0>(TaskCurrect::CollectSpaceRanger)},
     {"spaceranger2", {TaskCurrect::CollectSpaceRanger2, DrawingIsLocked}},
-    {"jumptop", {TaskCurrect::CollectJumpTop, CanBuy<Kitchen, 1>}},
+    {"jumptop", ItemKind<Kitchen, 1>(TaskCurrect::CollectJumpTop)},
     {"jumptop2", {TaskCurrect::CollectJumpTop2, DrawingIsLocked}},
     {"flyingfruit", {TaskCurrect::CollectFlyingFruit}},
-    {"flyingfruit2", {TaskCurrect::CollectFlyingFruit2, CanBuy<Bathroom, 0>}},
+    {"flyingfruit2", ItemKind<Bathroom, 0>(TaskCurrect::CollectFlyingFruit2)},
     {"riduvezoro", {TaskCurrect::CollectRiduVezoro, DrawingIsLocked}},
-    {"riduvezoro2", {TaskCurrect::CollectRiduVezoro2, CanBuy<Wardrobe, wardrobe::kClothes>}},
+    {"riduvezoro2", ItemKind<Wardrobe, wardrobe::kClothes>(TaskCurrect::CollectRiduVezoro2)},
 };
 
 }  // namespace
@@ -111,6 +123,14 @@ bool TaskCurrect::Task::Check(int add, int order) {
 void TaskCurrect::Task::CheckState() {
     const auto kind = kKinds.find(WhatCollect);
     CanUse = kind == kKinds.end() || !kind->second.offered || kind->second.offered();
+}
+
+Asset<Sprite> TaskCurrect::Task::RewardPicture() const {
+    const auto kind = kKinds.find(WhatCollect);
+    if (IsCollected || kind == kKinds.end() || !kind->second.item) return ImageToSet[1];
+    const auto [room, what] = *kind->second.item;
+    const int which = Catalogue::WhatsFree(room, what);
+    return which == -1 ? ImageToSet[1] : Catalogue::WhatSprite(room, what, which);
 }
 
 }  // namespace nuvi

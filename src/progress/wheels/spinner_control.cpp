@@ -17,6 +17,8 @@ constexpr int kCoinsForNoItem = 250;
 constexpr float kShowOffSeconds = 1.8f;
 /// Where the house wheel's shown and uncollected turn stops.
 constexpr auto kTurnDue = "WheelTurnToCollect";
+/// The same for the level-up chest's wheel.
+constexpr auto kChestTurnDue = "ChestWheelTurnToCollect";
 constexpr float kOfferAgainAfter = 1;
 
 /// The chest's rows name a room of the house, up to the wardrobe; any other row pays nothing.
@@ -52,9 +54,7 @@ void SpinnerControl::OnStart() {
 void SpinnerControl::OnOpen() {
     prizeWaiting_ = false;
     SetActive({DoubleButton, CollectButton}, false);
-    // Once shown, the turn is hers until its prize is collected, and stops where it stopped before.
-    if (Saves().Has(kTurnDue)) StopAt(std::clamp(Saves().GetInt(kTurnDue), 0, kRows - 1));
-    Saves().SetInt(kTurnDue, StopPlace());
+    HoldTurn(kTurnDue);
 }
 
 Sequence SpinnerControl::OnStopped() {
@@ -97,11 +97,16 @@ Wheel::Prize SpinnerControl1::PrizeOf(const Collection& row) const {
     return {ChangeItemsScriptable::WhatSprite(static_cast<RoomId>(row.What), row.HowMuch, item)};
 }
 
+void SpinnerControl1::OnOpen() { HoldTurn(kChestTurnDue); }
+
 Sequence SpinnerControl1::OnStopped() {
     co_await Seconds(0.4f);
     ShowOff(PrizeOf(Won()), 1);
     if (const int item = NamesARoom(Won()) ? NextItem(Won()) : -1; item != -1)
         ChangeItemsScriptable::BuyIt(static_cast<RoomId>(Won().What), Won().HowMuch, item);
+    // The item is owned, or the coins' flight holds them due, in this same frame: the chest has paid all.
+    Saves().Delete(kChestTurnDue);
+    Saves().Delete(LevelUpChestManager::kDueKey);
     co_await Seconds(kShowOffSeconds);
     LevelUpChestMng->CloseMe();
     co_await WaitSpin(false);

@@ -44,6 +44,7 @@ public:
 
 private:
     Prize PrizeOf(const Collection& row) const override;
+    void OnOpen() override;
     Sequence OnStopped() override;
 };
 

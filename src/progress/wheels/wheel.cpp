@@ -62,6 +62,11 @@ void Wheel::StopAt(int place) {
     WhatCollect = (place + kRows - 1) % kRows;
 }
 
+void Wheel::HoldTurn(const char* key) {
+    if (Saves().Has(key)) StopAt(std::clamp(Saves().GetInt(key), 0, kRows - 1));
+    Saves().SetInt(key, StopPlace());
+}
+
 void Wheel::SpinIt() {
     if (!std::exchange(spun_, true)) Start(Spin());
 }

@@ -68,6 +68,9 @@ protected:
     const Collection& Won() const { return ListWhatGet[WhatCollect]; }
     /// Where the pointer will stop: a place from 0 to `kRows` - 1.
     void StopAt(int place);
+    /// Once shown, a turn is hers until its prize is paid, and stops where it stopped before: `key` in the save
+    /// file holds its place meanwhile.
+    void HoldTurn(const char* key);
     /// Holds the prize up as paid, so many times over, and flies it to the top bar; only coins are paid by that.
     void ShowOff(const Prize& prize, int times);
 
