@@ -4,6 +4,7 @@
 #include "colouring/overlays/loading.h"
 #include "colouring/overlays/popups.h"
 #include "colouring/page/draw_manager.h"
+#include "colouring/page/draw_ui_controller.h"
 #include "platform/storage/files.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
@@ -63,6 +64,26 @@ TEST_F(ColouringPageTest, AStrokeShowsWithinFourFramesAndQuittingKeepsIt) {
     Restart();
     OpenPage();
     EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed);
+}
+
+TEST_F(ColouringPageTest, EachStrokeAndEachClearedCanvasOutlivesAKill) {
+    OpenPage();
+    Press(OnPixel(300, 40));
+    MoveTo(OnPixel(700, 40));
+    Release();
+    PlayOnTheWall(0.5f);
+    KillAndRestart();
+    OpenPage();
+    EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed) << "a stroke ended before the kill";
+    DrawManager::Instance->uiController->OnClickReset();
+    Play(1.6f);
+    Tap(GameAlert::Instance->btnYes->Owner().Position());
+    Play(1.2f);
+    ASSERT_TRUE(IsBlank());
+    PlayOnTheWall(0.5f);
+    KillAndRestart();
+    OpenPage();
+    EXPECT_TRUE(IsBlank()) << "a canvas cleared before the kill";
 }
 
 TEST_F(ColouringPageTest, APaintingThatTheDiskRefusedIsWrittenOnceThereIsRoom) {

@@ -82,7 +82,8 @@ void DrawManager::OnFrame() {
         }
     } else if (Pointer::Up()) {
         if (draws) paintCanvas->DrawEnd();
-        m_IsMouseDown = false;
+        // Each stroke and fill is kept as it ends, so that a game killed on the page loses none of them.
+        if (std::exchange(m_IsMouseDown, false)) SavePaint();
     }
 }
 
