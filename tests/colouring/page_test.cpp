@@ -152,7 +152,8 @@ TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen)
 }
 
 TEST_F(ColouringPageTest, TheWallFallsBackToTheFirstPicture) {
-    for (const auto& [stored, number] : std::map<std::string, int>{{"1_4", 5}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {
+    for (const auto& [stored, number] : std::map<std::string, int>{
+             {"1_4", 5}, {"1_8", 9}, {"1_9", 1}, {"1_12", 1}, {"7_0", 1}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {
         Prefs().SetString(kDrawPaintingSelected, stored);
         EXPECT_EQ(DrawPaintingClick::Selected().number, number) << stored;
     }
