@@ -120,6 +120,18 @@ TEST_F(ColouringPageTest, APaintingThatCannotBeUsedIsSetAside) {
     }
 }
 
+TEST_F(ColouringPageTest, APaintingOfAnotherSizeShowsNeitherOnTheMapNorOnTheWall) {
+    // The page sets it aside and opens blank, so the map and the wall must not promise it.
+    ASSERT_TRUE(WriteFileSafely(ColouringPicture{}.PaintingFile(), Bitmap(8, 8, kRed).EncodePng()));
+    LoadScene(scene::kMap);
+    Play(4);
+    EXPECT_FALSE(MapManager::Instance->drawMaterials.front()->GetTexture("_DrawTex"));
+    const Asset<Material> wall = Material::Load("colouring-picture")->Clone();
+    ColouringPicture{}.ShowOn(*wall);
+    EXPECT_TRUE(wall->GetTexture("_LineTex"));
+    EXPECT_FALSE(wall->GetTexture("_DrawTex"));
+}
+
 TEST_F(ColouringPageTest, AMissingPictureLeadsBackToAnOpenMap) {
     LoadScene(scene::kMap);
     GlobalManager::Instance().currentLevel = 7;
