@@ -4,6 +4,7 @@
 #include "colouring/overlays/loading.h"
 #include "colouring/overlays/popups.h"
 #include "colouring/page/draw_manager.h"
+#include "colouring/page/draw_ui_controller.h"
 #include "platform/storage/files.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
@@ -65,6 +66,26 @@ TEST_F(ColouringPageTest, AStrokeShowsWithinFourFramesAndQuittingKeepsIt) {
     EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed);
 }
 
+TEST_F(ColouringPageTest, EachStrokeAndEachClearedCanvasOutlivesAKill) {
+    OpenPage();
+    Press(OnPixel(300, 40));
+    MoveTo(OnPixel(700, 40));
+    Release();
+    PlayOnTheWall(0.5f);
+    KillAndRestart();
+    OpenPage();
+    EXPECT_EQ(Brush().paintTexture()->Pixels().At(680, 32), kRed) << "a stroke ended before the kill";
+    DrawManager::Instance->uiController->OnClickReset();
+    Play(1.6f);
+    Tap(GameAlert::Instance->btnYes->Owner().Position());
+    Play(1.2f);
+    ASSERT_TRUE(IsBlank());
+    PlayOnTheWall(0.5f);
+    KillAndRestart();
+    OpenPage();
+    EXPECT_TRUE(IsBlank()) << "a canvas cleared before the kill";
+}
+
 TEST_F(ColouringPageTest, APaintingThatTheDiskRefusedIsWrittenOnceThereIsRoom) {
     OpenPage();
     Press(OnPixel(300, 40));
@@ -99,6 +120,18 @@ TEST_F(ColouringPageTest, APaintingThatCannotBeUsedIsSetAside) {
     }
 }
 
+TEST_F(ColouringPageTest, APaintingOfAnotherSizeShowsNeitherOnTheMapNorOnTheWall) {
+    // The page sets it aside and opens blank, so the map and the wall must not promise it.
+    ASSERT_TRUE(WriteFileSafely(ColouringPicture{}.PaintingFile(), Bitmap(8, 8, kRed).EncodePng()));
+    LoadScene(scene::kMap);
+    Play(4);
+    EXPECT_FALSE(MapManager::Instance->drawMaterials.front()->GetTexture("_DrawTex"));
+    const Asset<Material> wall = Material::Load("colouring-picture")->Clone();
+    ColouringPicture{}.ShowOn(*wall);
+    EXPECT_TRUE(wall->GetTexture("_LineTex"));
+    EXPECT_FALSE(wall->GetTexture("_DrawTex"));
+}
+
 TEST_F(ColouringPageTest, AMissingPictureLeadsBackToAnOpenMap) {
     LoadScene(scene::kMap);
     GlobalManager::Instance().currentLevel = 7;
@@ -131,7 +164,8 @@ TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen)
 }
 
 TEST_F(ColouringPageTest, TheWallFallsBackToTheFirstPicture) {
-    for (const auto& [stored, number] : std::map<std::string, int>{{"1_4", 5}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {
+    for (const auto& [stored, number] : std::map<std::string, int>{
+             {"1_4", 5}, {"1_8", 9}, {"1_9", 1}, {"1_12", 1}, {"7_0", 1}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {
         Prefs().SetString(kDrawPaintingSelected, stored);
         EXPECT_EQ(DrawPaintingClick::Selected().number, number) << stored;
     }

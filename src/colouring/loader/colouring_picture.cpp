@@ -40,7 +40,13 @@ ResManager::Group ColouringPicture::Requests(bool toPaintOn) const {
 
 Asset<Texture> ColouringPicture::LineArt() const { return Loaded(LinePath(), StreamingAssets); }
 Asset<Texture> ColouringPicture::ColorPicture() const { return Loaded(ColorPath(), StreamingAssets); }
-Asset<Texture> ColouringPicture::Painting() const { return Loaded(PaintingPath(), PersistentData); }
+Asset<Texture> ColouringPicture::Painting() const {
+    Asset<Texture> painting = Loaded(PaintingPath(), PersistentData);
+    const Asset<Texture> colours = ColorPicture();
+    return painting && colours && painting->Size() == colours->Size() ? painting : nullptr;
+}
+
+void ColouringPicture::DisposePainting() const { ResManager::Instance().DisposeAsset(PaintingPath(), PersistentData); }
 
 void ColouringPicture::ShowOn(Material& material) const {
     if (!LineArt() || !ColorPicture()) return log::Error("The picture {} is missing", LinePath());

@@ -23,7 +23,10 @@ struct ColouringPicture {
     // Once the group has loaded; empty for a file that did not.
     Asset<Texture> LineArt() const;
     Asset<Texture> ColorPicture() const;
+    /// Also empty for a painting of another size than the colour picture, which the page cannot go on with.
     Asset<Texture> Painting() const;
+    /// Lets go of the painting that the group loaded, whatever its size.
+    void DisposePainting() const;
     /// Fills the slots of a `colouring-picture` material.
     void ShowOn(Material& material) const;
 

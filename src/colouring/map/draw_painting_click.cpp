@@ -5,6 +5,7 @@
 #include "colouring/map/picker.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "platform/assets/content.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "services/bridge/ads.h"
@@ -17,7 +18,9 @@ ColouringPicture DrawPaintingClick::Selected() {
     const std::string stored = Prefs().GetString(kDrawPaintingSelected);
     std::smatch numbers;
     if (!std::regex_match(stored, numbers, std::regex(R"((\d{1,4})_(\d{1,4}))"))) return {};
-    return {std::stoi(numbers[1]), std::stoi(numbers[2]) + 1};
+    const ColouringPicture picture{std::stoi(numbers[1]), std::stoi(numbers[2]) + 1};
+    // A picture that the book does not have shows the first, as the picker then does, not an empty frame.
+    return Content::Find(picture.LinePath()) ? picture : ColouringPicture{};
 }
 
 void DrawPaintingClick::SetMaterial() {

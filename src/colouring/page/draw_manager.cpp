@@ -41,13 +41,12 @@ void DrawManager::Init() {
     color->sprite = Sprite::Make(picture_.ColorPicture());
     paintCanvas->source = picture_.ColorPicture();
     paintCanvas->Init(false, UsablePainting());
-    ResManager::Instance().DisposeAsset(picture_.Painting());
+    picture_.DisposePainting();
     Start(StartAnim());
 }
 
 Asset<Texture> DrawManager::UsablePainting() const {
-    const Asset<Texture> saved = picture_.Painting();
-    if (saved && saved->Size() == paintCanvas->source->Size()) return saved;
+    if (Asset<Texture> saved = picture_.Painting()) return saved;
     if (std::error_code ignored; std::filesystem::exists(picture_.PaintingFile(), ignored)) {
         SetAside(picture_.PaintingFile());
     }
@@ -82,7 +81,8 @@ void DrawManager::OnFrame() {
         }
     } else if (Pointer::Up()) {
         if (draws) paintCanvas->DrawEnd();
-        m_IsMouseDown = false;
+        // Each stroke and fill is kept as it ends, so that a game killed on the page loses none of them.
+        if (std::exchange(m_IsMouseDown, false)) SavePaint();
     }
 }
 

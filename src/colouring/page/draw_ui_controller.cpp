@@ -175,7 +175,9 @@ void DrawUIController::PlaySelectTool() {
 void DrawUIController::OnClickReset() {
     PlaySound(Sound::Arrow);
     const auto clear = [](bool yes) {
-        if (yes) DrawManager::Instance->paintCanvas->ClearImage(false);
+        if (!yes) return;
+        DrawManager::Instance->paintCanvas->ClearImage(false);
+        DrawManager::Instance->SavePaint();
     };
     GameAlert::Show(TextManager::GetText("Are you sure you want to clear the canvas?"), clear, "prop/wastebasket");
 }
