@@ -204,6 +204,8 @@ grant_trigger() {
     case $1 in
         daily) printf 'set save IsDaily 0\n' ;;
         gift) printf 'set pref Collect50k 0\n' ;;
+        # The folder is shared by every kill, so the level is set again: the chest's coins depend on it.
+        chest | party) printf 'set save Level 7\n' ;;
     esac
 }
 
