@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPaid) {
+TEST_F(Toys, AVideoRecipeIsPaidAsItsCardSaysAndACookingCalledOffBeforeItsCakeStaysPaid) {
     Visit({"Cooking"});
     Prefs().SetInt("Coins", 100);
     CookingManager& room = *CookingManager::instance;
@@ -86,18 +86,40 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
             room.CaseForChilds[board]->Children().back()->Get<DragCooking>()->CanGoBack();
         }
     };
+    const auto videosAsked = [this] {
+        return std::ranges::count_if(
+            host.Calls(), [](const std::string& call) { return call.find("ShowVideo") != std::string::npos; });
+    };
+    const auto refreshCards = [&room] {
+        room.Arrows(true);
+        room.Arrows(false);
+    };
     constexpr int kVideoRecipe = 4;
+    constexpr int kOtherVideoRecipe = 7;
     constexpr int kCoinRecipe = 1;
 
-    // With no video ready the card shows a price, but a tap still asks for the video.
-    Ads::IHaveWW = false;
+    // With a video ready the card shows the video, and the video pays for it.
+    Ads::IHaveWW = true;
+    refreshCards();
+    ASSERT_TRUE(room.ListOfOptions[kVideoRecipe]->Find("VideoBadge")->ActiveSelf());
     room.SelectCurrect(kVideoRecipe);
     EXPECT_EQ(PrefsSave::Coins(), 100);
     EXPECT_EQ(Saves().GetInt("Cooking4"), 0);
-    EXPECT_TRUE(std::ranges::any_of(
-        host.Calls(), [](const std::string& call) { return call.find("ShowVideo") != std::string::npos; }));
+    EXPECT_EQ(videosAsked(), 1);
     EXPECT_EQ(GrantReward("Cooking"), RewardOutcome::Granted);
     EXPECT_EQ(Saves().GetInt("Cooking4"), 1);
+
+    // With none ready the card shows its price, and the price is what she pays.
+    Ads::IHaveWW = false;
+    refreshCards();
+    ASSERT_TRUE(room.ListOfOptions[kOtherVideoRecipe]->Find("PriceBadge")->ActiveSelf());
+    room.SelectCurrect(kOtherVideoRecipe);
+    EXPECT_EQ(videosAsked(), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 60);
+    EXPECT_EQ(Saves().GetInt("Cooking7"), 1);
+    room.Start(room.EDShop(false));
+    Play(1);
+    Prefs().SetInt("Coins", 100);
 
     room.SelectCurrect(kCoinRecipe);
     EXPECT_EQ(PrefsSave::Coins(), 90);
