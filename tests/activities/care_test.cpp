@@ -6,6 +6,7 @@
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
+#include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/enum_control.h"
 #include "services/scene_names.h"
@@ -126,6 +127,30 @@ TEST_F(CareTest, TheShopOpensBeforeItsLastTwoAislesAndTheVideoPlateGivesAnEveryd
         }
     }
     EXPECT_EQ(granted, 35);
+}
+
+TEST_F(CareTest, TheVideoPlateDoesWhatItShowsAndShowsWhatIsReadyAtEachRebuild) {
+    const auto videosAsked = [this] { return std::ranges::count(host.Calls(), std::string("ShowVideo FoodWV")); };
+    // Readiness that changed since the plate was laid does not change what its tap does.
+    Ads::IHaveWW = false;
+    FoodManager& kitchen = EnterKitchenWith({});
+    ASSERT_FALSE(kitchen.FoodWatchVideoButton->ActiveSelf());
+    Ads::IHaveWW = true;
+    kitchen.WatchVideoPlate();
+    EXPECT_EQ(videosAsked(), 0);
+    EXPECT_TRUE(kitchen.SuperMark->ActiveSelf());
+    kitchen.EDSuper(false);
+    Play(0.5f);
+
+    // A rebuild lays it as things are now.
+    kitchen.CheckFood();
+    ASSERT_TRUE(kitchen.FoodWatchVideoButton->ActiveSelf());
+    Ads::IHaveWW = false;
+    kitchen.WatchVideoPlate();
+    EXPECT_EQ(videosAsked(), 1);
+    EXPECT_FALSE(kitchen.SuperMark->ActiveSelf());
+    GrantReward("FoodWV");
+    EXPECT_FALSE(kitchen.FoodWatchVideoButton->ActiveSelf());
 }
 
 TEST_F(CareTest, ALateVideoRewardStillGrantsItsFood) {
