@@ -210,6 +210,34 @@ TEST_F(CareTest, TheBathPaysItsCreditOnLeaving) {
     EXPECT_EQ(house::Needs().Of(Need::Hygiene), 100);
 }
 
+TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {
+    // Soap alone on a dirty Nuvi, and soap with a shower; each then a kill, or a quit, in the bath.
+    for (const bool shower : {false, true}) {
+        for (const bool kill : {true, false}) {
+            SCOPED_TRACE(fmt::format("shower {}, kill {}", shower, kill));
+            SetNeeds({80, 80, 10, 80});
+            house::Needs().SetDirty(true);
+            EnterBath();
+            Tap(PointOf("Soap"));
+            if (shower) Tap(PointOf("ShowerHead"));
+            Play(0.5f);
+            kill ? KillAndRestart(5) : Restart(5);
+            EnterHouse();
+            Play(1);
+            EXPECT_NEAR(house::Needs().Of(Need::Hygiene), shower ? 100 : 60, 0.5f);
+            EXPECT_FALSE(ValueManager::IsDirty);
+            EXPECT_FALSE(house::Heroine().IsIn({"DirtyIddle"}));
+
+            // What was paid once is not paid again.
+            SetNeeds({80, 80, 10, 80});
+            house::Needs().SavePrefs();
+            Restart();
+            EnterHouse();
+            EXPECT_LT(house::Needs().Of(Need::Hygiene), 11);
+        }
+    }
+}
+
 TEST_F(CareTest, TheSprayIsPutAwayAWhileAfterTheShowerUnlessItIsTakenAgain) {
     EnterBath();
     const Object& spray = DragShower::instance->EffWater->Owner();

@@ -1,5 +1,6 @@
 #include "house/needs/value_manager.h"
 
+#include "activities/bath/bathroom.h"
 #include "activities/bed/bedroom_control.h"
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
@@ -38,6 +39,12 @@ void ValueManager::OnCreate() {
         RoomValues[need].Load(std::isnan(stored) ? fallback : std::clamp(stored, 0.0f, RoomValue::kFull));
     }
     IsInBath = IsInTeeths = IsFreezed = false;
+    // A bath that the game left before she did still pays its hygiene and washes her dirt off.
+    if (const float credit = Bathroom::TakeCreditLeftDue(); credit > 0) {
+        At(Need::Hygiene).Load(std::min(Of(Need::Hygiene) + credit, RoomValue::kFull));
+        SavePrefs();
+        SetDirty(false);
+    }
     IsDirty = Saves().GetInt(kDirtyKey) == 1;
     house::Heroine().DirtyTex(IsDirty ? Fade::In : Fade::Out);
 }
