@@ -505,6 +505,19 @@ TEST_F(Toys, AnUnreadableCanvasIsSetAsideAndANewOneOutlastsARestart) {
               2);
 }
 
+TEST_F(Toys, EachStrokeOfTheCaseIsKeptAsItEndsSoThatAKillLosesNone) {
+    Visit({"MakeUppp"});
+    Press({160, 140});
+    for (int i = 0; i < 10; ++i) MoveTo({i % 2 ? 60 : 480, 400 + i * 7});
+    RecordProperty("strokeEndMs", std::to_string(Milliseconds([this] { Release(); })));
+    ASSERT_GT(Painted("_MakeUp"), 0);
+    const Bitmap painted = Face("_MakeUp");
+    PlayOnTheWall(1.5f);
+    KillAndRestart();
+    Visit({"MakeUppp"});
+    EXPECT_TRUE(Face("_MakeUp") == painted);
+}
+
 TEST_F(Toys, ACanvasLargerThanMemoryIsSetAsideUnread) {
     const std::filesystem::path file = setup.dataFolder / "CanvasTexture.png";
     ASSERT_TRUE(Bitmap(2048, 2048).WritePng(file));
