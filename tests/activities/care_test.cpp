@@ -3,6 +3,7 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
+#include "activities/teeth/teeth.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
@@ -235,6 +236,39 @@ TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {
             EnterHouse();
             EXPECT_LT(house::Needs().Of(Need::Hygiene), 11);
         }
+    }
+}
+
+TEST_F(CareTest, TeethCleanedInPartBeforeAKillStayAsCleanedAndAreNotPaidAgain) {
+    const auto enterTeeth = [this] {
+        house::Rooms().GoToRoom(RoomId::Bathroom);
+        Scenes::Add(scene::kTeeths);
+        Play(1);
+    };
+    for (const bool vacuumFirst : {true, false}) {
+        SCOPED_TRACE(vacuumFirst ? "vacuum first" : "brush first");
+        house::Heroine().EdLeafs(true);
+        enterTeeth();
+        house::Heroine().CollectCoinTeeths(vacuumFirst);
+        Play(2);
+        KillAndRestart(5);
+        EnterHouse();
+        Play(1);
+        CharacterControll& heroine = house::Heroine();
+        EXPECT_TRUE(CharacterControll::TeethAreSavedDirty());
+        EXPECT_EQ(*CharacterControll::IsDirtyTeeths, !vacuumFirst);
+        EXPECT_EQ(heroine.CheckIsThereLeafs(), !vacuumFirst);
+        EXPECT_EQ(*CharacterControll::IsDirtyTeeth2, vacuumFirst);
+
+        enterTeeth();
+        const float hygiene = house::Needs().Of(Need::Hygiene);
+        heroine.CollectCoinTeeths(vacuumFirst);
+        EXPECT_NEAR(house::Needs().Of(Need::Hygiene), hygiene, 0.1f);
+        heroine.CollectCoinTeeths(!vacuumFirst);
+        EXPECT_NEAR(house::Needs().Of(Need::Hygiene), std::min(hygiene + 25, 100.0f), 0.1f);
+        TeethManager::instance->Unload();
+        Play(1);
+        EXPECT_FALSE(CharacterControll::TeethAreSavedDirty());
     }
 }
 

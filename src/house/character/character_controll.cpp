@@ -65,7 +65,7 @@ void CharacterControll::OnCreate() {
 void CharacterControll::OnEnable() {
     if (IsPet) return Anim->SetController(AnimControllers.at(AnimSet::House));
     SetCollidersMakeUp(false);
-    EdLeafs(TeethAreSavedDirty());
+    RestoreTeeth();
     LoadHue();
     SetAnimator(AnimSet::House);
 }
