@@ -198,6 +198,28 @@ TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     }
 }
 
+TEST_F(Toys, StoredPiecesOutOfRangeReadAsTheNearestCountAndAWholeSetIsHers) {
+    // Below none reads as none, so that the next piece is the first; above four as a whole pet, which is hers.
+    Saves().SetInt("PetCount0", -3);
+    Saves().SetInt("PetCount1", 7);
+    Visit({"PlayGround", "CatchRoom"});
+    CatchRoomManager& room = *CatchRoomManager::instance;
+    room.Start(room.EDPetShop(true));
+    Play(0.5f);
+    EXPECT_EQ(Saves().GetInt("PetBuyed1"), 1);
+    EXPECT_TRUE(room.ListOfPet[1].SelectBttn->ActiveSelf());
+    EXPECT_FALSE(room.ListOfPet[0].ListOf[0]->ActiveSelf());
+    EXPECT_FALSE(room.ListOfPet[0].SelectBttn->ActiveSelf());
+    // Balls until one holds a piece of the first pet.
+    for (int ball = 0; ball < 300 && Saves().GetInt("PetCount0") < 0 && Saves().GetInt("PetBuyed0") == 0; ++ball) {
+        room.Start(room.EDForBall(true));
+        Play(0.5f);
+        room.Start(room.EDForBall(false));
+        Play(0.2f);
+    }
+    EXPECT_EQ(Saves().GetInt("PetCount0"), 1);
+}
+
 TEST_F(Toys, ABallsCoinsShownWhenTheGameIsKilledArePaidAtTheNextLaunch) {
     Visit({"PlayGround", "CatchRoom"});
     CatchRoomManager& room = *CatchRoomManager::instance;
