@@ -190,6 +190,45 @@ TEST_F(FrameTest, AKillAtAnyMomentAfterTheResultShowsLeavesItsCoinsPaidOrDue) {
     }
 }
 
+// The score that the result shows, or that the round ended with, counts for the day's task of the game, as it would
+// on the way home.
+TEST_F(FrameTest, AKillAfterTheResultShowsKeepsTheRoundForTheDaysTask) {
+    constexpr int kRingRow = 2;
+    for (const bool collected : {false, true}) {
+        SCOPED_TRACE(collected);
+        if (collected) {
+            Restart();
+            LoadScene("Vezozad Arud");
+            TapButton("Splash/Beat/Play");
+            Play(0.5f);
+            Frame().SetPrefs(30);
+        }
+        Saves().SetInt("CurrectTask", 0);
+        Saves().Delete(TaskCurrect::ProgressKey(kRingRow));
+        Ads::CurrectMiniGame = 1;
+        OpenOffer();
+        TapButton("Offer/Card/Close");
+        Play(0.6f);
+        if (collected) {
+            TapButton("Collect");
+            Play(3);
+        }
+        KillAndRestart();
+        LoadScene("Loading");
+        LoadScene("Main");
+        Play(1.5f);
+        EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(kRingRow)), 30);
+        Scenes::Load("Main");
+        Play(1.5f);
+        EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(kRingRow)), 30) << "once";
+    }
+    Saves().SetInt("MiniGameKept", 99);  // Damaged: it names no game.
+    Saves().SetInt("MiniGameKeptScore", 30);
+    Scenes::Load("Main");
+    Play(1.5f);
+    EXPECT_FALSE(Saves().Has("MiniGameKept"));
+}
+
 TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThinks) {
     Ads::IHaveWW = true;
     OpenOffer();
