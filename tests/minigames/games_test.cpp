@@ -141,14 +141,34 @@ protected:
     RecordingHost host;
 };
 
+// Also when she leaves by the back key as soon as the splash is back, while the coins still fly.
 TEST_F(FrameTest, TheResultShowsTheCoinsThatTheRoundPays) {
-    OpenOffer();
-    TapButton("Offer/Card/Close");
-    Play(0.6f);
-    const std::string shown = Scenes::Find("Gain")->Get<Text>()->text;
-    TapButton("Collect");
-    Play(3);
-    EXPECT_EQ(shown, "+" + std::to_string(PrefsSave::Coins()));
+    for (const bool leaveAtOnce : {false, true}) {
+        SCOPED_TRACE(leaveAtOnce);
+        if (leaveAtOnce) {
+            Restart();
+            Prefs().SetInt("Coins", 0);
+            LoadScene("Vezozad Arud");
+            TapButton("Splash/Beat/Play");
+            Play(0.5f);
+            Frame().SetPrefs(30);
+        }
+        OpenOffer();
+        TapButton("Offer/Card/Close");
+        Play(0.6f);
+        const std::string shown = Scenes::Find("Gain")->Get<Text>()->text;
+        TapButton("Collect");
+        if (leaveAtOnce) {
+            Play(1.4f);
+            ASSERT_EQ(State(), MiniGmEnums::None);
+            Use<Input>().Post({Input::Event::Kind::Back});
+            Play(1);
+            ASSERT_TRUE(Scenes::IsLoaded("Main"));
+        } else {
+            Play(3);
+        }
+        EXPECT_EQ(shown, "+" + std::to_string(PrefsSave::Coins()));
+    }
 }
 
 TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
