@@ -126,10 +126,19 @@ protected:
         setup.host = &host;
         Restart();
         Prefs().SetInt(key::kIsTutorial, 1);
+        BeginRound();
+    }
+    void BeginRound() {
         LoadScene("Vezozad Arud");
         TapButton("Splash/Beat/Play");
         Play(0.5f);
         Frame().SetPrefs(30);
+    }
+    /// A new launch with an empty purse, in a new round.
+    void AgainWithAnEmptyPurse() {
+        Restart();
+        Prefs().SetInt("Coins", 0);
+        BeginRound();
     }
     static MiniGameControl& Frame() { return *MiniGameControl::instance; }
     ~FrameTest() override { Quit(); }
@@ -145,14 +154,7 @@ protected:
 TEST_F(FrameTest, TheResultShowsTheCoinsThatTheRoundPays) {
     for (const bool leaveAtOnce : {false, true}) {
         SCOPED_TRACE(leaveAtOnce);
-        if (leaveAtOnce) {
-            Restart();
-            Prefs().SetInt("Coins", 0);
-            LoadScene("Vezozad Arud");
-            TapButton("Splash/Beat/Play");
-            Play(0.5f);
-            Frame().SetPrefs(30);
-        }
+        if (leaveAtOnce) AgainWithAnEmptyPurse();
         OpenOffer();
         TapButton("Offer/Card/Close");
         Play(0.6f);
@@ -188,14 +190,7 @@ TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
 TEST_F(FrameTest, AKillAtAnyMomentAfterTheResultShowsLeavesItsCoinsPaidOrDue) {
     for (float killAt = 0; killAt < 3; killAt += 0.25f) {
         SCOPED_TRACE(killAt);
-        if (killAt > 0) {
-            Restart();
-            Prefs().SetInt("Coins", 0);
-            LoadScene("Vezozad Arud");
-            TapButton("Splash/Beat/Play");
-            Play(0.5f);
-            Frame().SetPrefs(30);
-        }
+        if (killAt > 0) AgainWithAnEmptyPurse();
         OpenOffer();
         TapButton("Offer/Card/Close");
         ASSERT_EQ(State(), MiniGmEnums::GameOver);
@@ -216,13 +211,7 @@ TEST_F(FrameTest, AKillAfterTheResultShowsKeepsTheRoundForTheDaysTask) {
     constexpr int kRingRow = 2;
     for (const bool collected : {false, true}) {
         SCOPED_TRACE(collected);
-        if (collected) {
-            Restart();
-            LoadScene("Vezozad Arud");
-            TapButton("Splash/Beat/Play");
-            Play(0.5f);
-            Frame().SetPrefs(30);
-        }
+        if (collected) AgainWithAnEmptyPurse();
         Saves().SetInt("CurrectTask", 0);
         Saves().Delete(TaskCurrect::ProgressKey(kRingRow));
         Ads::CurrectMiniGame = 1;
