@@ -196,8 +196,8 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18)
+readonly grants=(daily gift link chest wheel party round)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -206,6 +206,8 @@ grant_trigger() {
         gift) printf 'set pref Collect50k 0\n' ;;
         # The folder is shared by every kill, so the level is set again: the chest's coins depend on it.
         chest | party) printf 'set save Level 7\n' ;;
+        # A kill in a mini-game leaves the house to reopen their panel.
+        round) printf 'set save MiniGame 0\n' ;;
     esac
 }
 
@@ -218,6 +220,12 @@ grant_script() {
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
         # The level-up panel, with the new level, as the house's first video gives it.
         party) printf 'call LevelManager.EDLevel true\nwait 1\n' ;;
+        # A round of the star hoop with 30 points, lost and not continued: its result shows the coins.
+        round)
+            printf 'tap MiniGames\nwait 1.5\ntap "Grid/Vezozad Arud"\nwait 1.5\ntap Beat/Play\nwait 1\ntap 0.5,0.9\n'
+            printf 'call MiniGameControl.SetPrefs 29\ncall JumpRingManager.CollectPoint\n'
+            printf 'call MiniGameControl.GameOverED true 0.1\nwait 2.5\ntap Offer/Card/Close\nwait 0.7\n'
+            ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -231,6 +239,8 @@ grant_script() {
             printf 'wait 1\npace fast\nhome\n'
             ;;
         wheel) printf 'tap SpinButton\nwait 5\ntap TakePrize\nwait 3\n' ;;
+        # Twice the coins for a video, and home.
+        round) printf 'wait 1.6\ntap Double\nwait 6\ntap Splash/Back\nwait 3\n' ;;
     esac
 }
 
@@ -239,7 +249,7 @@ grant_script() {
 grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
-        'save WheelTurnToCollect' 'save LevelUpChestDue'; do
+        'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -295,7 +305,8 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue) = ' "$dir/probe.log" |
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue|save MiniGameKeptScore) = ' \
+        "$dir/probe.log" |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
     local least=$kGrantPurse most=$kGrantPurse
@@ -306,6 +317,8 @@ grant_kill() {
         # The chest's wheel may add coins for a prize of no item.
         chest | party) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
         wheel) most=$((kGrantPurse + 1000)) ;;
+        # The points and one coin more, and as much again for the video.
+        round) $shown && least=$((kGrantPurse + 31)); most=$((kGrantPurse + 62)) ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
