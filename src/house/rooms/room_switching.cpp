@@ -78,7 +78,8 @@ void RoomManager::OnStart() {
 }
 
 void RoomManager::OnFrame() {
-    if (Slid) Main->SetHue(Slid->Value());
+    // A hidden slider, as while she looks at an eye colour that she has not got, tints without keeping.
+    if (Slid) Main->SetHue(Slid->Value(), Slid->Owner().IsActive());
 }
 
 void RoomManager::GoToRoom(RoomId room) {
