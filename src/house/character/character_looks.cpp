@@ -26,7 +26,10 @@ constexpr int kHoleChild = 4;
 std::vector<float>& ChosenEyeHues() { return ChangeItemsScriptable::Chosen(RoomId::Wardrobe, wardrobe::kEyes).Hue; }
 
 /// The hue that she gave an eye colour, in the save file.
-std::string KeptHueKey(int eyes) { return fmt::format("Room4ClassEyesHue{}", eyes); }
+std::string KeptHueKey(int eyes) {
+    const ClassOfRoom& colours = ChangeItemsScriptable::ClassOf(RoomId::Wardrobe, wardrobe::kEyes);
+    return fmt::format("{}Hue{}", key::Selection(RoomId::Wardrobe, colours.NameOfClass), eyes);
+}
 
 /// Each eye colour takes up the hue that she gave it, in the slider's range.
 void TakeUpKeptHues() {
