@@ -5,6 +5,7 @@
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/pets/pet_character.h"
+#include "house/rooms/go_to_collider.h"
 #include "house/rooms/room_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
@@ -78,6 +79,7 @@ void RoomManager::OnStart() {
 }
 
 void RoomManager::OnFrame() {
+    GoToCollider::FreeAfterVideo();
     // A hidden slider, as while she looks at an eye colour that she has not got, tints without keeping.
     if (Slid) Main->SetHue(Slid->Value(), Slid->Owner().IsActive());
 }
