@@ -210,7 +210,8 @@ void RoomManager::EDLights(bool on) {
     if (on && PrefsSave::LastRoom == RoomId::Kitchen) {
         lights[0]->SetActive(house::Needs().IsLow(Need::Food));
     } else if (on && PrefsSave::LastRoom == RoomId::Bathroom) {
-        lights[0]->SetActive(ValueManager::IsInTeeths);
+        // The sink calls while her teeth want brushing, as the bath does while she is dirty.
+        lights[0]->SetActive(CharacterControll::IsDirtyTeeths || CharacterControll::IsDirtyTeeth2);
         lights.at(1)->SetActive(ValueManager::IsDirty);
     } else {
         SetActive(lights, on);
