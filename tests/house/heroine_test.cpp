@@ -128,6 +128,7 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     StoreNeeds(-3, std::nanf(""), 1e9f, 1e9f);
     Saves().SetInt("Room4ClassEyes", 999);
     Saves().SetInt("LangLight", -2);
+    Saves().SetInt("IsDirtyTeeths", 2);
     Prefs().SetString("Coins", "many");
     Prefs().SetString("IsTutorial", "yes");
     EnterHouse();
@@ -135,6 +136,7 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     EXPECT_EQ(house::Needs().Of(Need::Food), 0);
     EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
     EXPECT_EQ(PrefsSave::Coins(), 0);
+    EXPECT_TRUE(*CharacterControll::IsDirtyTeeths) << "her teeth are still to be brushed";
     Restart();
     EXPECT_EQ(Prefs().GetInt("NotFirstLaunch"), 1) << "an unreadable tutorial flag must not wipe the preferences";
 }

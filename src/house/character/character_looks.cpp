@@ -84,7 +84,7 @@ void CharacterControll::ResetAll() {
     for (const char* slot : {kEyesSlot, kFurSlot, kWardrobeSlot}) SetTex(slot, first, second);
 }
 
-bool CharacterControll::TeethAreSavedDirty() { return Saves().GetInt(kDirtyTeethKey) == 1; }
+bool CharacterControll::TeethAreSavedDirty() { return Saves().GetInt(kDirtyTeethKey) != 0; }
 
 void CharacterControll::EdLeafs(bool dirty) {
     SetActive(Leafs, dirty);
