@@ -39,7 +39,7 @@ bool PetCharacter::WalksInHouse() {
     // goes with Nuvi, as the selection shows no pet as chosen until then.
     if (!Saves().Has(key::kPet)) return false;
     const bool tried = Saves().GetBool(kTryBegunKey, false) && Saves().GetBool(kTryOpenKey, true);
-    return tried || Saves().GetInt(key::PetOwned(Saves().GetInt(key::kPet))) == 1;
+    return tried || StoredFlag(Saves(), key::PetOwned(Saves().GetInt(key::kPet)));
 }
 
 void PetCharacter::SetTrying(bool trying) {
