@@ -84,7 +84,7 @@ void StickPage::SetAll(int page) {
 void StickPage::RefreshPage() {
     int HowMuchHave = 0;
     for (int order = 0; order < kSlots; ++order) {
-        const bool stuck = Prefs().GetInt(sticker_key::Stuck(Page, order)) == 1;
+        const bool stuck = StoredFlag(Prefs(), sticker_key::Stuck(Page, order));
         ListOfStickers[order]->EDPic(stuck);
         HowMuchHave += stuck;
     }
