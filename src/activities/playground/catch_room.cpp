@@ -13,6 +13,7 @@
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -46,7 +47,7 @@ void PetList::SetHowMuch(int pieces) const {
 }
 
 void PetList::CheckSelectBttn(int pet) const {
-    SelectBttn->SetActive(Saves().GetInt(OwnedKey(pet)) == 1 && Saves().GetInt(kCompanion, -1) != pet);
+    SelectBttn->SetActive(StoredFlag(Saves(), OwnedKey(pet)) && Saves().GetInt(kCompanion, -1) != pet);
 }
 
 void CatchRoomManager::Describe(Schema<CatchRoomManager>& schema) {

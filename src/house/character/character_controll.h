@@ -165,9 +165,11 @@ public:
     void CollectCoinTeeths(bool leftovers);
     bool CheckIsThereLeafs() const;
     static bool TeethAreSavedDirty();
+    /// Her eyes in the hue that she gave their colour, which the slider then shows.
     void LoadHue();
-    void HueIt(float hue);
-    void SetHue(float hue) { HueIt(hue); }
+    /// Tints her eyes; `keep` makes it the hue of the colour she has chosen, also for the next launch.
+    void HueIt(float hue, bool keep = true);
+    void SetHue(float hue, bool keep = true) { HueIt(hue, keep); }
     /// The hole in the living room's floor: 0 closes it.
     void EDHole(int open);
 
