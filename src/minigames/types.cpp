@@ -24,7 +24,8 @@ void RegisterMiniGameTypes(TypeRegistry& types) {
     types.Add<JumpRingManager, RingJump, TriggerBallIn>();
     types.Add<CubeSurfManager, PlayerMove, BoxPlayer, BoxMove, EnvironmentMove, PointTrigger>();
     types.Add<StickmanManager, Player, CameraMovement, AnchorSystem, AnchorComponent>();
-    types.Add<StackJumpManager, PlayerJumpJump, ObstacleMoveJump, CameraFollowJump, TriggerPoint, TriggerDetectSide>();
+    types.Add<StackJumpManager, PlayerJumpJump, ObstacleMoveJump, CameraFollowJump, TriggerPoint, TriggerDetectSide,
+              JumpCue>();
 }
 
 }  // namespace nuvi

@@ -10,6 +10,8 @@ bool IsFirstLaunch() { return Prefs().GetInt(key::kNotFirstLaunch, Prefs().Has(k
 
 bool SwitchIsOn(std::string_view key) { return Saves().GetInt(key, 1) == 1; }
 
+bool StoredFlag(const Store& store, std::string_view key) { return store.GetInt(key) > 0; }
+
 int StoredIndex(const Store& store, std::string_view key, size_t count, int fallback) {
     const int index = store.GetInt(key, fallback);
     return index >= 0 && static_cast<size_t>(index) < count ? index : fallback;

@@ -34,6 +34,10 @@ bool IsFirstLaunch();
 /// One of the settings' switches, which start out on.
 bool SwitchIsOn(std::string_view key);
 
+/// A stored mark that the game writes as 1 once a thing is done or had: any number above 0 is nearer to that than
+/// to 0, and a thing had is not taken back by a damaged number.
+bool StoredFlag(const Store& store, std::string_view key);
+
 /// A stored position in a list of `count`; `fallback` when it is outside the list.
 int StoredIndex(const Store& store, std::string_view key, size_t count, int fallback = 0);
 

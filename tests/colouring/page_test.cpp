@@ -163,6 +163,32 @@ TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen)
     }
 }
 
+// A tap on the picture opens it as the select button does, and the book and the wall remember it alike.
+TEST_F(ColouringPageTest, APictureTappedOnTheMapIsTheOneThatTheMapAndTheWallShowNext) {
+    const auto shown = [] {
+        Ref<Object> item;
+        for (const Ref<Object>& child : MapManager::Instance->Owner().Children()) {
+            if (child->IsActive()) item = child;
+        }
+        return item;
+    };
+    LoadScene(scene::kMap);
+    Play(4);
+    for (int step = 0; step < 2; ++step) {
+        Tap(Scenes::Find("Next")->Position());
+        Play(0.3f);
+    }
+    ASSERT_EQ(shown()->name, "Picture3");
+    Tap(Camera::Main()->WorldToScreen(shown()->Find("Sheet")->Position()));
+    Play(8);
+    ASSERT_TRUE(Scenes::IsLoaded(scene::kDrawPage));
+    EXPECT_EQ(GlobalManager::Instance().currentItemIndex, 3);
+    EXPECT_EQ(DrawPaintingClick::Selected().number, 3) << "the wall";
+    LoadScene(scene::kMap);
+    Play(4);
+    EXPECT_EQ(shown()->name, "Picture3") << "the map, the next time";
+}
+
 TEST_F(ColouringPageTest, TheWallFallsBackToTheFirstPicture) {
     for (const auto& [stored, number] : std::map<std::string, int>{
              {"1_4", 5}, {"1_8", 9}, {"1_9", 1}, {"1_12", 1}, {"7_0", 1}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {

@@ -2,6 +2,7 @@
 #include "house/character/character_audio.h"
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
+#include "house/pets/pet_character.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "services/enum_control.h"
@@ -128,6 +129,7 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     StoreNeeds(-3, std::nanf(""), 1e9f, 1e9f);
     Saves().SetInt("Room4ClassEyes", 999);
     Saves().SetInt("LangLight", -2);
+    Saves().SetInt("IsDirtyTeeths", 2);
     Prefs().SetString("Coins", "many");
     Prefs().SetString("IsTutorial", "yes");
     EnterHouse();
@@ -135,8 +137,26 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     EXPECT_EQ(house::Needs().Of(Need::Food), 0);
     EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
     EXPECT_EQ(PrefsSave::Coins(), 0);
+    EXPECT_TRUE(*CharacterControll::IsDirtyTeeths) << "her teeth are still to be brushed";
     Restart();
     EXPECT_EQ(Prefs().GetInt("NotFirstLaunch"), 1) << "an unreadable tutorial flag must not wipe the preferences";
+}
+
+// A mark of something had or done, damaged to another number than the 1 the game writes, still reads as had.
+TEST_F(House, AThingHadStaysHadUnderADamagedMark) {
+    Saves().SetInt(key::Ownership(RoomId::Wardrobe, "Clothes", 2), 2);
+    Saves().SetInt(key::kPet, 1);
+    Saves().SetInt(key::PetOwned(1), 7);
+    Saves().SetInt("0Tutorial0", 3);
+    Saves().SetInt("Community1", 2);
+    EnterHouse();
+    Play(1);
+    EXPECT_TRUE(ChangeItemsScriptable::IsBuyed(RoomId::Wardrobe, wardrobe::kClothes, 2));
+    EXPECT_TRUE(PetCharacter::WalksInHouse());
+    house::Ui().ClickCommunity(1);
+    Play(2);
+    EXPECT_FALSE(house::Ui().CommunityBttns.at(1)->Child(2)->ActiveSelf()) << "its coins were paid";
+    EXPECT_FALSE(house::Rooms().At(RoomId::Living).Tutorials.at(0).Tutorials.front()->ActiveSelf());
 }
 
 TEST_F(House, AFilledNeedGrantsOnceUntilItHasFallenAgain) {

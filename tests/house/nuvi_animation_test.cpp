@@ -132,6 +132,28 @@ TEST_F(NuviAnimation, EveryStateTheCodeNamesIsInOneOfHerSetsOrHerPets) {
     EXPECT_GT(states.size(), 50u);
 }
 
+// A state that none of her sets has is an error that says where it was asked for, in the code or in the content; one
+// that only her set of now lacks is left, as her sets differ from room to room.
+TEST_F(NuviAnimation, AStateThatNoneOfHerSetsHasIsAnErrorThatSaysWhereItWasAskedFor) {
+    EnterContent();
+    CharacterControll& her = house::Heroine();
+    const int line = __LINE__ + 2;
+    try {
+        her.PlayAnim("Dancng");
+        ADD_FAILURE() << "a state that she has not was played";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("tests/house/nuvi_animation_test.cpp:{}", line)));
+        EXPECT_THAT(error.what(), testing::HasSubstr("'Dancng'"));
+    }
+    const std::string showering = DragShower::StateOf(DragShower::Water::Hot, "_Start");
+    ASSERT_FALSE(her.Anim->HasState(showering));
+    EXPECT_NO_THROW(her.PlayAnim(showering)) << "a state of her set in the bath, asked for in the living room";
+
+    const Node call = Node::Parse("CharacterControll.PlayAnim Dancng 0.1 0 0", "typo.yaml");
+    Content::CheckDeeply([&] { Action(call, {&her.Owner()}); });
+    EXPECT_THAT(ScriptErrors(), testing::ElementsAre(testing::HasSubstr("typo.yaml:1: none of the animations")));
+}
+
 // The states that the code makes from a pattern, each in the set that is hers where it is played.
 TEST_F(NuviAnimation, EveryStateTheCodeMakesFromAPatternIsInTheSetThatPlaysIt) {
     EnterContent();

@@ -1,4 +1,5 @@
 #include "platform/input/pointer.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
@@ -52,6 +53,33 @@ TEST_F(Panels, TheBackKeysExitPanelIsNoError) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(host.Calls(), testing::Contains("ShowExitPanel"));
     EXPECT_EQ(said, "");
+}
+
+// A gift's video that she leaves unwatched brings no answer: the house, held while the video was on its way, answers
+// her again, a thing in the room as the back key.
+TEST_F(Panels, AGiftsVideoLeftUnwatchedLeavesTheHouseAnswering) {
+    const std::pair<const char*, std::function<bool()>> kTouches[]{
+        {"album", [] { return Scenes::IsLoaded("Stickers") || Scenes::IsLoading("Stickers"); }},
+        {"back", [this] { return std::ranges::count(host.Calls(), std::string{"ShowExitPanel"}) > 0; }},
+    };
+    for (const auto& [touch, answered] : kTouches) {
+        SCOPED_TRACE(touch);
+        Restart();
+        EnterHouse();
+        Answer("SetVideoTrue");
+        house::Rooms().GoToRoom(RoomId::Living);
+        Play(2);
+        Touch("Gift");
+        Play(1);
+        ASSERT_THAT(host.Calls(), testing::Contains("ShowVideo Gift"));
+        if (std::string{touch} == "album") {
+            Touch("Album");
+        } else {
+            Use<Input>().Post({Input::Event::Kind::Back});
+        }
+        Play(1);
+        EXPECT_TRUE(answered());
+    }
 }
 
 // A room shows its first hint that is not done; the flag is that of the room the child stands in.

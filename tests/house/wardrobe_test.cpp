@@ -1,5 +1,6 @@
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/slider.h"
 #include "services/bridge/ads.h"
 #include "support/house_test.h"
 
@@ -121,6 +122,34 @@ TEST_F(WardrobeTest, PagingThroughEverythingLeavesNoTextureBehind) {
     int left = 0;
     for (const std::weak_ptr<Texture>& texture : tried) left += !texture.expired() && !kept.contains(texture.lock());
     EXPECT_EQ(left, 0);
+}
+
+TEST_F(WardrobeTest, TheHueOfHerEyesStaysAsSheSetItThroughPreviewsAndQuits) {
+    const auto hue = [] { return house::Heroine().Mats[CharacterControll::kEyes]->GetFloat("_Hue"); };
+    EnterHouse();
+    Open();
+    house::Rooms().ArrSelection(kEyes);
+    Play(0.5f);
+    ASSERT_TRUE(house::Rooms().Slid->Owner().IsActive());
+    house::Rooms().Slid->SetValue(0.4f);
+    Play(0.2f);
+    // An eye colour she has not got is shown as it is, and hers waits.
+    Preview(kEyes, 1);
+    Play(0.2f);
+    EXPECT_FLOAT_EQ(hue(), 0);
+    Leave();
+    EXPECT_FLOAT_EQ(hue(), 0.4f);
+    for (const bool kill : {false, true}) {
+        kill ? KillAndRestart(60) : Restart(60);
+        EnterHouse();
+        Play(0.5f);
+        EXPECT_FLOAT_EQ(hue(), 0.4f) << kill;
+        Open();
+        house::Rooms().ArrSelection(kEyes);
+        Play(0.5f);
+        EXPECT_FLOAT_EQ(house::Rooms().Slid->Value(), 0.4f) << kill;
+        Leave();
+    }
 }
 
 }  // namespace

@@ -126,10 +126,19 @@ protected:
         setup.host = &host;
         Restart();
         Prefs().SetInt(key::kIsTutorial, 1);
+        BeginRound();
+    }
+    void BeginRound() {
         LoadScene("Vezozad Arud");
         TapButton("Splash/Beat/Play");
         Play(0.5f);
         Frame().SetPrefs(30);
+    }
+    /// A new launch with an empty purse, in a new round.
+    void AgainWithAnEmptyPurse() {
+        Restart();
+        Prefs().SetInt("Coins", 0);
+        BeginRound();
     }
     static MiniGameControl& Frame() { return *MiniGameControl::instance; }
     ~FrameTest() override { Quit(); }
@@ -141,14 +150,27 @@ protected:
     RecordingHost host;
 };
 
+// Also when she leaves by the back key as soon as the splash is back, while the coins still fly.
 TEST_F(FrameTest, TheResultShowsTheCoinsThatTheRoundPays) {
-    OpenOffer();
-    TapButton("Offer/Card/Close");
-    Play(0.6f);
-    const std::string shown = Scenes::Find("Gain")->Get<Text>()->text;
-    TapButton("Collect");
-    Play(3);
-    EXPECT_EQ(shown, "+" + std::to_string(PrefsSave::Coins()));
+    for (const bool leaveAtOnce : {false, true}) {
+        SCOPED_TRACE(leaveAtOnce);
+        if (leaveAtOnce) AgainWithAnEmptyPurse();
+        OpenOffer();
+        TapButton("Offer/Card/Close");
+        Play(0.6f);
+        const std::string shown = Scenes::Find("Gain")->Get<Text>()->text;
+        TapButton("Collect");
+        if (leaveAtOnce) {
+            Play(1.4f);
+            ASSERT_EQ(State(), MiniGmEnums::None);
+            Use<Input>().Post({Input::Event::Kind::Back});
+            Play(1);
+            ASSERT_TRUE(Scenes::IsLoaded("Main"));
+        } else {
+            Play(3);
+        }
+        EXPECT_EQ(shown, "+" + std::to_string(PrefsSave::Coins()));
+    }
 }
 
 TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
@@ -168,14 +190,7 @@ TEST_F(FrameTest, AnUnansweredOfferEndsTheRoundAndLateRewardsDoNothing) {
 TEST_F(FrameTest, AKillAtAnyMomentAfterTheResultShowsLeavesItsCoinsPaidOrDue) {
     for (float killAt = 0; killAt < 3; killAt += 0.25f) {
         SCOPED_TRACE(killAt);
-        if (killAt > 0) {
-            Restart();
-            Prefs().SetInt("Coins", 0);
-            LoadScene("Vezozad Arud");
-            TapButton("Splash/Beat/Play");
-            Play(0.5f);
-            Frame().SetPrefs(30);
-        }
+        if (killAt > 0) AgainWithAnEmptyPurse();
         OpenOffer();
         TapButton("Offer/Card/Close");
         ASSERT_EQ(State(), MiniGmEnums::GameOver);
@@ -188,6 +203,39 @@ TEST_F(FrameTest, AKillAtAnyMomentAfterTheResultShowsLeavesItsCoinsPaidOrDue) {
         LoadScene("Loading");
         EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(30), testing::Le(31)));
     }
+}
+
+// The score that the result shows, or that the round ended with, counts for the day's task of the game, as it would
+// on the way home.
+TEST_F(FrameTest, AKillAfterTheResultShowsKeepsTheRoundForTheDaysTask) {
+    constexpr int kRingRow = 2;
+    for (const bool collected : {false, true}) {
+        SCOPED_TRACE(collected);
+        if (collected) AgainWithAnEmptyPurse();
+        Saves().SetInt("CurrectTask", 0);
+        Saves().Delete(TaskCurrect::ProgressKey(kRingRow));
+        Ads::CurrectMiniGame = 1;
+        OpenOffer();
+        TapButton("Offer/Card/Close");
+        Play(0.6f);
+        if (collected) {
+            TapButton("Collect");
+            Play(3);
+        }
+        KillAndRestart();
+        LoadScene("Loading");
+        LoadScene("Main");
+        Play(1.5f);
+        EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(kRingRow)), 30);
+        Scenes::Load("Main");
+        Play(1.5f);
+        EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(kRingRow)), 30) << "once";
+    }
+    Saves().SetInt("MiniGameKept", 99);  // Damaged: it names no game.
+    Saves().SetInt("MiniGameKeptScore", 30);
+    Scenes::Load("Main");
+    Play(1.5f);
+    EXPECT_FALSE(Saves().Has("MiniGameKept"));
 }
 
 TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThinks) {

@@ -4,6 +4,7 @@
 #include "minigames/players.h"
 #include "minigames/river/cube_surf_manager.h"
 #include "minigames/swing/stickman_manager.h"
+#include "minigames/tower/tower_things.h"
 #include "platform/host/recording_host.h"
 #include "platform/physics/body.h"
 #include "platform/render/line_renderer.h"
@@ -246,6 +247,35 @@ TEST_F(RoundTest, ABounceThrowsAsHardAfterASlowFrame) {
     const float steady = throwAfter(1.0f / 60);
     EXPECT_GT(steady, 0);
     EXPECT_NEAR(throwAfter(1.0f / 20), steady, steady * 0.01f);
+}
+
+TEST_F(RoundTest, PicnicTowersSignStandsFullJustWhileATapLandsHerOnTheBlockThatComes) {
+    Begin("Ruzi di ruz Ude");
+    const Ref<Object> sign = Scenes::Find("JumpSign");
+    int growing = 0;
+    int shownInTheAir = 0;
+    int signs = 0;
+    bool tapped = false;
+    int fullFor = 0;
+    PlayUntil([] { return Points() >= 15 || !MiniGameControl::IsPlaying(); }, 90,
+              [&] {
+                  const float size = JumpCue::Size();
+                  if (PlayerJumpJump::isGrounded && sign->LocalScale().x > 0) ++shownInTheAir;
+                  if (sign->LocalScale().x > 0 && size < 1) ++growing;
+                  fullFor = size == 1 ? fullFor + 1 : 0;
+                  if (fullFor == 0) tapped = false;
+                  // One tap on each full sign, early, late or between, as a child's would be.
+                  if (fullFor > 0 && !tapped && fullFor > (signs * 7) % 24) {
+                      tapped = true;
+                      ++signs;
+                      Tap(At(0.5f, 0.5f));
+                  } else {
+                      Frames();
+                  }
+              });
+    EXPECT_GE(Points(), 15) << "one tap on each full sign lands her on its block";
+    EXPECT_GT(growing, 5 * signs) << "the sign grows before it is full, so she sees it come";
+    EXPECT_EQ(shownInTheAir, 0);
 }
 
 class PlayTime : public RoundTest {

@@ -38,16 +38,19 @@ TEST_F(FlyingCoins, PayTheAmountAndOneMoreOnlyWhenEveryIconArrivesAndNothingForN
     }
 }
 
+// All that it said it pays, as a result that showed it: with the one more, where it promised that.
 TEST_F(FlyingCoins, ARunThatIsCutShortStillPays) {
     const std::vector<std::function<void(Object&)>> endings{
         [](Object& fly) { fly.SetActive(false); }, [](Object& fly) { fly.Destroy(); },
         [](Object&) { tween::CancelAll(); }, [this](Object&) { Restart(); }};
-    for (const auto& end : endings) {
-        const auto fly = Fly(100, 0.07f);
-        Play(1.1f);
-        end(fly->Owner());
-        Play(2);
-        EXPECT_EQ(PrefsSave::Coins(), 100);
+    for (const auto& [delay, paid] : {std::pair{0.07f, 100}, {0.2f, 101}}) {
+        for (size_t ending = 0; ending < endings.size(); ++ending) {
+            const auto fly = Fly(100, delay);
+            Play(1.1f);
+            endings[ending](fly->Owner());
+            Play(4);
+            EXPECT_EQ(PrefsSave::Coins(), paid) << "ending " << ending << " at " << delay;
+        }
     }
 }
 

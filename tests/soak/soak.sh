@@ -197,8 +197,8 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party teeth bath)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [teeth]=10 [bath]=4)
+readonly grants=(daily gift link chest wheel party round teeth bath)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -207,6 +207,8 @@ grant_trigger() {
         gift) printf 'set pref Collect50k 0\n' ;;
         # The folder is shared by every kill, so the level is set again: the chest's coins depend on it.
         chest | party) printf 'set save Level 7\n' ;;
+        # A kill in a mini-game leaves the house to reopen their panel.
+        round) printf 'set save MiniGame 0\n' ;;
         # Her teeth dirty after a meal, and her coat after a day; what an earlier kill had cleaned is dirty again.
         teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
         bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
@@ -222,6 +224,12 @@ grant_script() {
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
         # The level-up panel, with the new level, as the house's first video gives it.
         party) printf 'call LevelManager.EDLevel true\nwait 1\n' ;;
+        # A round of the star hoop with 30 points, lost and not continued: its result shows the coins.
+        round)
+            printf 'tap MiniGames\nwait 1.5\ntap "Grid/Vezozad Arud"\nwait 1.5\ntap Beat/Play\nwait 1\ntap 0.5,0.9\n'
+            printf 'call MiniGameControl.SetPrefs 29\ncall JumpRingManager.CollectPoint\n'
+            printf 'call MiniGameControl.GameOverED true 0.1\nwait 2.5\ntap Offer/Card/Close\nwait 0.7\n'
+            ;;
         # The vacuum takes the leftovers, and its coins fly; then the brush.
         teeth)
             printf 'tap BathroomButton\nwait 1\ntap Sink\nwait 1.5\ndown Vacuum\nmove 0.38,0.28 0.6\n'
@@ -245,6 +253,8 @@ grant_script() {
             printf 'wait 1\npace fast\nhome\n'
             ;;
         wheel) printf 'tap SpinButton\nwait 5\ntap TakePrize\nwait 3\n' ;;
+        # Twice the coins for a video, and home.
+        round) printf 'wait 1.6\ntap Double\nwait 6\ntap Splash/Back\nwait 3\n' ;;
         teeth) printf 'wait 2\ndown Brush\nmove 0.55,0.28 2.5\nwait 3\nup\nwait 2.5\n' ;;
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
     esac
@@ -255,8 +265,8 @@ grant_script() {
 grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
-        'save WheelTurnToCollect' 'save LevelUpChestDue' 'save IsDirtyTeeths' 'save TeethLeftoversCleaned' \
-        'save IsDirty' 'save ValueWc'; do
+        'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -312,7 +322,8 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue) = ' "$dir/probe.log" |
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue|save MiniGameKeptScore) = ' \
+        "$dir/probe.log" |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
     local least=$kGrantPurse most=$kGrantPurse
@@ -323,6 +334,8 @@ grant_kill() {
         # The chest's wheel may add coins for a prize of no item.
         chest | party) $shown && least=$((kGrantPurse + 300)); most=$((kGrantPurse + 600)) ;;
         wheel) most=$((kGrantPurse + 1000)) ;;
+        # The points and one coin more, and as much again for the video.
+        round) $shown && least=$((kGrantPurse + 31)); most=$((kGrantPurse + 62)) ;;
         teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
     esac
     if ((coins < least || coins > most)); then

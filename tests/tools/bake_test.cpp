@@ -28,7 +28,7 @@ float Peak(const Signal& signal) {
 }
 
 TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
-    Write("art/toys/ball.svg", "<svg><circle 0 0 40 pink soft/></svg>");
+    Write("art/toys/ball.art", "<svg><circle 0 0 40 pink soft/></svg>");
     Write("sound/fx.yaml", "{pop: sine 300>900 0.1, ping: bell C6 0.2}");
     EXPECT_GT(Bake(project), 0);
     EXPECT_THAT(ReadFile(project.baked / "sprites.tsv"), HasSubstr("toys/ball\t"));
@@ -89,7 +89,7 @@ TEST_F(BakeTest, RecordingsAndSpokenWordsArePlayedAtTheirRateAndCut) {
 
 TEST_F(BakeTest, WrongSourcesNameTheirFileAndLine) {
     const std::vector<std::array<std::string, 3>> cases{
-        {"art/bad.svg", "<svg>\n<circle 0 0 40 pinkish/></svg>", "pinkish"},
+        {"art/bad.art", "<svg>\n<circle 0 0 40 pinkish/></svg>", "pinkish"},
         {"data/bad.yaml", "a: 1\nb: prop/no-such-thing", "no-such-thing"},
         {"sound/bad.yaml", "a: sine 300 0.1\nb: sine 300 0.1 gain=0", "silent"},
         {"sound/bad.yaml", "a: sine 300 0.1\nb: recording no/such/file.ogg 1 1", "no/such/file.ogg"},

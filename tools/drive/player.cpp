@@ -4,10 +4,12 @@
 
 #include "monkey.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/playbacks.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/refusal.h"
 #include "spoil.h"
 #include "targets.h"
 #include "way_home.h"
@@ -200,6 +202,16 @@ void Player::Expect(const Words& words, bool lastIsText) {
     } else if (kind == "shown" || kind == "hidden") {
         // What does not exist is not shown either.
         Check(static_cast<bool>(Scenes::Find(subject)) == (kind == "shown"), subject + " is not " + kind);
+    } else if (kind == "shaking") {
+        const Ref<Object> object = Scenes::Find(subject);
+        Check(object && RefusalShift(*object) != 0, subject + " does not shake");
+    } else if (kind == "sounding") {
+        const auto& playing = Use<Playbacks>().All();
+        Check(std::ranges::any_of(playing,
+                                  [&](const Playback& playback) {
+                                      return playback.clip && playback.clip->Name().find(subject) != std::string::npos;
+                                  }),
+              "no sound " + subject + " plays");
     } else if (kind == "host" || kind == "no-host") {
         const bool called = std::ranges::any_of(
             session_.HostCalls(), [&](const std::string& call) { return call.find(subject) != std::string::npos; });

@@ -15,7 +15,7 @@ constexpr auto kSelectedKey = "CurrectSoap";
 enum : int { kLockedMark, kSelectedMark };
 
 std::string OwnedKey(int soap) { return fmt::format("Soap{}", soap); }
-bool IsOwned(int soap) { return Saves().GetInt(OwnedKey(soap)) == 1; }
+bool IsOwned(int soap) { return StoredFlag(Saves(), OwnedKey(soap)); }
 
 }  // namespace
 

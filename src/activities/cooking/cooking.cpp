@@ -29,7 +29,7 @@ constexpr int kIngredients = 2;
 
 std::string PaidKey(int recipe) { return "Cooking" + std::to_string(recipe); }
 std::string CakeKey(int recipe) { return "Cake" + std::to_string(recipe); }
-bool IsPaid(int recipe) { return Saves().GetInt(PaidKey(recipe)) == 1; }
+bool IsPaid(int recipe) { return StoredFlag(Saves(), PaidKey(recipe)); }
 
 void EndFreeHour() {
     Saves().Delete(kFreeRecipe);

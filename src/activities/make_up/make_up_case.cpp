@@ -17,6 +17,7 @@
 #include "progress/tasks/task_currect.h"
 #include "services/instance.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/time/free_hour.h"
 
@@ -33,7 +34,7 @@ constexpr int kRoomHint = 1;
 constexpr float kReturnSpeed = 2000;
 
 std::string OwnedKey(int Class, int tool) { return fmt::format("MakeUp{}Currect{}", Class, tool); }
-bool IsOwned(int Class, int tool) { return Saves().GetInt(OwnedKey(Class, tool)) == 1; }
+bool IsOwned(int Class, int tool) { return StoredFlag(Saves(), OwnedKey(Class, tool)); }
 
 }  // namespace
 

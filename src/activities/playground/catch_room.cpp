@@ -13,6 +13,7 @@
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/sound/sounds.h"
 
 namespace nuvi {
@@ -33,7 +34,7 @@ std::string PiecesKey(int pet) { return "PetCount" + std::to_string(pet); }
 bool HasToken() { return Saves().GetInt(kToken) == 1; }
 /// A stored count out of its range reads as the nearest count there is.
 int Pieces(int pet) {
-    return Saves().GetInt(OwnedKey(pet)) != 0 ? kPieces : std::clamp(Saves().GetInt(PiecesKey(pet)), 0, kPieces);
+    return StoredFlag(Saves(), OwnedKey(pet)) ? kPieces : std::clamp(Saves().GetInt(PiecesKey(pet)), 0, kPieces);
 }
 
 void CollectPet(int pet) {
@@ -45,7 +46,7 @@ void CollectPet(int pet) {
 /// A whole set of pieces makes its pet hers, however the set came to be stored.
 void KeepWholePets(int pets) {
     for (int pet = 0; pet < pets; ++pet) {
-        if (Pieces(pet) == kPieces && Saves().GetInt(OwnedKey(pet)) != 1) Saves().SetInt(OwnedKey(pet), 1);
+        if (Pieces(pet) == kPieces && !StoredFlag(Saves(), OwnedKey(pet))) Saves().SetInt(OwnedKey(pet), 1);
     }
 }
 
@@ -56,7 +57,7 @@ void PetList::SetHowMuch(int pieces) const {
 }
 
 void PetList::CheckSelectBttn(int pet) const {
-    SelectBttn->SetActive(Saves().GetInt(OwnedKey(pet)) == 1 && Saves().GetInt(kCompanion, -1) != pet);
+    SelectBttn->SetActive(StoredFlag(Saves(), OwnedKey(pet)) && Saves().GetInt(kCompanion, -1) != pet);
 }
 
 void CatchRoomManager::Describe(Schema<CatchRoomManager>& schema) {

@@ -1,6 +1,7 @@
 #include "colouring/map/map_manager.h"
 
 #include "colouring/audio/audio_manager.h"
+#include "colouring/map/picker.h"
 #include "colouring/overlays/loading.h"
 #include "colouring/overlays/popups.h"
 #include "colouring/tween/tween.h"
@@ -72,6 +73,8 @@ void MapManager::OnClick(const SpriteLayerInputManager::TouchEvent& evt) {
     const Ref<Object> item = evt.pointerOnObject;
     if (!item->Get<Animator>()) return;
     PlayBookSound("UI/Magic effect");
+    // Chosen by a tap as by the select button, it is the picture that she finds again.
+    if (const Ref<LevelClassesControlManager> picker = Get<LevelClassesControlManager>()) picker->Remember(*item);
     RemoveUI();
     InputUtil::isOnUI = true;
     item->Get<SortingGroup>()->order = 100;

@@ -62,9 +62,16 @@ void LevelClassesControlManager::LR(bool right) {
     PlaySound(Sound::Close);
 }
 
-void LevelClassesControlManager::SelectIt() {
+void LevelClassesControlManager::Remember(const Object& pic) {
+    const auto entry = std::ranges::find(ListOfPics, &pic, [](const DrawPaintingPic& e) { return e.Pic.Pointer(); });
+    if (entry == ListOfPics.end()) return;
+    CountList = static_cast<int>(entry - ListOfPics.begin());
     Prefs().SetInt(LastSelectedKey(), CountList);
     Prefs().SetString(kDrawPaintingSelected, fmt::format("{}_{}", Level, CountList));
+}
+
+void LevelClassesControlManager::SelectIt() {
+    Remember(*ListOfPics[CountList].Pic);
     Get<MapManager>()->OpenPage(*ListOfPics[CountList].Pic);
     PlaySound(Sound::Select);
     Ads::Flurry2("Selected DrawPainting", std::to_string(CountList));

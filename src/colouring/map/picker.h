@@ -54,6 +54,8 @@ public:
     void GoToImg(int z);
     void LR(bool right);
     void SelectIt();
+    /// Notes a picture of this level as the one chosen: the book opens on it next time, and the wall shows it.
+    void Remember(const Object& pic);
     /// Every picture is open, whatever its lock says.
     static int StateUnlock() { return 0; }
     void RewardAd();

@@ -50,9 +50,10 @@ Touchable TouchableAt(Pose pose) {
 void CharacterControll::Describe(Schema<CharacterControll>& schema) {
     NUVI_FIELDS(schema, IsPet, Anim, AnimControllers, CharCollection, Meshes, Mats, TexSet, MakeUpColls, Colliders,
                 Leafs, ListOfParticles, MainParent);
-    NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, PlayAnim, CheckIddleState, SetIddle, PlayNewReaction, SleepPet,
-                    EDColl, SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare,
-                    EnableParticle, DisablePart, DisableAllPart, Toggle, TryListen, StopListen, ExitBirthday);
+    schema.Operation<&CharacterControll::PlayAnim, &CharacterControll::CheckState>("PlayAnim");
+    NUVI_OPERATIONS(schema, GoToRoom, SetAnimator, CheckIddleState, SetIddle, PlayNewReaction, SleepPet, EDColl,
+                    SetCollidersMakeUp, SetPunchColliders, IsUp, ResetNightMare, CallReactionNightMare, EnableParticle,
+                    DisablePart, DisableAllPart, Toggle, TryListen, StopListen, ExitBirthday);
     NUVI_OPERATIONS(schema, DirtyTex, BirthdayTex, SetNoneText, IceTex, CheckBubble, EdLeafs, EDHole);
 }
 
@@ -123,13 +124,32 @@ void CharacterControll::SetAnimator(AnimSet set) {
     if (set != AnimSet::LevelMap) WhichAnimBeforeLevelMap = set;
 }
 
-void CharacterControll::PlayAnim(const std::string& name, float fade, int layer, int Faster) {
+void CharacterControll::PlayAnim(const StateName& state, float fade, int layer, int Faster) {
+    const std::string& name = state.name;
     if (Anim->IsIn(name, layer)) return;
     Interrupt();
-    if (Anim->HasState(name, layer)) {
-        Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
-    } else {
-        log::Debug("{} has no state {} on layer {} of set {}", Owner().Path(), name, layer, IndexOf(CurrentAnimator));
+    if (Anim->HasState(name, layer)) return Anim->CrossFade(name, Faster < 1 ? fade : fade / 10, layer);
+    if (!AnySetHas(name, layer)) {
+        throw std::runtime_error(fmt::format("{}: none of the animations of {} has a state '{}' on layer {}",
+                                             state.place, Owner().Path(), name, layer));
+    }
+    log::Debug("{} has no state {} on layer {} of set {}", Owner().Path(), name, layer, IndexOf(CurrentAnimator));
+}
+
+bool CharacterControll::AnySetHas(std::string_view state, int layer) const {
+    const auto has = [&](const AnimatorController& controller) {
+        const auto index = controller.FindLayer(std::to_string(layer));
+        return index && controller.layers[*index].Find(state);
+    };
+    return Anim->HasState(state, layer) ||
+           std::ranges::any_of(AnimControllers, [&](const auto& set) { return set.second && has(*set.second); });
+}
+
+void CharacterControll::CheckState(std::span<const Node> arguments) const {
+    const int layer = arguments.size() > 2 ? arguments[2].Int() : 0;
+    if (!AnySetHas(arguments.front().Text(), layer)) {
+        arguments.front().Fail(fmt::format("none of the animations of {} has a state '{}' on layer {}", Owner().Path(),
+                                           arguments.front().Text(), layer));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "house/places.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/state_name.h"
 #include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "platform/tween/tween.h"
@@ -106,8 +107,13 @@ public:
     void SetAnimator(AnimSet set);
     /// Cross-fades over `fade` of the current state's length, a tenth of that with `Faster`. The state that plays
     /// already goes on, and one that the controller lacks is skipped.
-    void PlayAnim(const std::string& name, float fade = 0.01f, int layer = 0, int Faster = 0);
+    /// A state that none of her animation sets has is an error that names where it was asked for; one that only her
+    /// set of now lacks is left.
+    void PlayAnim(const StateName& state, float fade = 0.01f, int layer = 0, int Faster = 0);
+    /// For content that calls `PlayAnim`: the state is in one of her sets.
+    void CheckState(std::span<const Node> arguments) const;
     bool IsIn(std::initializer_list<std::string_view> states) const;
+    bool AnySetHas(std::string_view state, int layer) const;
     void CheckIddleState(int faster);
     void SetIddle(int faster);
     void PlayNewReaction(Reaction reaction);
@@ -161,9 +167,11 @@ public:
     void CollectCoinTeeths(bool leftovers);
     bool CheckIsThereLeafs() const;
     static bool TeethAreSavedDirty();
+    /// Her eyes in the hue that she gave their colour, which the slider then shows.
     void LoadHue();
-    void HueIt(float hue);
-    void SetHue(float hue) { HueIt(hue); }
+    /// Tints her eyes; `keep` makes it the hue of the colour she has chosen, also for the next launch.
+    void HueIt(float hue, bool keep = true);
+    void SetHue(float hue, bool keep = true) { HueIt(hue, keep); }
     /// The hole in the living room's floor: 0 closes it.
     void EDHole(int open);
 

@@ -28,6 +28,22 @@ constexpr int kHoleChild = 4;
 
 std::vector<float>& ChosenEyeHues() { return ChangeItemsScriptable::Chosen(RoomId::Wardrobe, wardrobe::kEyes).Hue; }
 
+/// The hue that she gave an eye colour, in the save file.
+std::string KeptHueKey(int eyes) {
+    const ClassOfRoom& colours = ChangeItemsScriptable::ClassOf(RoomId::Wardrobe, wardrobe::kEyes);
+    return fmt::format("{}Hue{}", key::Selection(RoomId::Wardrobe, colours.NameOfClass), eyes);
+}
+
+/// Each eye colour takes up the hue that she gave it, in the slider's range.
+void TakeUpKeptHues() {
+    std::vector<Item>& eyes = ChangeItemsScriptable::ClassOf(RoomId::Wardrobe, wardrobe::kEyes).Items;
+    for (int item = 0; item < std::ssize(eyes); ++item) {
+        const float* kept = Saves().FindAs<float>(KeptHueKey(item));
+        if (kept && !std::isnan(*kept) && !eyes[item].Hue.empty())
+            eyes[item].Hue.front() = std::clamp(*kept, 0.0f, 1.0f);
+    }
+}
+
 }  // namespace
 
 void CharacterControll::Set3Tex(Overlay overlay, bool shown) {
@@ -71,7 +87,7 @@ void CharacterControll::ResetAll() {
     for (const char* slot : {kEyesSlot, kFurSlot, kWardrobeSlot}) SetTex(slot, first, second);
 }
 
-bool CharacterControll::TeethAreSavedDirty() { return Saves().GetInt(kDirtyTeethKey) == 1; }
+bool CharacterControll::TeethAreSavedDirty() { return Saves().GetInt(kDirtyTeethKey) != 0; }
 
 void CharacterControll::EdLeafs(bool dirty) {
     SetActive(Leafs, dirty);
@@ -84,8 +100,8 @@ void CharacterControll::EdLeafs(bool dirty) {
 }
 
 void CharacterControll::RestoreTeeth() {
-    const bool leftoversCleaned = Saves().GetInt(kLeftoversCleanedKey) == 1;
-    const bool filmCleaned = Saves().GetInt(kFilmCleanedKey) == 1;
+    const bool leftoversCleaned = StoredFlag(Saves(), kLeftoversCleanedKey);
+    const bool filmCleaned = StoredFlag(Saves(), kFilmCleanedKey);
     EdLeafs(TeethAreSavedDirty() && !(leftoversCleaned && filmCleaned));
     if (!TeethAreSavedDirty()) return;
     // What was cleaned and paid for before the game stopped stays clean, and is not paid again.
@@ -130,14 +146,18 @@ bool CharacterControll::CheckIsThereLeafs() const {
 }
 
 void CharacterControll::LoadHue() {
+    TakeUpKeptHues();
     const float hue = ChosenEyeHues().empty() ? 0 : ChosenEyeHues().front();
     if (const Ref<Slider> slider = house::Rooms().Slid) slider->SetValue(hue);
     HueIt(hue);
 }
 
-void CharacterControll::HueIt(float hue) {
+void CharacterControll::HueIt(float hue, bool keep) {
     Mats[kEyes]->SetFloat("_Hue", hue);
-    if (std::vector<float>& hues = ChosenEyeHues(); !hues.empty()) hues.front() = hue;
+    std::vector<float>& hues = ChosenEyeHues();
+    if (!keep || hues.empty() || hues.front() == hue) return;
+    hues.front() = hue;
+    Saves().SetFloat(KeptHueKey(ChangeItemsScriptable::WhatsSelected(RoomId::Wardrobe, wardrobe::kEyes)), hue);
 }
 
 void CharacterControll::EDHole(int open) {

@@ -66,7 +66,7 @@ int ChangeItemsScriptable::WhatsFree(RoomId room, int what) {
 }
 
 bool ChangeItemsScriptable::IsBuyed(RoomId room, int what, int Which) {
-    return Saves().GetInt(key::Ownership(room, ClassOf(room, what).NameOfClass, Which)) == 1;
+    return StoredFlag(Saves(), key::Ownership(room, ClassOf(room, what).NameOfClass, Which));
 }
 
 int ChangeItemsScriptable::WhatsSelected(RoomId room, int what) {

@@ -35,8 +35,11 @@ void PetCharacter::Describe(Schema<PetCharacter>& schema) {
 }
 
 bool PetCharacter::WalksInHouse() {
+    // Every pet that she looks at becomes hers, the first as the selection opens; only one that she chose or tries
+    // goes with Nuvi, as the selection shows no pet as chosen until then.
+    if (!Saves().Has(key::kPet)) return false;
     const bool tried = Saves().GetBool(kTryBegunKey, false) && Saves().GetBool(kTryOpenKey, true);
-    return tried || Saves().GetInt(key::PetOwned(Saves().GetInt(key::kPet))) == 1;
+    return tried || StoredFlag(Saves(), key::PetOwned(Saves().GetInt(key::kPet)));
 }
 
 void PetCharacter::SetTrying(bool trying) {

@@ -8,6 +8,7 @@
 #include "house/rooms/room_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
@@ -36,6 +37,7 @@ void OpenGift() {
     PlaySound(Sound::Click);
     house::Rooms().Current().GiftObj->SetActive(false);
     EnumControl::CurrectState = EnumControl::What::OtherRoom;
+    GoToCollider::AwaitVideo();
 }
 
 void OpenWardrobe() {
@@ -108,6 +110,17 @@ void GoToCollider::OnPointerUp() {
 
 void GoToCollider::OnDisable() {
     if (clicked.Pointer() == this) clicked = {};
+}
+
+void GoToCollider::FreeAfterVideo() {
+    if (!videoAwaited) return;
+    // The prize wheel that the video opens, or another room, has taken the house from it.
+    if (UIManager::InUI || EnumControl::CurrectState != EnumControl::What::OtherRoom) {
+        videoAwaited = false;
+    } else if (Pointer::Down() || Keys::Back()) {
+        videoAwaited = false;
+        EnumControl::CurrectState = EnumControl::What::None;
+    }
 }
 
 bool GoToCollider::Rules() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/per_run.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
 
@@ -14,6 +15,10 @@ public:
     std::string Scene;
 
     bool Rules() const;
+    /// The house that a gift holds for its video is free again once the child reaches it, by a touch or the back
+    /// key: a video comes over the house, and one that she leaves unwatched brings no answer.
+    static void FreeAfterVideo();
+    static void AwaitVideo() { videoAwaited = true; }
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
@@ -31,6 +36,8 @@ private:
 
     /// The thing whose tap is waiting to act. One at a time.
     static inline Ref<GoToCollider> clicked;
+    /// A gift's video was asked for, and the house is held for it.
+    static inline PerRun<bool> videoAwaited{false};
     DeliberateTap tap_;
     /// The tap that it acts on, as it was when the finger was lifted.
     DeliberateTap heard_;

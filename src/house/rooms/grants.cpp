@@ -49,7 +49,7 @@ void RoomManager::RecordPromoSlot(int outfit) {
 
 Sequence RoomManager::WaitCheckIsBuyedAll() {
     int bought = 0;
-    for (int slot = 0; slot < kCountedPromoSlots; ++slot) bought += Prefs().GetInt(key::PromoSlot(slot)) == 1;
+    for (int slot = 0; slot < kCountedPromoSlots; ++slot) bought += StoredFlag(Prefs(), key::PromoSlot(slot));
     if (bought >= kSlotsToHideArrows) Prefs().SetInt(key::kPromoArrowOff, 1);
     co_await Seconds(0.3f);
     if (bought < kSlotsToHideButton) co_return;
@@ -59,7 +59,7 @@ Sequence RoomManager::WaitCheckIsBuyedAll() {
 
 void RoomManager::HideSoldOutPromo() {
     const Ref<Object> button = house::Ui().ButtonPromo;
-    if (button && Prefs().GetInt(key::kAllPromosBought) == 1) button->SetActive(false);
+    if (button && StoredFlag(Prefs(), key::kAllPromosBought)) button->SetActive(false);
 }
 
 Sequence RoomManager::OnlyForNuvi2() {

@@ -16,7 +16,7 @@ void RoomManager::CheckTutorial() {
     const std::vector<Tutoriall>& hints = Current().Tutorials;
     for (const Tutoriall& hint : hints) hint.DisableAll();
     for (int hint = 0; hint < std::ssize(hints); ++hint) {
-        if (Saves().GetInt(HintKey(hint)) != 1) return SetActive(hints[hint].Tutorials, true);
+        if (!StoredFlag(Saves(), HintKey(hint))) return SetActive(hints[hint].Tutorials, true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/pets/pet_character.h"
+#include "house/rooms/go_to_collider.h"
 #include "house/rooms/room_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
@@ -78,7 +79,9 @@ void RoomManager::OnStart() {
 }
 
 void RoomManager::OnFrame() {
-    if (Slid) Main->SetHue(Slid->Value());
+    GoToCollider::FreeAfterVideo();
+    // A hidden slider, as while she looks at an eye colour that she has not got, tints without keeping.
+    if (Slid) Main->SetHue(Slid->Value(), Slid->Owner().IsActive());
 }
 
 void RoomManager::GoToRoom(RoomId room) {
@@ -207,7 +210,8 @@ void RoomManager::EDLights(bool on) {
     if (on && PrefsSave::LastRoom == RoomId::Kitchen) {
         lights[0]->SetActive(house::Needs().IsLow(Need::Food));
     } else if (on && PrefsSave::LastRoom == RoomId::Bathroom) {
-        lights[0]->SetActive(ValueManager::IsInTeeths);
+        // The sink calls while her teeth want brushing, as the bath does while she is dirty.
+        lights[0]->SetActive(CharacterControll::IsDirtyTeeths || CharacterControll::IsDirtyTeeth2);
         lights.at(1)->SetActive(ValueManager::IsDirty);
     } else {
         SetActive(lights, on);

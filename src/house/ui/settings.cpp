@@ -138,7 +138,7 @@ void UIManager::SetLanguageCurrect() {
 }
 
 void UIManager::ClickCommunity(int button) {
-    if (Saves().GetInt(CommunityKey(button)) == 0) {
+    if (!StoredFlag(Saves(), CommunityKey(button))) {
         ListOfFlyCoins.at(button)->Fly(kCommunityCoins);
         Saves().SetInt(CommunityKey(button), 1);
     }
@@ -154,7 +154,7 @@ void UIManager::ClickCommunity(int button) {
 Sequence UIManager::CheckCommunity(float delay) {
     co_await Seconds(delay);
     for (int button = 0; button < std::ssize(CommunityBttns); ++button) {
-        CommunityBttns[button]->Child(2)->SetActive(Saves().GetInt(CommunityKey(button)) != 1);
+        CommunityBttns[button]->Child(2)->SetActive(!StoredFlag(Saves(), CommunityKey(button)));
     }
 }
 

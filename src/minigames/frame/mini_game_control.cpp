@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "progress/fly/fly_elements_control.h"
+#include "progress/tasks/mini_game_check_task.h"
 #include "services/bridge/ads.h"
 #include "services/instance.h"
 #include "services/panel.h"
@@ -123,6 +124,7 @@ Sequence MiniGameControl::Enter(bool start) {
 // A flight that is already under way is left to run, and pays once.
 Sequence MiniGameControl::PayPoints() {
     PrefsSave::HandOverPromise(std::exchange(shownAsWon_, 0));
+    MiniGameCheckTask::KeepResult(Points);
     if (Points <= 0) co_return;
     FlyCoin->HowMuchPrefabs = Points;
     FlyCoin->Owner().SetActive(true);
@@ -197,6 +199,7 @@ void MiniGameControl::PanelsED(bool open) {
     // Shown, they are hers: a kill before she collects them leaves them due.
     PrefsSave::HandOverPromise(std::exchange(shownAsWon_, Payout()));
     PrefsSave::PromiseCoins(shownAsWon_);
+    MiniGameCheckTask::KeepResult(Points);
 }
 
 void MiniGameControl::DoubleCoinsWV() {

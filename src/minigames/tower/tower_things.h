@@ -57,6 +57,24 @@ public:
     void OnTriggerEnter(Ref<Object> other) override;
 };
 
+/// Shows the child when a tap lands her on the block that comes: a sign over her head grows while the block comes,
+/// stands full while a jump would take her onto it, and is gone while she is in the air.
+class JumpCue : public Component {
+public:
+    static void Describe(Schema<JumpCue>& schema) { NUVI_FIELDS(schema, Sign); }
+
+    Ref<Object> Sign;
+
+    /// The sign's size now, as a part of its full size; 1 exactly while a jump lands.
+    static float Size();
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    float fullSize_ = 1;
+};
+
 /// Notes which way the last block would push her.
 class TriggerDetectSide : public Component {
 public:

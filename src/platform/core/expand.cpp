@@ -1,6 +1,6 @@
 #include "platform/core/expand.h"
 
-#include <charconv>
+#include "platform/core/arithmetic.h"
 
 namespace nuvi {
 namespace {
@@ -36,11 +36,6 @@ private:
         return true;
     }
 
-    bool TakeSign(char c) {
-        while (Take(' ')) continue;
-        return Take(c);
-    }
-
     std::string_view Name() {
         const std::string_view name = rest_.substr(0, std::ranges::find_if_not(rest_, IsNameChar) - rest_.begin());
         rest_.remove_prefix(name.size());
@@ -59,62 +54,17 @@ private:
         Take('(');
         if (const std::string_view name = Name(); params_.contains(name) && Take(')')) return Parameter(name);
         rest_ = start;
-        return node_.WithText(fmt::format("{}", std::round(Factor() * 1e8) / 1e8 + 0.0));
-    }
-
-    double Comparison() {
-        const double left = Sum();
-        if (TakeSign('<')) return left < Sum();
-        if (TakeSign('>')) return left > Sum();
-        if (TakeSign('=')) return left == Sum();
-        return left;
-    }
-
-    double Sum() {
-        for (double value = Product();;) {
-            if (TakeSign('+')) {
-                value += Product();
-            } else if (TakeSign('-')) {
-                value -= Product();
-            } else {
-                return value;
-            }
+        const size_t length = BracketLength(rest_);
+        if (length == 0) node_.Fail("a ')' is missing");
+        const ArithmeticNames names{.value = [&](std::string_view name) { return Parameter(name).Float(); }};
+        double value = 0;
+        try {
+            value = Calculate(rest_.substr(1, length - 2), names);
+        } catch (const std::invalid_argument& error) {
+            node_.Fail(error.what());
         }
-    }
-
-    double Product() {
-        for (double value = Factor();;) {
-            if (TakeSign('*')) {
-                value *= Factor();
-            } else if (TakeSign('/')) {
-                value /= Factor();
-            } else if (TakeSign('%')) {
-                value = std::fmod(value, Factor());
-            } else {
-                return value;
-            }
-        }
-    }
-
-    double Factor() {
-        if (TakeSign('-')) return -Factor();
-        if (Take('(')) {
-            const double value = Comparison();
-            if (!TakeSign(')')) node_.Fail("a ')' is missing");
-            return value;
-        }
-        if (double number = 0; !rest_.empty() && !std::isalpha(static_cast<unsigned char>(rest_.front()))) {
-            const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
-            if (error != std::errc{}) node_.Fail(fmt::format("a number is missing before '{}'", rest_));
-            rest_.remove_prefix(end - rest_.data());
-            return number;
-        }
-        const std::string_view name = Name();
-        if (name == "floor") return std::floor(Factor());
-        if (name == "abs") return std::abs(Factor());
-        if (name == "sin") return std::sin(glm::radians(Factor()));
-        if (name == "cos") return std::cos(glm::radians(Factor()));
-        return Parameter(name).Float();
+        rest_.remove_prefix(length);
+        return node_.WithText(fmt::format("{}", std::round(value * 1e8) / 1e8 + 0.0));
     }
 
     const Node& node_;

@@ -95,7 +95,8 @@ void FlyElementsControl::DestroyObjs() {
 }
 
 void FlyElementsControl::OnDisable() {
-    Credit(SaturatingSum(HowMuchPrefabs, -credited_));
+    // A run cut short pays all that it promised, the one more too: what showed it, such as a round's result, said so.
+    Credit(std::max(SaturatingSum(HowMuchPrefabs, -credited_), owed_));
     DestroyObjs();
 }
 

@@ -82,7 +82,7 @@ void PromoButton::Describe(Schema<PromoButton>& schema) {
 void PromoButton::OnEnable() {
     PriceText->text = std::to_string(Price);
     After(RealSeconds(0.1f), [this] {
-        if (What == "Soap" && Saves().GetInt(fmt::format("Soap{}", WhichOne)) == 1) DisableButtons();
+        if (What == "Soap" && StoredFlag(Saves(), fmt::format("Soap{}", WhichOne))) DisableButtons();
     });
 }
 

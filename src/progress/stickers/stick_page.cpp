@@ -61,9 +61,11 @@ void StickTrigger::CollectSticker(StickDrag& Drag) {
     Stick();
     album.RefreshCurrentPage();
     PlaySound(Sound::StickerStuck);
-    // The house pays, so that the coin also comes when the album is closed meanwhile.
+    // The coin is hers as the sticker is: held due from now, it comes also after a kill before it flies. The house
+    // pays, so that it also comes when the album is closed meanwhile.
+    PrefsSave::PromiseCoins(kCoinsForSticking);
     house::Rooms().After(RealSeconds(0.5f), [] {
-        PrefsSave::AdCoins(kCoinsForSticking);
+        PrefsSave::PayPromised(kCoinsForSticking);
         StickerMainManager::CallCoinFly(kCoinsForSticking);
     });
 }
@@ -84,7 +86,7 @@ void StickPage::SetAll(int page) {
 void StickPage::RefreshPage() {
     int HowMuchHave = 0;
     for (int order = 0; order < kSlots; ++order) {
-        const bool stuck = Prefs().GetInt(sticker_key::Stuck(Page, order)) == 1;
+        const bool stuck = StoredFlag(Prefs(), sticker_key::Stuck(Page, order));
         ListOfStickers[order]->EDPic(stuck);
         HowMuchHave += stuck;
     }

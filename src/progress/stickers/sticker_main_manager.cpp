@@ -127,7 +127,7 @@ void StickerMainManager::CreateCard(int Page, int Card) {
     PrefabCard.Make(CaseFor, [&](Object& card) {
         card.SetLocalPosition(place.LocalPosition());
         card.SetLocalRotation(place.LocalRotation());
-        card.Get<StickDrag>()->SetCard(Page, Card, Prefs().GetInt(sticker_key::Stuck(Page, Card)) == 1);
+        card.Get<StickDrag>()->SetCard(Page, Card, StoredFlag(Prefs(), sticker_key::Stuck(Page, Card)));
         card.Child(0)->Get<Image>()->sprite = Pages.at(Page)->ListOfStickers.at(Card)->Picture();
     });
 }

@@ -24,6 +24,9 @@ public:
 
     /// Notes which game is about to be played: its hint and its best score go by that index.
     static void SetLastGame(int index) { Ads::CurrectMiniGame = index; }
+    /// Keeps a score that the child has been shown as won in the game being played, so that a house that starts after
+    /// a kill still counts the visit's best.
+    static void KeepResult(int score);
 
     void OnEnable() override;
 };

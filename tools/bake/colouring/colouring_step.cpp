@@ -136,7 +136,7 @@ void BakeLevel(const Project& project, const fs::path& file, const fs::path& out
 }  // namespace
 
 void AddColouringJobs(const Project& project, std::vector<Job>& jobs) {
-    for (const fs::path& file : FilesUnder(project.content / "colouring", ".svg")) {
+    for (const fs::path& file : FilesUnder(project.content / "colouring", kDrawingExtension)) {
         jobs.push_back({fmt::format("colouring {} {} {} {}", file.stem().string(), kColouringVersion, kPictureVersion,
                                     Hash(ReadFile(file))),
                         [&project, file](const fs::path& out) { BakeLevel(project, file, out); }});

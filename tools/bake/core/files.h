@@ -17,7 +17,10 @@ void WriteFile(const fs::path& file, std::string_view bytes);
 /// The files under `folder` with that extension (all, if it is empty), sorted. None if there is no such folder.
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension = {});
 
-/// "house/sofa" for `root`/house/sofa.svg.
+/// The extension of a drawing in the game's own notation (docs/art.md).
+inline constexpr std::string_view kDrawingExtension = ".art";
+
+/// "house/sofa" for `root`/house/sofa.art.
 std::string NameUnder(const fs::path& root, const fs::path& file);
 
 /// Runs a program, with no shell, and returns what it printed, which `log` keeps. Throws if it fails.

@@ -88,7 +88,7 @@ void Expander::AddVariants(const Element& source, const Scope& scope, std::vecto
 }
 
 void Expander::AddInclude(const Element& head, Scope& scope, std::vector<Element>& out) {
-    const fs::path name = fs::path(NameOf(head, "href")).replace_extension(".svg");
+    const fs::path name = fs::path(NameOf(head, "href")).replace_extension(kDrawingExtension);
     if (!name.filename().string().starts_with('_')) head.place.Fail("the name of an included file starts with _");
     fs::path file = fs::path(head.place.file).parent_path() / name;
     if (!fs::exists(file)) file = artFolder_ / name;

@@ -8,9 +8,11 @@ namespace nuvi::bake {
 
 using Parameters = std::map<std::string, std::string>;
 
-/// Replaces each $name by its parameter and each {expression} by its value. An expression has numbers, parameters,
-/// + - * / % < > == !=, brackets, sin cos (of degrees), abs floor sqrt, min max, and rand(from, to), which draws on
-/// `random`.
+/// Replaces each $name by its parameter and each $(arithmetic) by its value, worked out as scenes work it out (see
+/// platform/core/arithmetic.h), with the parameters as its names and `rand` drawing on `random`.
 std::string Substitute(const std::string& text, const Parameters& parameters, std::minstd_rand& random);
+
+/// The value of arithmetic as it stands, without the `$( )` round it.
+double Calculate(std::string_view arithmetic, const Parameters& parameters, std::minstd_rand& random);
 
 }  // namespace nuvi::bake

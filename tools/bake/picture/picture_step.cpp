@@ -69,7 +69,7 @@ void AddArtJobs(const Project& project, std::vector<Job>& jobs) {
     const fs::path art = project.content / "art";
     std::map<fs::path, std::vector<fs::path>> folders;
     std::string includes;
-    for (const fs::path& file : FilesUnder(art, ".svg")) {
+    for (const fs::path& file : FilesUnder(art, kDrawingExtension)) {
         if (IsInclude(file))
             includes += NameUnder(art, file) + Hash(ReadFile(file));
         else
@@ -141,7 +141,7 @@ Drawing FindDrawing(const Project& project, const std::string& name) {
         return ReadDrawings(ParseMarkup(source, name), name, {}, props).front();
     }
     for (fs::path stem = name; stem.has_filename(); stem = stem.parent_path()) {
-        const fs::path file = project.content / "art" / (stem.string() + ".svg");
+        const fs::path file = project.content / "art" / (stem.string() + std::string(kDrawingExtension));
         if (!fs::exists(file)) continue;
         for (Drawing& drawing : ReadArtFile(project, file)) {
             if (drawing.name == name) return std::move(drawing);

@@ -39,9 +39,7 @@ void Draw(cairo_t* pen, const Actor& actor, const SpriteLayout& layout, const Ca
     for (int copy = 0; copy < actor.copies; ++copy) {
         std::minstd_rand random((copy + 1) * 7919 * 7919);  // A copy draws the same numbers in every frame.
         const Parameters now{{"t", FormatNumber(time)}, {"i", std::to_string(copy)}};
-        const auto value = [&](const char* key) {
-            return ParseNumber(Substitute("{" + actor.motion.at(key) + "}", now, random));
-        };
+        const auto value = [&](const char* key) { return Calculate(actor.motion.at(key), now, random); };
         const double x = value("x"), y = value("y"), scale = value("scale"), squash = value("squash");
         if (std::abs(scale) < 0.01) continue;
         cairo_save(pen);
