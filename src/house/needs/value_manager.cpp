@@ -65,10 +65,16 @@ void ValueManager::AddToRoomx(float howmuch, Need need) {
     SavePrefs();
 }
 
+void ValueManager::AddPerSecRoom(float seconds, Need need) {
+    At(need).AdPerRoom(seconds);
+    SavePrefs();
+}
+
 void ValueManager::RemovePerSecAll(float seconds) {
     if (seconds <= 0) return;
     for (const Need need : {Need::Happiness, Need::Food, Need::Hygiene}) RemovePerSecRoom(seconds, need);
-    IsSleeping ? AddPerSecRoom(seconds, Need::Energy) : RemovePerSecRoom(seconds, Need::Energy);
+    // The tick saves these with its stamp.
+    IsSleeping ? At(Need::Energy).AdPerRoom(seconds) : RemovePerSecRoom(seconds, Need::Energy);
 }
 
 void ValueManager::SavePrefs() {

@@ -40,7 +40,8 @@ public:
     /// A need changed by care or a gift, kept at once, so that a kill before the next tick does not take it back.
     void AddToRoomx(float howmuch, Need need);
     void AddToRoom(Need need) { AddToRoomx(50, need); }
-    void AddPerSecRoom(float seconds, Need need) { At(need).AdPerRoom(seconds); }
+    /// A timed gain, such as stroking, kept at once as care is.
+    void AddPerSecRoom(float seconds, Need need);
     void AddPerSec(Need need) { AddPerSecRoom(0.3f, need); }
     void RemovePerSecRoom(float seconds, Need need) { At(need).RemovePerRoom(seconds); }
     /// Real time has passed: the needs fall, but for energy while she sleeps.
