@@ -1,8 +1,10 @@
+#include "activities/bed/bedroom_control.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
 #include "progress/fly/fly_elements_control.h"
+#include "services/enum_control.h"
 #include "services/panel.h"
 #include "support/house_test.h"
 
@@ -52,6 +54,31 @@ TEST_F(Panels, TheBackKeysExitPanelIsNoError) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(host.Calls(), testing::Contains("ShowExitPanel"));
     EXPECT_EQ(said, "");
+}
+
+// In the dark the bed is all there is of the house: the back key asks to leave the game there as it does in a room,
+// and staying leaves her asleep in the bed view, where the panel's close once gave the house back as free.
+TEST_F(Panels, TheBackKeyInTheDarkAsksToLeaveAndStayingKeepsHerAsleep) {
+    StoreNeeds(80, 80, 80, 10);
+    EnterHouse();
+    house::Rooms().GoToRoom(RoomId::Bedroom);
+    BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+    house::Needs().Toggle();
+    Play(1);
+    for (int press = 1; press <= 2; ++press) {
+        Use<Input>().Post({Input::Event::Kind::Back});
+        Play(0.5f);
+        EXPECT_EQ(std::ranges::count(host.Calls(), "ShowExitPanel"), press);
+        Answer("NoExitPanelAd");
+        Play(0.5f);
+        ASSERT_TRUE(house::Ui().ExitPanel->ActiveSelf());
+        Touch("ExitPanel/Card/Stay");
+        Play(1.5f);
+        EXPECT_FALSE(house::Ui().ExitPanel->ActiveSelf());
+        EXPECT_TRUE(*ValueManager::IsSleeping);
+        EXPECT_TRUE(*CharacterControll::IsInsideBedroom);
+        EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
+    }
 }
 
 // A room shows its first hint that is not done; the flag is that of the room the child stands in.

@@ -1,5 +1,6 @@
 #include "house/ui/ui_manager.h"
 
+#include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "platform/core/log.h"
@@ -70,8 +71,24 @@ void UIManager::OnEnable() {
     }
 }
 
+namespace {
+
+/// Nothing of the house lies behind the bed view in the dark: she cannot leave it without waking.
+bool InTheDark() {
+    return !UIManager::InUI && ValueManager::IsSleeping && CharacterControll::IsInsideBedroom &&
+           EnumControl::CurrectState == EnumControl::What::OtherRoom;
+}
+
+/// Where a closed panel gives the child back to: the bed view, or the free house.
+EnumControl::What StateUnderPanels() {
+    return CharacterControll::IsInsideBedroom ? EnumControl::What::OtherRoom : EnumControl::What::None;
+}
+
+}  // namespace
+
 void UIManager::OnFrame() {
-    if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
+    // So the back key asks to leave the game there too, as in a room, and never wakes her.
+    if (!Keys::Back() || !(house::IsFree() || InTheDark()) || !Keys::TakeBack()) return;
     log::Info("EXIT");
     Ads::ShowExitPanel();
 }
@@ -100,7 +117,7 @@ Sequence UIManager::CloseModal(Ref<Object> panel, float linger) {
     // A task's row may have taken the child elsewhere meanwhile, and the list may have lain over the mini-games.
     if (IsOpen(panel) || IsOpen(MiniGamePanel)) co_return;
     SetModal(false, Reach::FlagOnly);
-    if (EnumControl::CurrectState == EnumControl::What::UI) EnumControl::CurrectState = EnumControl::What::None;
+    if (EnumControl::CurrectState == EnumControl::What::UI) EnumControl::CurrectState = StateUnderPanels();
 }
 
 void UIManager::Exit(bool open) {
