@@ -45,12 +45,16 @@ void ValueManager::OnCreate() {
 void ValueManager::OnStart() {
     IsSleeping = Prefs().GetInt(kSleepingKey) != 0;
     if (IsSleeping) {
+        // Hungry, or rested beyond tired, she is awake in the dark.
+        refused_ = IsLow(Need::Food) || Of(Need::Energy) > kTired;
         house::Rooms().GoToRoom(RoomId::Bedroom);
-        if (IsLow(Need::Food) || Of(Need::Energy) > kTired) {
+        if (refused_) {
             house::Heroine().CheckIddleState(1);
         } else {
             house::Heroine().PlayAnim("SleepIddle", 0);
         }
+        // The dream, as when she fell asleep.
+        if (TutorialIsDone()) ForSleepCloudElementsED(refused_);
     }
     ShowNight(IsSleeping);
 }
@@ -98,14 +102,14 @@ void ValueManager::Sleeping(bool asleep) {
     if (!asleep) {
         if (heroine.IsIn({"SleepIddle", "SleepStart", "Sleep_HeadPunch", "Sleep_HeadPunch2"}))
             heroine.PlayAnim("Wake_Up", 0.03f);
-    } else if (!IsLow(Need::Food) && Of(Need::Energy) < kTired) {
+    } else if (refused_ = IsLow(Need::Food) || Of(Need::Energy) >= kTired; !refused_) {
         heroine.PlayAnim("SleepStart");
         heroine.SleepPet();
     } else {
         heroine.PlayAnim("Light_On");
     }
     ShowNight(asleep);
-    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep);
+    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep || refused_);
 }
 
 void ValueManager::ShowNight(bool night) {
