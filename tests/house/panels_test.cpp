@@ -31,18 +31,41 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_TRUE(house::IsFree());
 }
 
-// The potion is offered while she is tired. Once she is not, as after a potion that she drank in the kitchen, the
-// offer is gone, where it stayed and sold her a potion for coins up to the next room.
+// The potion is offered while she is tired: in a room's HUD, and in the bed view when the light goes out. Once she is
+// not, as after a potion that she drank, the offer is gone, where it stayed and sold her potions for coins that gave
+// her nothing.
 TEST_F(Panels, ThePotionIsOfferedOnlyWhileSheIsTired) {
-    StoreNeeds(60, 60, 60, 10);
-    EnterHouse();
-    house::Rooms().GoToRoom(RoomId::Kitchen);
-    Play(1);
-    const Ref<Object> offer = house::Ui().CaseWhatPotion[0]->Parent();
-    ASSERT_TRUE(offer->ActiveSelf());
-    house::Needs().AddToRoomx(50, Need::Energy);
-    Frames(2);
-    EXPECT_FALSE(offer->ActiveSelf());
+    struct Case {
+        const char* where;
+        std::function<Ref<Object>()> open;
+    };
+    const Case cases[] = {
+        {"the HUD",
+         [] {
+             house::Rooms().GoToRoom(RoomId::Kitchen);
+             return house::Ui().CaseWhatPotion[0]->Parent();
+         }},
+        {"the bed",
+         [] {
+             house::Rooms().GoToRoom(RoomId::Bedroom);
+             BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+             house::Needs().Toggle();
+             return house::Rooms().SleepBtn[0]->Parent();
+         }},
+    };
+    for (const auto& [where, open] : cases) {
+        Restart();
+        StoreNeeds(60, 60, 60, 10);
+        Prefs().SetInt("Coins", 1000);
+        EnterHouse();
+        const Ref<Object> offer = open();
+        Play(1);
+        ASSERT_TRUE(offer->ActiveSelf()) << where;
+        house::Ui().AdSleepPotion(true);
+        Frames(2);
+        EXPECT_FALSE(offer->ActiveSelf()) << where;
+        EXPECT_EQ(PrefsSave::Coins(), 850) << where;
+    }
 }
 
 // The back key's exit panel is ordinary play: the terminal, which shows only errors, hears nothing of it.

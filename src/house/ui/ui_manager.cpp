@@ -3,6 +3,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/schema.h"
@@ -94,10 +95,14 @@ void UIManager::OnFrame() {
 }
 
 void UIManager::OnLateFrame() {
-    // The potion is offered while she is tired, as a room showed her; once she is not, the offer is gone.
-    if (const Ref<Object> potion = CaseWhatPotion[0] ? CaseWhatPotion[0]->Parent() : nullptr;
-        potion && potion->ActiveSelf() && house::Needs().Of(Need::Energy) > ValueManager::kLow)
-        potion->SetActive(false);
+    // The potion is offered while she is tired, as a room showed her, or as the bed did when the light went out, where
+    // she falls asleep only so; once she is not, the offer is gone.
+    const auto offerWhileTired = [](const Ref<Object>& offer, float tired) {
+        if (offer && offer->ActiveSelf() && house::Needs().Of(Need::Energy) > tired) offer->SetActive(false);
+    };
+    offerWhileTired(CaseWhatPotion[0] ? CaseWhatPotion[0]->Parent() : nullptr, ValueManager::kLow);
+    const std::vector<Ref<Object>>& bedOffers = house::Rooms().SleepBtn;
+    offerWhileTired(bedOffers.empty() ? nullptr : bedOffers[0]->Parent(), ValueManager::kTired);
     if (SettingsButton) SettingsButton->interactable = house::IsFree();
     if (const Ref<Button> level = LevelBtn ? LevelBtn->Get<Button>() : nullptr)
         level->interactable = PrefsSave::CanGoToMapLevel();
