@@ -52,6 +52,13 @@ TEST_F(Panels, ThePotionIsOfferedOnlyWhileSheIsTired) {
              house::Needs().Toggle();
              return house::Rooms().SleepBtn[0]->Parent();
          }},
+        {"the bed, as the game starts with her asleep",
+         [this] {
+             Prefs().SetInt("IsSleeping", 1);
+             Restart();
+             EnterHouse();
+             return house::Rooms().SleepBtn[0]->Parent();
+         }},
     };
     for (const auto& [where, open] : cases) {
         Restart();

@@ -53,8 +53,9 @@ void ValueManager::OnStart() {
         } else {
             house::Heroine().PlayAnim("SleepIddle", 0);
         }
-        // The dream, as when she fell asleep.
+        // The dream and the offers, as when the light went out.
         if (TutorialIsDone()) ForSleepCloudElementsED(refused_);
+        house::Rooms().SleepAdWhenSleep(true);
     }
     ShowNight(IsSleeping);
 }
