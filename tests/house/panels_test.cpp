@@ -4,6 +4,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
 #include "progress/fly/fly_elements_control.h"
+#include "progress/level/map_level_manager.h"
 #include "services/enum_control.h"
 #include "services/panel.h"
 #include "support/house_test.h"
@@ -109,6 +110,29 @@ TEST_F(Panels, TheBackKeyInTheDarkAsksToLeaveAndStayingKeepsHerAsleep) {
         EXPECT_TRUE(*CharacterControll::IsInsideBedroom);
         EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
     }
+}
+
+// The level map and a panel, opened from the bed view, give the bed view back as they close, where they left the house
+// behind it free: its settings opened there, and a full bar's party could begin.
+TEST_F(Panels, WhatOpensOverTheBedViewGivesItBack) {
+    StoreNeeds(80, 80, 80, 80);
+    EnterHouse();
+    house::Rooms().GoToRoom(RoomId::Bedroom);
+    BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+    Play(1);
+    ASSERT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
+    PrefsSave::instance->GoToMapLevel();
+    Play(2);
+    ASSERT_TRUE(Scenes::IsLoaded("MapLevel"));
+    Scenes::Find<MapLevelManager>()->Close();
+    Play(1);
+    EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom) << "the map";
+    house::Ui().EDRate(true);
+    Play(1);
+    house::Ui().EDRate(false);
+    Play(1.5f);
+    EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom) << "a panel";
+    EXPECT_FALSE(house::IsFree());
 }
 
 // A room shows its first hint that is not done; the flag is that of the room the child stands in.

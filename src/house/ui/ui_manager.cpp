@@ -29,6 +29,17 @@ constexpr auto kRatedKey = "rate";
 constexpr int kStartsBetweenRatings = 3;
 constexpr float kHappinessFromMiniGame = 30;
 
+/// Nothing of the house lies behind the bed view in the dark: she cannot leave it without waking.
+bool InTheDark() {
+    return !UIManager::InUI && ValueManager::IsSleeping && CharacterControll::IsInsideBedroom &&
+           EnumControl::CurrectState == EnumControl::What::OtherRoom;
+}
+
+/// Where a closed panel gives the child back to: the bed view, or the free house.
+EnumControl::What StateUnderPanels() {
+    return CharacterControll::IsInsideBedroom ? EnumControl::What::OtherRoom : EnumControl::What::None;
+}
+
 }  // namespace
 
 void CurrentPromo::Describe(Schema<CurrentPromo>& schema) {
@@ -58,7 +69,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
 
 void UIManager::SetModal(bool modal, Reach reach) {
     InUI = modal;
-    if (reach == Reach::State) EnumControl::CurrectState = modal ? EnumControl::What::UI : EnumControl::What::None;
+    if (reach == Reach::State) EnumControl::CurrectState = modal ? EnumControl::What::UI : StateUnderPanels();
 }
 
 void UIManager::OnEnable() {
@@ -71,21 +82,6 @@ void UIManager::OnEnable() {
         After(Seconds(0.2f), [this] { CallRate(); });
     }
 }
-
-namespace {
-
-/// Nothing of the house lies behind the bed view in the dark: she cannot leave it without waking.
-bool InTheDark() {
-    return !UIManager::InUI && ValueManager::IsSleeping && CharacterControll::IsInsideBedroom &&
-           EnumControl::CurrectState == EnumControl::What::OtherRoom;
-}
-
-/// Where a closed panel gives the child back to: the bed view, or the free house.
-EnumControl::What StateUnderPanels() {
-    return CharacterControll::IsInsideBedroom ? EnumControl::What::OtherRoom : EnumControl::What::None;
-}
-
-}  // namespace
 
 void UIManager::OnFrame() {
     // So the back key asks to leave the game there too, as in a room, and never wakes her.
