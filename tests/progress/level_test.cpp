@@ -38,6 +38,27 @@ TEST_F(Level, AFullBarWaitsWhileTheRoomIsBeingArrangedAndLevelsUpOnce) {
     EXPECT_TRUE(Scenes::IsLoaded("Birthday"));
 }
 
+// A full bar shows a level-up to come: a panel over the house as it fills, or as the game starts with it full, holds
+// the party back only until the panel is closed, where it then waited for experience that might not come for days.
+TEST_F(Level, AFullBarLevelsUpOnceThePanelOverTheHouseIsClosed) {
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart);
+        Restart();
+        Saves().SetInt("Level", 2);
+        Saves().SetFloat("LevelPrec", atStart ? 100 : 99);
+        Saves().Delete(LevelUpChestManager::kDueKey);  // The chest of the round before.
+        EnterHouse();
+        house::Ui().Exit(true);
+        if (!atStart) house::Level().AdLevelFloatDirect(50);
+        Play(6);
+        ASSERT_EQ(Saves().GetInt("Level"), 2);
+        house::Ui().Exit(false);
+        Play(4);
+        EXPECT_EQ(Saves().GetInt("Level"), 3);
+        EXPECT_TRUE(*LevelManager::AlreadyGoToBirthday);
+    }
+}
+
 TEST_F(Level, ABarLeftFullByAKillBeforeItsLevelUpLeadsToItAtTheNextLaunch) {
     Saves().SetInt("Level", 2);
     Saves().SetFloat("LevelPrec", 99);

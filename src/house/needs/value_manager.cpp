@@ -52,12 +52,17 @@ void ValueManager::OnCreate() {
 void ValueManager::OnStart() {
     IsSleeping = Prefs().GetInt(kSleepingKey) != 0;
     if (IsSleeping) {
+        // Hungry, or rested beyond tired, she is awake in the dark.
+        refused_ = IsLow(Need::Food) || Of(Need::Energy) > kTired;
         house::Rooms().GoToRoom(RoomId::Bedroom);
-        if (IsLow(Need::Food) || Of(Need::Energy) > kTired) {
+        if (refused_) {
             house::Heroine().CheckIddleState(1);
         } else {
             house::Heroine().PlayAnim("SleepIddle", 0);
         }
+        // The dream and the offers, as when the light went out.
+        if (TutorialIsDone()) ForSleepCloudElementsED(refused_);
+        house::Rooms().SleepAdWhenSleep(true);
     }
     ShowNight(IsSleeping);
 }
@@ -72,10 +77,16 @@ void ValueManager::AddToRoomx(float howmuch, Need need) {
     SavePrefs();
 }
 
+void ValueManager::AddPerSecRoom(float seconds, Need need) {
+    At(need).AdPerRoom(seconds);
+    SavePrefs();
+}
+
 void ValueManager::RemovePerSecAll(float seconds) {
     if (seconds <= 0) return;
     for (const Need need : {Need::Happiness, Need::Food, Need::Hygiene}) RemovePerSecRoom(seconds, need);
-    IsSleeping ? AddPerSecRoom(seconds, Need::Energy) : RemovePerSecRoom(seconds, Need::Energy);
+    // The tick saves these with its stamp.
+    IsSleeping ? At(Need::Energy).AdPerRoom(seconds) : RemovePerSecRoom(seconds, Need::Energy);
 }
 
 void ValueManager::SavePrefs() {
@@ -99,14 +110,14 @@ void ValueManager::Sleeping(bool asleep) {
     if (!asleep) {
         if (heroine.IsIn({"SleepIddle", "SleepStart", "Sleep_HeadPunch", "Sleep_HeadPunch2"}))
             heroine.PlayAnim("Wake_Up", 0.03f);
-    } else if (!IsLow(Need::Food) && Of(Need::Energy) < kTired) {
+    } else if (refused_ = IsLow(Need::Food) || Of(Need::Energy) >= kTired; !refused_) {
         heroine.PlayAnim("SleepStart");
         heroine.SleepPet();
     } else {
         heroine.PlayAnim("Light_On");
     }
     ShowNight(asleep);
-    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep);
+    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep || refused_);
 }
 
 void ValueManager::ShowNight(bool night) {
