@@ -178,6 +178,37 @@ TEST_F(Toys, AFreeHourThatRunsOutTakesBackOnlyWhatItGave) {
     EXPECT_FALSE(Saves().Has("TempCookie"));
 }
 
+// A free hour opens the next thing that is not hers; once there is none, its button is not there, as a tap on it could
+// do nothing.
+TEST_F(Toys, TheFreeHourButtonsAreGoneOnceNothingIsLeftToOpen) {
+    Visit({"Cooking"});
+    CookingManager& kitchen = *CookingManager::instance;
+    const int recipes = static_cast<int>(kitchen.ListOfOptions.size());
+    for (int recipe = 0; recipe + 1 < recipes; ++recipe) Saves().SetInt(fmt::format("Cooking{}", recipe), 1);
+    kitchen.Start(kitchen.EDShop(true));
+    Play(1);
+    EXPECT_TRUE(kitchen.FreeHour->IsActive()) << "one recipe is left";
+    kitchen.AdTimeCake();
+    Play(1);
+    kitchen.Start(kitchen.EDShop(true));
+    Play(1);
+    EXPECT_FALSE(kitchen.FreeHour->IsActive()) << "every recipe is open";
+
+    Visit({"MakeUppp"});
+    MakeUpManager& salon = *MakeUpManager::instance;
+    salon.GoToCase(1);
+    Play(0.5f);
+    EXPECT_TRUE(salon.FreeTool->IsActive());
+    for (int tool = 0; tool < 9; ++tool) Saves().SetInt(fmt::format("MakeUp1Currect{}", tool), 1);
+    salon.GoToCase(0);
+    salon.GoToCase(1);
+    Play(0.5f);
+    EXPECT_FALSE(salon.FreeTool->IsActive()) << "every tool of the case is hers";
+    salon.GoToCase(2);
+    Play(0.5f);
+    EXPECT_TRUE(salon.FreeTool->IsActive()) << "another case";
+}
+
 TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
     Visit({"PlayGround", "CatchRoom"});
     CatchRoomManager& room = *CatchRoomManager::instance;

@@ -45,7 +45,7 @@ void ShowBadge(Ref<Object> badge, bool shown, std::string text) {
 
 void CookingManager::Describe(Schema<CookingManager>& schema) {
     NUVI_FIELDS(schema, CookingList, ListFood, ListOfOptions, CaseForChilds, bowlZone, pouringPoint, FinalCake);
-    NUVI_FIELDS(schema, GoToFirst, GoTo, Shop, Cakes, GoToShop);
+    NUVI_FIELDS(schema, GoToFirst, GoTo, Shop, Cakes, GoToShop, FreeHour);
     NUVI_OPERATIONS(schema, Arrows, SelectCurrect, EDShop, SellIt, AdTimeCake, AdRoulleteTask, Close);
 }
 
@@ -90,6 +90,7 @@ void CookingManager::Arrows(bool next) {
 }
 
 void CookingManager::CheckCards() {
+    if (FreeHour) FreeHour->SetActive(NextToOpen().has_value());
     videoOffered_.assign(ListOfOptions.size(), false);
     for (int recipe = 0; recipe < std::ssize(ListOfOptions); ++recipe) {
         const Cook& cook = CookingList->ListCooking.at(recipe);
@@ -221,10 +222,16 @@ void CookingManager::AdRoulleteTask() {
     Start(EDShop(false));
 }
 
-void CookingManager::AdTimeCake() {
+std::optional<int> CookingManager::NextToOpen() const {
     int recipe = 0;
-    while (IsPaid(recipe)) ++recipe;
-    if (recipe >= std::ssize(ListOfOptions)) return;
+    while (recipe < std::ssize(ListOfOptions) && IsPaid(recipe)) ++recipe;
+    return recipe < std::ssize(ListOfOptions) ? std::optional{recipe} : std::nullopt;
+}
+
+void CookingManager::AdTimeCake() {
+    const std::optional<int> next = NextToOpen();
+    if (!next) return;
+    const int recipe = *next;
     Saves().SetInt(PaidKey(recipe), 1);
     Saves().SetInt(kFreeRecipe, recipe);
     kFreeSince.WriteNow();

@@ -51,6 +51,8 @@ public:
     /// Each has a Cake, a CountBadge and a SaleLabel.
     std::vector<Ref<Object>> Cakes;
     Ref<Object> GoToShop;
+    /// Opens the next recipe for an hour; it is not there once every recipe is open.
+    Ref<Object> FreeHour;
 
     void Arrows(bool next);
     void SelectCurrect(int recipe);
@@ -68,6 +70,8 @@ public:
     void OnStart() override;
 
 private:
+    /// The first recipe that is not hers yet.
+    std::optional<int> NextToOpen() const;
     Sequence WaitList(bool shown);
     Sequence WaitCheck();
     void CheckCards();

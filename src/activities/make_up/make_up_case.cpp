@@ -39,7 +39,8 @@ bool IsOwned(int Class, int tool) { return StoredFlag(Saves(), OwnedKey(Class, t
 }  // namespace
 
 void MakeUpManager::Describe(Schema<MakeUpManager>& schema) {
-    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint, Gui, EyeColls);
+    NUVI_FIELDS(schema, ListOfButtons, Cases, PricesCase, PriceMakeUpp, ColorSel, TexturePaint, Gui, EyeColls,
+                FreeTool);
     NUVI_OPERATIONS(schema, GoToCase, LR, AdTimeMakeUp, OpenForAnHour, EDEyes, Close);
 }
 
@@ -87,6 +88,7 @@ bool MakeUpManager::IsUsable(int tool) const {
 }
 
 void MakeUpManager::CheckPrice() {
+    if (FreeTool) FreeTool->SetActive(NextToOpen(WhatSelect).has_value());
     for (int place = 0; place < kPerPage; ++place) {
         const int tool = CounterPage * kPerPage + place;
         const Ref<Object> price = PricesCase[place]->Child(0);
@@ -105,11 +107,17 @@ void MakeUpManager::Buy(int tool) {
     PlaySound(Sound::Coins);
 }
 
-void MakeUpManager::AdTimeMakeUp(int Class) {
+std::optional<int> MakeUpManager::NextToOpen(int Class) {
     int tool = 0;
-    while (IsOwned(Class, tool)) ++tool;
+    while (tool < kPerPage * kPages && IsOwned(Class, tool)) ++tool;
+    return tool < kPerPage * kPages ? std::optional{tool} : std::nullopt;
+}
+
+void MakeUpManager::AdTimeMakeUp(int Class) {
     // Nothing is stored for a full case: its class would turn a running hour against a tool that was bought.
-    if (tool >= kPerPage * kPages) return;
+    const std::optional<int> next = NextToOpen(Class);
+    if (!next) return;
+    const int tool = *next;
     Saves().SetInt(OwnedKey(Class, tool), 1);
     Saves().SetInt(kFreeClass, Class);
     Saves().SetInt(kFreeTool, tool);

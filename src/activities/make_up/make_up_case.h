@@ -33,6 +33,8 @@ public:
     Ref<GUIManager> Gui;
     /// Taps on her eyes, which give way while a tool is dragged. They keep to her eyes, left and right.
     std::vector<Ref<Object>> EyeColls;
+    /// Opens the open case's next tool for an hour; it is not there once every tool of the case is hers.
+    Ref<Object> FreeTool;
 
     void GoToCase(int Class);
     void LR(bool next);
@@ -50,6 +52,8 @@ public:
     void OnFrame() override;
 
 private:
+    /// The first tool of the class that is not hers yet.
+    static std::optional<int> NextToOpen(int Class);
     /// Shows the three tools of that page of the open case.
     void GoToCurrectPage(int page);
     void CheckPrice();
