@@ -61,9 +61,11 @@ void StickTrigger::CollectSticker(StickDrag& Drag) {
     Stick();
     album.RefreshCurrentPage();
     PlaySound(Sound::StickerStuck);
-    // The house pays, so that the coin also comes when the album is closed meanwhile.
+    // The coin is held due with the sticker, so that a kill before it comes leaves it paid at the next launch; the
+    // house pays it, so that it also comes when the album is closed meanwhile.
+    PrefsSave::PromiseCoins(kCoinsForSticking);
     house::Rooms().After(RealSeconds(0.5f), [] {
-        PrefsSave::AdCoins(kCoinsForSticking);
+        PrefsSave::PayPromised(kCoinsForSticking);
         StickerMainManager::CallCoinFly(kCoinsForSticking);
     });
 }
