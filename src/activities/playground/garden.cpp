@@ -25,11 +25,13 @@ constexpr auto kTutorialDone = "GardenTutorial";
 constexpr TimeStamp kWatered{"Plants"};
 constexpr int kGrowSeconds = 600;
 constexpr int kSkipPrice = 20;
+/// A crop grows in ten minutes: more waiting in the shop than this comes from a damaged store.
+constexpr int kMostCrops = 999;
 enum : int { kHintSeeds, kHintFirstTool, kHintShop = 4, kHintSell, kHintsOver };
 
 /// How many crops of a kind wait in the shop: each harvest adds one, as a sale empties it.
 std::string HarvestKey(int kind) { return "CollectedGarden" + std::to_string(kind); }
-int CropsOf(int kind) { return std::max(Prefs().GetInt(HarvestKey(kind)), 0); }
+int CropsOf(int kind) { return StoredCount(Prefs(), HarvestKey(kind), kMostCrops); }
 std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
 }  // namespace
@@ -209,7 +211,7 @@ void GardenManager::EnableCurrect() {
     crops[kind]->Find(fmt::format("Sell{}", kind))->Get<PriceTag>()->Price->text = fmt::format("+{}", Sale(kind));
 }
 
-int GardenManager::Sale(int kind) const { return SaturatingSum(int64_t{CropsOf(kind)} * 2 * Prices.at(kind), 0); }
+int GardenManager::Sale(int kind) const { return CropsOf(kind) * 2 * Prices.at(kind); }
 
 void GardenManager::SellIt(int kind) {
     const int crops = CropsOf(kind);
