@@ -213,18 +213,23 @@ TEST_F(Rewards, ACardIsUsedAndPaidForOnce) {
     EXPECT_EQ(PrefsSave::Coins(), coins + 1);
 }
 
-TEST_F(Rewards, AStuckStickersCoinIsPaidAlsoAfterAKillBeforeItFlies) {
-    Prefs().SetInt(sticker_key::kTutorialDone, 1);
-    Prefs().SetInt(sticker_key::Copies(0, 1), 1);
-    StickerMainManager& album = OpenAlbum();
-    const int coins = PrefsSave::Coins();
-    album.Pages[0]->ListOfStickers[1]->CollectSticker(*album.TopCard());
-    Play(0.2f);
-    KillAndRestart(60);
-    EnterHouse();
-    Play(1);
-    EXPECT_EQ(Prefs().GetInt(sticker_key::Stuck(0, 1)), 1);
-    EXPECT_EQ(PrefsSave::Coins(), coins + 1);
+TEST_F(Rewards, ACardStuckJustBeforeAKillHasItsCoinPaidAtTheNextLaunch) {
+    for (const float killAt : {0.05f, 0.2f, 0.45f, 1.0f}) {
+        SCOPED_TRACE(killAt);
+        Restart();
+        Prefs().SetInt(sticker_key::kTutorialDone, 1);
+        Prefs().SetInt(sticker_key::Copies(0, 1), 1);
+        Prefs().SetInt(sticker_key::Stuck(0, 1), 0);
+        Prefs().SetInt("Coins", 10);
+        StickerMainManager& album = OpenAlbum();
+        album.Pages[0]->ListOfStickers[1]->CollectSticker(*album.TopCard());
+        Play(killAt);
+        KillAndRestart(60);
+        EnterHouse();
+        Play(1);
+        EXPECT_EQ(Prefs().GetInt(sticker_key::Stuck(0, 1)), 1);
+        EXPECT_EQ(PrefsSave::Coins(), 11);
+    }
 }
 
 TEST_F(Rewards, DamagedCountsInTheAlbumMakeAFewCardsAndNoMore) {

@@ -12,6 +12,7 @@
 #include "services/bridge/ads.h"
 #include "services/instance.h"
 #include "services/prefs_save.h"
+#include "services/price_tag.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/time/time_stamp.h"
@@ -24,9 +25,13 @@ constexpr auto kTutorialDone = "GardenTutorial";
 constexpr TimeStamp kWatered{"Plants"};
 constexpr int kGrowSeconds = 600;
 constexpr int kSkipPrice = 20;
+/// A crop grows in ten minutes: more waiting in the shop than this comes from a damaged store.
+constexpr int kMostCrops = 999;
 enum : int { kHintSeeds, kHintFirstTool, kHintShop = 4, kHintSell, kHintsOver };
 
+/// How many crops of a kind wait in the shop: each harvest adds one, as a sale empties it.
 std::string HarvestKey(int kind) { return "CollectedGarden" + std::to_string(kind); }
+int CropsOf(int kind) { return StoredCount(Prefs(), HarvestKey(kind), kMostCrops); }
 std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
 }  // namespace
@@ -143,7 +148,8 @@ void GardenManager::GrowAllPlants() {
 
 Sequence GardenManager::Harvest() {
     // All in one step: leaving at any moment neither loses the crop nor gives it twice.
-    Prefs().SetInt(HarvestKey(WhatIs), 1);
+    if (!Prefs().Has(kSown)) co_return;
+    Prefs().SetInt(HarvestKey(WhatIs), SaturatingSum(CropsOf(WhatIs), 1));
     kWatered.Delete();
     Prefs().Delete(kSown);
     co_await Seconds(0.8f);
@@ -168,7 +174,7 @@ Sequence GardenManager::Harvest() {
 std::vector<int> GardenManager::Harvested() const {
     std::vector<int> kinds;
     for (int kind = 0; kind < std::ssize(Sprites); ++kind) {
-        if (Prefs().GetInt(HarvestKey(kind)) == 1) kinds.push_back(kind);
+        if (CropsOf(kind) > 0) kinds.push_back(kind);
     }
     return kinds;
 }
@@ -199,22 +205,28 @@ void GardenManager::EnableCurrect() {
     const std::vector<int> kinds = Harvested();
     SetActive(crops, false);
     Arrows->SetActive(kinds.size() > 1);
-    if (!kinds.empty()) crops.at(kinds.at(OrderShop))->SetActive(true);
+    if (kinds.empty()) return;
+    const int kind = kinds.at(OrderShop);
+    crops.at(kind)->SetActive(true);
+    crops[kind]->Find(fmt::format("Sell{}", kind))->Get<PriceTag>()->Price->text = fmt::format("+{}", Sale(kind));
 }
 
+int GardenManager::Sale(int kind) const { return CropsOf(kind) * 2 * Prices.at(kind); }
+
 void GardenManager::SellIt(int kind) {
-    if (Prefs().GetInt(HarvestKey(kind)) != 1) return;
+    const int crops = CropsOf(kind);
+    if (crops == 0) return;
     PlaySound(Sound::Coins);
+    PrefsSave::AdCoins(Sale(kind));
     Prefs().SetInt(HarvestKey(kind), 0);
-    PrefsSave::AdCoins(2 * Prices.at(kind));
     OrderShop = 0;
     EnableCurrect();
     Particle->SetActive(false);
     Particle->SetActive(true);
     house::Heroine().PlayAnim(Random::Range(0, 100) >= 50 ? "TaskComplete2" : "TaskComplete", 0);
     Start(CloseShopWhenSoldOut());
-    TaskCurrect::Report("garden", 1);
-    TaskCurrect::Report("garden2", 1);
+    TaskCurrect::Report("garden", crops);
+    TaskCurrect::Report("garden2", crops);
     GoToTut(kHintsOver);
 }
 

@@ -70,6 +70,8 @@ public:
 private:
     Sequence Grow();
     Sequence Harvest();
+    /// What her crops of a kind fetch: twice their seeds' price each.
+    int Sale(int kind) const;
     Sequence CloseShopWhenSoldOut();
     void GrowAllPlants();
     void ShowWait(bool shown);

@@ -19,12 +19,6 @@ constexpr auto kTryOpenKey = "TryOnlyOnce";
 constexpr TimeStamp kTryStart{"PetTime"};
 constexpr double kTrySeconds = 3600;
 
-/// Negative after the clock was set back.
-double SecondsTried() {
-    const std::optional<Moment> start = kTryStart.Read();
-    return start ? std::chrono::duration<double>(Time::Now() - *start).count() : 0;
-}
-
 }  // namespace
 
 std::string key::PetOwned(int pet) { return fmt::format("PetBuyed{}", pet); }
@@ -81,7 +75,7 @@ void PetCharacter::Check() {
 Sequence PetCharacter::CountDown() {
     while (true) {
         co_await Seconds(0.5f);
-        const double left = kTrySeconds - SecondsTried();
+        const double left = kTryStart.Remaining(kTrySeconds);
         DifferenceMinutes = static_cast<float>(left);
         if (left <= 0) break;
         const auto seconds = static_cast<int64_t>(left);
