@@ -20,8 +20,10 @@ class CareTest : public HouseTest {
 protected:
     CareTest() {
         EnterHouse();
-        for (int id = 0; id < food::kCount; ++id) Saves().Delete(key::Food(id));
+        for (int id = 0; id < FoodCount(); ++id) Saves().Delete(key::Food(id));
     }
+
+    static int FoodCount() { return static_cast<int>(LoadAsset<FoodScriptable>("foods")->FoodCollection.size()); }
 
     static void SetNeeds(std::array<float, kNeedCount> values) {
         for (int need = 0; need < kNeedCount; ++need) house::Needs().RoomValues[need].Load(values[need]);
@@ -119,7 +121,7 @@ TEST_F(CareTest, TheShopOpensBeforeItsLastTwoAislesAndTheVideoPlateGivesAnEveryd
 
     for (int video = 0; video < 200; ++video) kitchen.GetFoodWW();
     int granted = 0;
-    for (int id = 0; id < food::kCount; ++id) {
+    for (int id = 0; id < FoodCount(); ++id) {
         granted += Stock(id) > 0;
         if (id >= 35) {
             EXPECT_EQ(Stock(id), 0) << id;
