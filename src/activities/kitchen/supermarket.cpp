@@ -184,7 +184,10 @@ void FoodManager::CheckShelf(std::span<const Node> arguments) const {
     const Node& id = arguments.front();
     const int foods = static_cast<int>(FoodCollection->FoodCollection.size());
     if (!FoodCollection->Find(id.Int())) {
-        id.Fail(fmt::format("there is no food {} to sell: the foods file has the ids 0 to {}", id.Int(), foods - 1));
+        id.Fail(
+            fmt::format("there is no food {} to sell: the foods file has the ids 0 to {}, and an aisle's first "
+                        "and count in the supermarket reach past them",
+                        id.Int(), foods - 1));
     }
 }
 
