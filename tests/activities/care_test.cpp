@@ -6,11 +6,13 @@
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
+#include "activities/teeth/teeth.h"
 #include "platform/assets/content.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
 #include "platform/scene/builder.h"
 #include "platform/ui/slider.h"
+#include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/enum_control.h"
 #include "services/scene_names.h"
@@ -133,6 +135,30 @@ TEST_F(CareTest, TheShopOpensBeforeItsLastTwoAislesAndTheVideoPlateGivesAnEveryd
         }
     }
     EXPECT_EQ(granted, 35);
+}
+
+TEST_F(CareTest, TheVideoPlateDoesWhatItShowsAndShowsWhatIsReadyAtEachRebuild) {
+    const auto videosAsked = [this] { return std::ranges::count(host.Calls(), std::string("ShowVideo FoodWV")); };
+    // Readiness that changed since the plate was laid does not change what its tap does.
+    Ads::IHaveWW = false;
+    FoodManager& kitchen = EnterKitchenWith({});
+    ASSERT_FALSE(kitchen.FoodWatchVideoButton->ActiveSelf());
+    Ads::IHaveWW = true;
+    kitchen.WatchVideoPlate();
+    EXPECT_EQ(videosAsked(), 0);
+    EXPECT_TRUE(kitchen.SuperMark->ActiveSelf());
+    kitchen.EDSuper(false);
+    Play(0.5f);
+
+    // A rebuild lays it as things are now.
+    kitchen.CheckFood();
+    ASSERT_TRUE(kitchen.FoodWatchVideoButton->ActiveSelf());
+    Ads::IHaveWW = false;
+    kitchen.WatchVideoPlate();
+    EXPECT_EQ(videosAsked(), 1);
+    EXPECT_FALSE(kitchen.SuperMark->ActiveSelf());
+    GrantReward("FoodWV");
+    EXPECT_FALSE(kitchen.FoodWatchVideoButton->ActiveSelf());
 }
 
 TEST_F(CareTest, ALateVideoRewardStillGrantsItsFood) {
@@ -308,6 +334,67 @@ TEST_F(CareTest, TheBathPaysItsCreditOnLeaving) {
     EXPECT_LT(house::Needs().Of(Need::Hygiene), 31);
     Bathroom::instance->Unload(0);
     EXPECT_EQ(house::Needs().Of(Need::Hygiene), 100);
+}
+
+TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {
+    // Soap alone on a dirty Nuvi, and soap with a shower; each then a kill, or a quit, in the bath.
+    for (const bool shower : {false, true}) {
+        for (const bool kill : {true, false}) {
+            SCOPED_TRACE(fmt::format("shower {}, kill {}", shower, kill));
+            SetNeeds({80, 80, 10, 80});
+            house::Needs().SetDirty(true);
+            EnterBath();
+            Tap(PointOf("Soap"));
+            if (shower) Tap(PointOf("ShowerHead"));
+            Play(0.5f);
+            kill ? KillAndRestart(5) : Restart(5);
+            EnterHouse();
+            Play(1);
+            EXPECT_NEAR(house::Needs().Of(Need::Hygiene), shower ? 100 : 60, 0.5f);
+            EXPECT_FALSE(ValueManager::IsDirty);
+            EXPECT_FALSE(house::Heroine().IsIn({"DirtyIddle"}));
+
+            // What was paid once is not paid again.
+            SetNeeds({80, 80, 10, 80});
+            house::Needs().SavePrefs();
+            Restart();
+            EnterHouse();
+            EXPECT_LT(house::Needs().Of(Need::Hygiene), 11);
+        }
+    }
+}
+
+TEST_F(CareTest, TeethCleanedInPartBeforeAKillStayAsCleanedAndAreNotPaidAgain) {
+    const auto enterTeeth = [this] {
+        house::Rooms().GoToRoom(RoomId::Bathroom);
+        Scenes::Add(scene::kTeeths);
+        Play(1);
+    };
+    for (const bool vacuumFirst : {true, false}) {
+        SCOPED_TRACE(vacuumFirst ? "vacuum first" : "brush first");
+        house::Heroine().EdLeafs(true);
+        enterTeeth();
+        house::Heroine().CollectCoinTeeths(vacuumFirst);
+        Play(2);
+        KillAndRestart(5);
+        EnterHouse();
+        Play(1);
+        CharacterControll& heroine = house::Heroine();
+        EXPECT_TRUE(CharacterControll::TeethAreSavedDirty());
+        EXPECT_EQ(*CharacterControll::IsDirtyTeeths, !vacuumFirst);
+        EXPECT_EQ(heroine.CheckIsThereLeafs(), !vacuumFirst);
+        EXPECT_EQ(*CharacterControll::IsDirtyTeeth2, vacuumFirst);
+
+        enterTeeth();
+        const float hygiene = house::Needs().Of(Need::Hygiene);
+        heroine.CollectCoinTeeths(vacuumFirst);
+        EXPECT_NEAR(house::Needs().Of(Need::Hygiene), hygiene, 0.1f);
+        heroine.CollectCoinTeeths(!vacuumFirst);
+        EXPECT_NEAR(house::Needs().Of(Need::Hygiene), std::min(hygiene + 25, 100.0f), 0.1f);
+        TeethManager::instance->Unload();
+        Play(1);
+        EXPECT_FALSE(CharacterControll::TeethAreSavedDirty());
+    }
 }
 
 TEST_F(CareTest, TheSprayIsPutAwayAWhileAfterTheShowerUnlessItIsTakenAgain) {

@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPaid) {
+TEST_F(Toys, AVideoRecipeIsPaidAsItsCardSaysAndACookingCalledOffBeforeItsCakeStaysPaid) {
     Visit({"Cooking"});
     Prefs().SetInt("Coins", 100);
     CookingManager& room = *CookingManager::instance;
@@ -86,18 +86,40 @@ TEST_F(Toys, AVideoRecipeNeverCostsCoinsAndACookingCalledOffBeforeItsCakeStaysPa
             room.CaseForChilds[board]->Children().back()->Get<DragCooking>()->CanGoBack();
         }
     };
+    const auto videosAsked = [this] {
+        return std::ranges::count_if(
+            host.Calls(), [](const std::string& call) { return call.find("ShowVideo") != std::string::npos; });
+    };
+    const auto refreshCards = [&room] {
+        room.Arrows(true);
+        room.Arrows(false);
+    };
     constexpr int kVideoRecipe = 4;
+    constexpr int kOtherVideoRecipe = 7;
     constexpr int kCoinRecipe = 1;
 
-    // With no video ready the card shows a price, but a tap still asks for the video.
-    Ads::IHaveWW = false;
+    // With a video ready the card shows the video, and the video pays for it.
+    Ads::IHaveWW = true;
+    refreshCards();
+    ASSERT_TRUE(room.ListOfOptions[kVideoRecipe]->Find("VideoBadge")->ActiveSelf());
     room.SelectCurrect(kVideoRecipe);
     EXPECT_EQ(PrefsSave::Coins(), 100);
     EXPECT_EQ(Saves().GetInt("Cooking4"), 0);
-    EXPECT_TRUE(std::ranges::any_of(
-        host.Calls(), [](const std::string& call) { return call.find("ShowVideo") != std::string::npos; }));
+    EXPECT_EQ(videosAsked(), 1);
     EXPECT_EQ(GrantReward("Cooking"), RewardOutcome::Granted);
     EXPECT_EQ(Saves().GetInt("Cooking4"), 1);
+
+    // With none ready the card shows its price, and the price is what she pays.
+    Ads::IHaveWW = false;
+    refreshCards();
+    ASSERT_TRUE(room.ListOfOptions[kOtherVideoRecipe]->Find("PriceBadge")->ActiveSelf());
+    room.SelectCurrect(kOtherVideoRecipe);
+    EXPECT_EQ(videosAsked(), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 60);
+    EXPECT_EQ(Saves().GetInt("Cooking7"), 1);
+    room.Start(room.EDShop(false));
+    Play(1);
+    Prefs().SetInt("Coins", 100);
 
     room.SelectCurrect(kCoinRecipe);
     EXPECT_EQ(PrefsSave::Coins(), 90);
@@ -174,6 +196,28 @@ TEST_F(Toys, EveryBallPaysOnceOpenedOrNotAndPiecesStopAtAWholePet) {
         EXPECT_EQ(Saves().GetInt("PetCount" + pet), 4);
         EXPECT_EQ(Saves().GetInt("PetBuyed" + pet), 1);
     }
+}
+
+TEST_F(Toys, StoredPiecesOutOfRangeReadAsTheNearestCountAndAWholeSetIsHers) {
+    // Below none reads as none, so that the next piece is the first; above four as a whole pet, which is hers.
+    Saves().SetInt("PetCount0", -3);
+    Saves().SetInt("PetCount1", 7);
+    Visit({"PlayGround", "CatchRoom"});
+    CatchRoomManager& room = *CatchRoomManager::instance;
+    room.Start(room.EDPetShop(true));
+    Play(0.5f);
+    EXPECT_EQ(Saves().GetInt("PetBuyed1"), 1);
+    EXPECT_TRUE(room.ListOfPet[1].SelectBttn->ActiveSelf());
+    EXPECT_FALSE(room.ListOfPet[0].ListOf[0]->ActiveSelf());
+    EXPECT_FALSE(room.ListOfPet[0].SelectBttn->ActiveSelf());
+    // Balls until one holds a piece of the first pet.
+    for (int ball = 0; ball < 300 && Saves().GetInt("PetCount0") < 0 && Saves().GetInt("PetBuyed0") == 0; ++ball) {
+        room.Start(room.EDForBall(true));
+        Play(0.5f);
+        room.Start(room.EDForBall(false));
+        Play(0.2f);
+    }
+    EXPECT_EQ(Saves().GetInt("PetCount0"), 1);
 }
 
 TEST_F(Toys, ABallsCoinsShownWhenTheGameIsKilledArePaidAtTheNextLaunch) {
@@ -481,6 +525,19 @@ TEST_F(Toys, AnUnreadableCanvasIsSetAsideAndANewOneOutlastsARestart) {
                   std::filesystem::directory_iterator(setup.dataFolder),
                   [](const auto& file) { return file.path().filename().string().starts_with("CanvasTexture"); }),
               2);
+}
+
+TEST_F(Toys, EachStrokeOfTheCaseIsKeptAsItEndsSoThatAKillLosesNone) {
+    Visit({"MakeUppp"});
+    Press({160, 140});
+    for (int i = 0; i < 10; ++i) MoveTo({i % 2 ? 60 : 480, 400 + i * 7});
+    RecordProperty("strokeEndMs", std::to_string(Milliseconds([this] { Release(); })));
+    ASSERT_GT(Painted("_MakeUp"), 0);
+    const Bitmap painted = Face("_MakeUp");
+    PlayOnTheWall(1.5f);
+    KillAndRestart();
+    Visit({"MakeUppp"});
+    EXPECT_TRUE(Face("_MakeUp") == painted);
 }
 
 TEST_F(Toys, ACanvasLargerThanMemoryIsSetAsideUnread) {

@@ -63,6 +63,19 @@ TEST_F(Heroine, TwentySecondsOfStrokingFillHerHappiness) {
     EXPECT_EQ(house::Needs().Of(Need::Happiness), 100);
 }
 
+// The bar rises under her hand, and a kill before the needs' next tick does not take back what it showed.
+TEST_F(Heroine, WhatStrokingGaveHerIsKeptThroughAKill) {
+    StoreNeeds(15, 80, 80, 80);
+    EnterHouse();
+    Play(1);
+    Touch(PathOf(PunchControl::Part::Stomach), 4);
+    const float shown = house::Needs().Of(Need::Happiness);
+    ASSERT_GT(shown, 30);
+    KillAndRestart();
+    EnterHouse();
+    EXPECT_NEAR(house::Needs().Of(Need::Happiness), shown, 0.1f);
+}
+
 TEST_F(Heroine, AnOverlayChangeLeavesOtherTweensAlone) {
     EnterHouse();
     const Tween other = tween::Scale(Make("{name: Other}"), 2, 5);

@@ -88,25 +88,47 @@ TEST_F(NuviAnimation, TheHoleClosesWhenSheIsPokedOutOfHerGag) {
 // Lights out while she is hungry or not tired: she will not sleep, but the light stays off, and she rests all the
 // same, until the child switches it on. So too when the game starts with her so.
 TEST_F(NuviAnimation, LightsOutSheRefusesToSleepInTheDarkAndRestsUntilTheLightIsOn) {
-    StoreNeeds(80, 15, 80, 30);
-    for (const bool restored : {false, true}) {
-        if (restored) {
+    struct Case {
+        std::array<float, 4> needs;
+        /// How her idle awake begins: in the bed view, an idle of her own.
+        std::string awake;
+    };
+    for (const auto& [needs, awake] : {Case{{80, 15, 80, 30}, "Kitchen_Iddle"}, Case{{80, 80, 80, 70}, "Normal_"}}) {
+        for (const bool restored : {false, true}) {
             Restart();
-            Prefs().SetInt("IsSleeping", 1);
+            StoreNeeds(needs[0], needs[1], needs[2], needs[3]);
+            if (restored) Prefs().SetInt("IsSleeping", 1);
+            EnterHouse();
+            if (!restored) house::Needs().Toggle();
+            ASSERT_EQ(HerState(), "Light_On") << awake;
+            EXPECT_FALSE(house::Needs().Cloud->ActiveSelf()) << "no dream while she is awake";
+            const float rested = house::Needs().Of(Need::Energy);
+            EXPECT_FALSE(
+                Reaches([](const std::string& state) { return state == "Normal_Iddle" || state == "SleepIddle"; }, 35))
+                << awake << restored;
+            EXPECT_TRUE(*ValueManager::IsSleeping) << restored;
+            EXPECT_EQ(Prefs().GetInt("IsSleeping"), 1);
+            EXPECT_GT(house::Needs().Of(Need::Energy), rested);
+            house::Needs().Toggle();
+            EXPECT_FALSE(*ValueManager::IsSleeping);
+            EXPECT_TRUE(Reaches([&](const std::string& state) { return state.starts_with(awake); }, 4))
+                << awake << restored;
         }
-        EnterHouse();
-        if (!restored) house::Needs().Toggle();
-        ASSERT_EQ(HerState(), "Light_On");
-        const float rested = house::Needs().Of(Need::Energy);
-        EXPECT_FALSE(
-            Reaches([](const std::string& state) { return state == "Normal_Iddle" || state == "SleepIddle"; }, 35));
-        EXPECT_TRUE(*ValueManager::IsSleeping) << restored;
-        EXPECT_EQ(Prefs().GetInt("IsSleeping"), 1);
-        EXPECT_GT(house::Needs().Of(Need::Energy), rested);
-        house::Needs().Toggle();
-        EXPECT_FALSE(*ValueManager::IsSleeping);
-        EXPECT_TRUE(Reaches("Kitchen_Iddle", 4)) << "awake, and hungry";
     }
+}
+
+// The dream over her bed tells that she sleeps: it shows when she falls asleep, and when the game starts with her
+// asleep, and goes when she wakes.
+TEST_F(NuviAnimation, TheDreamShowsWhileSheSleeps) {
+    StoreNeeds(80, 80, 80, 30);
+    EnterHouse();
+    house::Needs().Toggle();
+    EXPECT_TRUE(house::Needs().Cloud->ActiveSelf());
+    Restart();
+    EnterHouse();
+    EXPECT_TRUE(house::Needs().Cloud->ActiveSelf()) << "restored asleep";
+    house::Needs().Toggle();
+    EXPECT_FALSE(house::Needs().Cloud->ActiveSelf());
 }
 
 // A state that the code names and no set of hers has stops her where she stands. The journeys find only the ones

@@ -1,9 +1,12 @@
+#include "activities/bed/bedroom_control.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
 #include "progress/fly/fly_elements_control.h"
+#include "progress/level/map_level_manager.h"
+#include "services/enum_control.h"
 #include "services/panel.h"
 #include "support/house_test.h"
 
@@ -30,18 +33,48 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_TRUE(house::IsFree());
 }
 
-// The potion is offered while she is tired. Once she is not, as after a potion that she drank in the kitchen, the
-// offer is gone, where it stayed and sold her a potion for coins up to the next room.
+// The potion is offered while she is tired: in a room's HUD, and in the bed view when the light goes out. Once she is
+// not, as after a potion that she drank, the offer is gone, where it stayed and sold her potions for coins that gave
+// her nothing.
 TEST_F(Panels, ThePotionIsOfferedOnlyWhileSheIsTired) {
-    StoreNeeds(60, 60, 60, 10);
-    EnterHouse();
-    house::Rooms().GoToRoom(RoomId::Kitchen);
-    Play(1);
-    const Ref<Object> offer = house::Ui().CaseWhatPotion[0]->Parent();
-    ASSERT_TRUE(offer->ActiveSelf());
-    house::Needs().AddToRoomx(50, Need::Energy);
-    Frames(2);
-    EXPECT_FALSE(offer->ActiveSelf());
+    struct Case {
+        const char* where;
+        std::function<Ref<Object>()> open;
+    };
+    const Case cases[] = {
+        {"the HUD",
+         [] {
+             house::Rooms().GoToRoom(RoomId::Kitchen);
+             return house::Ui().CaseWhatPotion[0]->Parent();
+         }},
+        {"the bed",
+         [] {
+             house::Rooms().GoToRoom(RoomId::Bedroom);
+             BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+             house::Needs().Toggle();
+             return house::Rooms().SleepBtn[0]->Parent();
+         }},
+        {"the bed, as the game starts with her asleep",
+         [this] {
+             Prefs().SetInt("IsSleeping", 1);
+             Restart();
+             EnterHouse();
+             return house::Rooms().SleepBtn[0]->Parent();
+         }},
+    };
+    for (const auto& [where, open] : cases) {
+        Restart();
+        StoreNeeds(60, 60, 60, 10);
+        Prefs().SetInt("Coins", 1000);
+        EnterHouse();
+        const Ref<Object> offer = open();
+        Play(1);
+        ASSERT_TRUE(offer->ActiveSelf()) << where;
+        house::Ui().AdSleepPotion(true);
+        Frames(2);
+        EXPECT_FALSE(offer->ActiveSelf()) << where;
+        EXPECT_EQ(PrefsSave::Coins(), 850) << where;
+    }
 }
 
 // The back key's exit panel is ordinary play: the terminal, which shows only errors, hears nothing of it.
@@ -80,6 +113,54 @@ TEST_F(Panels, AGiftsVideoLeftUnwatchedLeavesTheHouseAnswering) {
         Play(1);
         EXPECT_TRUE(answered());
     }
+}
+
+// In the dark the bed is all there is of the house: the back key asks to leave the game there as it does in a room,
+// and staying leaves her asleep in the bed view, where the panel's close once gave the house back as free.
+TEST_F(Panels, TheBackKeyInTheDarkAsksToLeaveAndStayingKeepsHerAsleep) {
+    StoreNeeds(80, 80, 80, 10);
+    EnterHouse();
+    house::Rooms().GoToRoom(RoomId::Bedroom);
+    BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+    house::Needs().Toggle();
+    Play(1);
+    for (int press = 1; press <= 2; ++press) {
+        Use<Input>().Post({Input::Event::Kind::Back});
+        Play(0.5f);
+        EXPECT_EQ(std::ranges::count(host.Calls(), "ShowExitPanel"), press);
+        Answer("NoExitPanelAd");
+        Play(0.5f);
+        ASSERT_TRUE(house::Ui().ExitPanel->ActiveSelf());
+        Touch("ExitPanel/Card/Stay");
+        Play(1.5f);
+        EXPECT_FALSE(house::Ui().ExitPanel->ActiveSelf());
+        EXPECT_TRUE(*ValueManager::IsSleeping);
+        EXPECT_TRUE(*CharacterControll::IsInsideBedroom);
+        EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
+    }
+}
+
+// The level map and a panel, opened from the bed view, give the bed view back as they close, where they left the house
+// behind it free: its settings opened there, and a full bar's party could begin.
+TEST_F(Panels, WhatOpensOverTheBedViewGivesItBack) {
+    StoreNeeds(80, 80, 80, 80);
+    EnterHouse();
+    house::Rooms().GoToRoom(RoomId::Bedroom);
+    BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+    Play(1);
+    ASSERT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom);
+    PrefsSave::instance->GoToMapLevel();
+    Play(2);
+    ASSERT_TRUE(Scenes::IsLoaded("MapLevel"));
+    Scenes::Find<MapLevelManager>()->Close();
+    Play(1);
+    EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom) << "the map";
+    house::Ui().EDRate(true);
+    Play(1);
+    house::Ui().EDRate(false);
+    Play(1.5f);
+    EXPECT_EQ(*EnumControl::CurrectState, EnumControl::What::OtherRoom) << "a panel";
+    EXPECT_FALSE(house::IsFree());
 }
 
 // A room shows its first hint that is not done; the flag is that of the room the child stands in.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "house/items/catalogue.h"
+#include "house/needs/value_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
@@ -36,6 +37,38 @@ TEST_F(Level, AFullBarWaitsWhileTheRoomIsBeingArrangedAndLevelsUpOnce) {
     EXPECT_EQ(Saves().GetInt("Level"), 3);
     EXPECT_EQ(Saves().GetFloat("LevelPrec"), 0);
     EXPECT_TRUE(Scenes::IsLoaded("Birthday"));
+}
+
+// A full bar shows a level-up to come: a panel over the house as it fills, or as the game starts with it full, holds
+// the party back only until the panel is closed, where it then waited for experience that might not come for days.
+// A full bar waits for what holds the house, and then levels up with nothing more to gain.
+TEST_F(Level, AFullBarLevelsUpOnceWhatHoldsTheHouseIsGone) {
+    const struct {
+        const char* hold;
+        bool atStart;
+        std::function<void(bool)> held;
+    } holds[] = {
+        {"a panel, as the bar fills", false, [](bool on) { house::Ui().Exit(on); }},
+        {"a panel, full at the start", true, [](bool on) { house::Ui().Exit(on); }},
+        {"arranging", false, [](bool on) { house::Rooms().GoToArrang(on); }},
+        {"the teeth", false, [](bool on) { ValueManager::IsInTeeths = on; }},
+    };
+    for (const auto& [hold, atStart, held] : holds) {
+        SCOPED_TRACE(hold);
+        Restart();
+        Saves().SetInt("Level", 2);
+        Saves().SetFloat("LevelPrec", atStart ? 100 : 99);
+        Saves().Delete(LevelUpChestManager::kDueKey);  // The chest of the round before.
+        EnterHouse();
+        held(true);
+        if (!atStart) house::Level().AdLevelFloatDirect(50);
+        Play(6);
+        ASSERT_EQ(Saves().GetInt("Level"), 2);
+        held(false);
+        Play(4);
+        EXPECT_EQ(Saves().GetInt("Level"), 3);
+        EXPECT_TRUE(*LevelManager::AlreadyGoToBirthday);
+    }
 }
 
 TEST_F(Level, ABarLeftFullByAKillBeforeItsLevelUpLeadsToItAtTheNextLaunch) {

@@ -11,7 +11,8 @@
 #            seeds.
 #   kills    the game killed at random moments, while it plays, buys and saves paintings; each next launch works,
 #            no purchase is half made and no painting is damaged. Then killed inside each sequence that grants
-#            something, after its grant was shown: the next launch leaves it paid, or offers it again.
+#            something, after its grant was shown: the next launch leaves it paid, or offers it again, and leaves
+#            clean what care had cleaned.
 #   rubbish  every stored key set to rubbish, then play.
 #   files    every file of the data folder cut short or scrambled: the game starts and keeps what is readable.
 #   twice    one seed and one script give the same stores twice.
@@ -196,8 +197,8 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12)
+readonly grants=(daily gift link chest wheel party round teeth bath)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -208,6 +209,9 @@ grant_trigger() {
         chest | party) printf 'set save Level 7\n' ;;
         # A kill in a mini-game leaves the house to reopen their panel.
         round) printf 'set save MiniGame 0\n' ;;
+        # Her teeth dirty after a meal, and her coat after a day; what an earlier kill had cleaned is dirty again.
+        teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
+        bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
     esac
 }
 
@@ -226,6 +230,16 @@ grant_script() {
             printf 'call MiniGameControl.SetPrefs 29\ncall JumpRingManager.CollectPoint\n'
             printf 'call MiniGameControl.GameOverED true 0.1\nwait 2.5\ntap Offer/Card/Close\nwait 0.7\n'
             ;;
+        # The vacuum takes the leftovers, and its coins fly; then the brush.
+        teeth)
+            printf 'tap BathroomButton\nwait 1\ntap Sink\nwait 1.5\ndown Vacuum\nmove 0.38,0.28 0.6\n'
+            printf 'move 0.65,0.28 1\nmove 0.65,0.31 0.2\nmove 0.38,0.31 1\nup\nwait 0.1\n'
+            ;;
+        # Soap and the shower wash her clean; leaving the bath would pay her hygiene.
+        bath)
+            printf 'tap BathroomButton\nwait 1\ntap Bath\nwait 1.5\ndown Soap\nmove 0.4,0.36 0.4\n'
+            printf 'move 0.72,0.6 0.4\nup\nwait 0.6\ndown ShowerHead\nmove 0.6,0.8 1\nup\nwait 0.1\n'
+            ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -241,6 +255,8 @@ grant_script() {
         wheel) printf 'tap SpinButton\nwait 5\ntap TakePrize\nwait 3\n' ;;
         # Twice the coins for a video, and home.
         round) printf 'wait 1.6\ntap Double\nwait 6\ntap Splash/Back\nwait 3\n' ;;
+        teeth) printf 'wait 2\ndown Brush\nmove 0.55,0.28 2.5\nwait 3\nup\nwait 2.5\n' ;;
+        bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
     esac
 }
 
@@ -249,7 +265,8 @@ grant_script() {
 grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
-        'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore'; do
+        'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -319,9 +336,23 @@ grant_kill() {
         wheel) most=$((kGrantPurse + 1000)) ;;
         # The points and one coin more, and as much again for the video.
         round) $shown && least=$((kGrantPurse + 31)); most=$((kGrantPurse + 62)) ;;
+        teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
+    fi
+    # What care cleaned before the kill stays clean.
+    local stored
+    stored=$(grep -E '^save (IsDirtyTeeths|TeethLeftoversCleaned|IsDirty|ValueWc) = ' "$dir/probe.log" | tr '\n' ' ')
+    if $shown && [[ $what == teeth && $stored != *'IsDirtyTeeths = 0'* && $stored != *'TeethLeftoversCleaned = 1'* ]]; then
+        fail "$name after ${delay} ms: the leftovers that the vacuum took are back: $stored"
+    fi
+    if $shown && [[ $what == bath ]]; then
+        local hygiene
+        hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.log")
+        if [[ $stored != *'IsDirty = 0'* ]] || ! awk "BEGIN { exit !(${hygiene:-0} >= 90) }"; then
+            fail "$name after ${delay} ms: her bath is lost: $stored"
+        fi
     fi
 }
 

@@ -7,6 +7,7 @@
 #include "house/needs/value_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -15,6 +16,11 @@
 #include "services/sound/sound_manager.h"
 
 namespace nuvi {
+namespace {
+
+constexpr auto kCreditKey = "BathCredit";
+
+}  // namespace
 
 void Bathroom::Describe(Schema<Bathroom>& schema) {
     NUVI_FIELDS(schema, Canvas, ListOfBubbles, CollDestroy, AnimShower);
@@ -41,6 +47,7 @@ void Bathroom::OnStart() {
 Sequence Bathroom::WaitUnload(float delay) {
     if (delay > 0) co_await Seconds(delay);
     if (!std::exchange(*ValueManager::IsInBath, false)) co_return;
+    Saves().Delete(kCreditKey);
     if (HowMuchToAdToValue > 0) {
         house::Needs().AddToRoomx(HowMuchToAdToValue, Need::Hygiene);
         house::Needs().SetDirty(false);
@@ -49,6 +56,20 @@ Sequence Bathroom::WaitUnload(float delay) {
     washing::End(scene::kBathroom);
     ValueManager::IsFreezed = false;
     TutorialManager::GoTo(step::kOpenTeeth);
+}
+
+void Bathroom::Credit(float hygiene) {
+    HowMuchToAdToValue += hygiene;
+    Saves().SetFloat(kCreditKey, HowMuchToAdToValue);
+}
+
+float Bathroom::TakeCreditLeftDue() {
+    if (!Saves().Has(kCreditKey)) return 0;
+    const float credit = Saves().GetFloat(kCreditKey);
+    Saves().Delete(kCreditKey);
+    if (!std::isfinite(credit) || credit <= 0) return 0;
+    log::Info("Paying the hygiene of a bath that the game left before Nuvi did: {}", credit);
+    return credit;
 }
 
 bool Bathroom::CheckBubbles() const {

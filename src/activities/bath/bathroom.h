@@ -34,6 +34,12 @@ public:
     /// The hygiene earned in this visit.
     float HowMuchToAdToValue = 0;
 
+    /// Adds to the hygiene earned, which is kept as it grows: a bath that the game left, quit or killed, before
+    /// Nuvi left it, pays at the next launch.
+    void Credit(float hygiene);
+    /// The hygiene of such a bath, which is then no longer due.
+    static float TakeCreditLeftDue();
+
     /// She leaves after so many seconds.
     void Unload(float delay) { Start(WaitUnload(delay)); }
     /// Some foam is on her.

@@ -109,7 +109,7 @@ void DragShower::OnPointerUp() {
 void DragShower::CreditHygiene() {
     ValueManager& needs = house::Needs();
     const bool dirty = ValueManager::IsDirty;
-    Bathroom::instance->HowMuchToAdToValue += dirty ? kDirtCredit : RoomValue::kFull - needs.Of(Need::Hygiene);
+    Bathroom::instance->Credit(dirty ? kDirtCredit : RoomValue::kFull - needs.Of(Need::Hygiene));
     if (!dirty) return;
     house::Heroine().DirtyTex(Fade::Out);
     needs.SetDirty(false);

@@ -34,7 +34,7 @@ void DragSoap::OnPointerDown() {
     Get<Animator>()->Play("None");
     house::Heroine().PlayAnim("Bathroom_Iddle", 0);
     if (ValueManager::IsDirty) {
-        Bathroom::instance->HowMuchToAdToValue += kDirtCredit;
+        Bathroom::instance->Credit(kDirtCredit);
         house::Heroine().DirtyTex(Fade::Out);
     }
 }

@@ -90,11 +90,13 @@ void CookingManager::Arrows(bool next) {
 }
 
 void CookingManager::CheckCards() {
+    videoOffered_.assign(ListOfOptions.size(), false);
     for (int recipe = 0; recipe < std::ssize(ListOfOptions); ++recipe) {
         const Cook& cook = CookingList->ListCooking.at(recipe);
         const Object& card = *ListOfOptions[recipe];
         const bool open = IsPaid(recipe) || cook.Price <= 0;
         const bool video = !open && cook.IsWW && *Ads::IHaveWW;
+        videoOffered_[recipe] = video;
         ShowBadge(card.Find("PriceBadge"), !open && !video, std::to_string(cook.Price));
         card.Find("VideoBadge")->SetActive(video);
         card.Find("OpenMark")->SetActive(open);
@@ -107,8 +109,8 @@ void CookingManager::SelectCurrect(int recipe) {
     const Cook& cook = CookingList->ListCooking.at(recipe);
     Currect = recipe;
     if (!IsPaid(recipe)) {
-        // A video recipe is always paid with a video; the host answers even when none was ready.
-        if (cook.IsWW) return Ads::ShowVideo("Cooking");
+        // She pays as the card says: with the video while it shows one, else with the coins of its price.
+        if (recipe < std::ssize(videoOffered_) && videoOffered_[recipe]) return Ads::ShowVideo("Cooking");
         if (!PrefsSave::TrySpendCoins(cook.Price)) return;
     }
     ContinueIt();

@@ -75,6 +75,8 @@ private:
     void ClearTable();
 
     CardPager pager_;
+    /// For each card, whether it offers its recipe for a video rather than for its price.
+    std::vector<bool> videoOffered_;
     int Currect = 0;
     /// Counts the clearings of the table, so that a cake's flight can tell that it was called off.
     int clearings_ = 0;

@@ -32,9 +32,11 @@ void FoodManager::OnCreate() {
 }
 
 void FoodManager::OnEnable() {
-    FoodWatchVideoButton->SetActive(Ads::IHaveWW && TutorialIsDone());
+    OfferVideoPlate();
     FoodCollection->SetCount();
 }
+
+void FoodManager::OfferVideoPlate() { FoodWatchVideoButton->SetActive(Ads::IHaveWW && TutorialIsDone()); }
 
 void FoodManager::OnLateFrame() {
     float place = -1;
@@ -44,6 +46,7 @@ void FoodManager::OnLateFrame() {
 }
 
 void FoodManager::CheckFood() {
+    OfferVideoPlate();
     for (const Ref<Object>& plate : std::vector(CaseForFood->Children())) {
         if (plate->name == kVideoPlate) continue;
         // Out of the row at once, or the new plates would count their places behind it.
@@ -87,7 +90,8 @@ void FoodManager::Arrows(bool right) {
 }
 
 void FoodManager::WatchVideoPlate() {
-    if (Ads::IHaveWW) {
+    // The plate does what it shows: the video while it bears the video's badge, else the shop.
+    if (FoodWatchVideoButton->ActiveSelf()) {
         Ads::ShowVideo("FoodWV");
     } else if (TutorialIsDone()) {
         EDSuper(true);

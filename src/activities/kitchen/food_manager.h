@@ -81,6 +81,8 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// The video plate offers a video only while one is ready, and once the tutorial is over.
+    void OfferVideoPlate();
     void CreateFood(int id);
     void AdPlate() { Plate.Make(CaseForFood); }
 

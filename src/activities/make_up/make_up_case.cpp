@@ -199,6 +199,8 @@ void MakeUpDrag::OnPointerUp() {
         house::Heroine().PlayAnim("MakeUpRaction", 0.01f);
     }
     if (!IsCleaner && *MakeUpManager::IsPaintedForTask) TaskCurrect::Report("MakeUp", 1);
+    // Each stroke is kept as it ends, so that a game killed in the room loses none of her face.
+    MakeUpManager::instance->TexturePaint->SaveTexture();
 }
 
 void MakeUpDrag::OnFrame() {

@@ -32,12 +32,22 @@ enum : int { kEmptyFace, kCoinFace, kFirstPetFace };
 std::string OwnedKey(int pet) { return "PetBuyed" + std::to_string(pet); }
 std::string PiecesKey(int pet) { return "PetCount" + std::to_string(pet); }
 bool HasToken() { return Saves().GetInt(kToken) == 1; }
-int Pieces(int pet) { return Saves().GetInt(OwnedKey(pet)) != 0 ? kPieces : Saves().GetInt(PiecesKey(pet)); }
+/// A stored count out of its range reads as the nearest count there is.
+int Pieces(int pet) {
+    return StoredFlag(Saves(), OwnedKey(pet)) ? kPieces : std::clamp(Saves().GetInt(PiecesKey(pet)), 0, kPieces);
+}
 
 void CollectPet(int pet) {
     const int pieces = Pieces(pet) + 1;
     Saves().SetInt(PiecesKey(pet), pieces);
     if (pieces == kPieces) Saves().SetInt(OwnedKey(pet), 1);
+}
+
+/// A whole set of pieces makes its pet hers, however the set came to be stored.
+void KeepWholePets(int pets) {
+    for (int pet = 0; pet < pets; ++pet) {
+        if (Pieces(pet) == kPieces && !StoredFlag(Saves(), OwnedKey(pet))) Saves().SetInt(OwnedKey(pet), 1);
+    }
 }
 
 }  // namespace
@@ -60,6 +70,11 @@ void CatchRoomManager::OnCreate() { ClaimInstance(instance, *this); }
 
 void CatchRoomManager::OnDisable() {
     if (coins_ > 0) PrefsSave::PayPromised(std::exchange(coins_, 0));
+}
+
+void CatchRoomManager::OnStart() {
+    KeepWholePets(static_cast<int>(ListOfPet.size()));
+    CheckToken();
 }
 
 bool CatchRoomManager::CanPlay() const { return HasToken() && !dropping_; }

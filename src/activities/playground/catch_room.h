@@ -51,7 +51,7 @@ public:
     void Select(int pet);
 
     void OnCreate() override;
-    void OnStart() override { CheckToken(); }
+    void OnStart() override;
     void OnDisable() override;
     void OnQuit() override { OnDisable(); }
 

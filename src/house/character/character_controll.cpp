@@ -66,7 +66,7 @@ void CharacterControll::OnCreate() {
 void CharacterControll::OnEnable() {
     if (IsPet) return Anim->SetController(AnimControllers.at(AnimSet::House));
     SetCollidersMakeUp(false);
-    EdLeafs(TeethAreSavedDirty());
+    RestoreTeeth();
     LoadHue();
     SetAnimator(AnimSet::House);
 }
@@ -173,7 +173,8 @@ void CharacterControll::SetIddle(int faster) {
     CloudsManager& clouds = house::Clouds();
     const bool sleepy = needs.IsLow(Need::Energy);
     if (ValueManager::IsSleeping) {
-        const bool sleeps = needs.Of(Need::Energy) < RoomValue::kFull && needs.Of(Need::Food) > ValueManager::kLow;
+        const bool sleeps = !needs.RefusesSleep() && needs.Of(Need::Energy) < RoomValue::kFull &&
+                            needs.Of(Need::Food) > ValueManager::kLow;
         PlayIdle(sleeps ? "SleepIddle" : "Light_On", faster);
     } else if (needs.IsLow(Need::Food)) {
         if (EnterMood(Enums::Kitchen, sleepy ? "SleepKitchenIddle" : "Kitchen_Iddle",

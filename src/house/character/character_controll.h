@@ -160,6 +160,8 @@ public:
     void ResetAll();
     /// Puts leftovers and a film on her teeth, or takes them off.
     void EdLeafs(bool dirty);
+    /// As the teeth were kept: dirty or not, less what was already cleaned of them.
+    void RestoreTeeth();
     void SetDirtyTeeths(bool dirty);
     /// In the teeth scene, pays once for the leftovers (true) and once for the film (false).
     void CollectCoinTeeths(bool leftovers);

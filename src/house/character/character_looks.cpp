@@ -17,6 +17,9 @@ namespace {
 constexpr auto kOverlaySlot = "Texture2D_IceDirty";
 constexpr auto kOverlayStrength = "Vector1_FaceIceDirty";
 constexpr auto kDirtyTeethKey = "IsDirtyTeeths";
+/// Of dirty teeth, what the vacuum or the brush has cleaned and paid for.
+constexpr auto kLeftoversCleanedKey = "TeethLeftoversCleaned";
+constexpr auto kFilmCleanedKey = "TeethFilmCleaned";
 constexpr float kFullOverlay = 0.8f;
 constexpr float kOverlayFadeSeconds = 0.3f;
 constexpr float kBrushingSeconds = 2;
@@ -92,6 +95,27 @@ void CharacterControll::EdLeafs(bool dirty) {
     SetDirtyTeeths(dirty);
     if (!dirty && TeethAreSavedDirty() && Scenes::IsLoaded(scene::kTeeths)) PlayAnim("TeethReaction", 0.02f);
     Saves().SetInt(kDirtyTeethKey, dirty);
+    // A meal dirties both again, and clean teeth have nothing half done.
+    for (const char* cleaned : {kLeftoversCleanedKey, kFilmCleanedKey}) Saves().Delete(cleaned);
+}
+
+void CharacterControll::RestoreTeeth() {
+    const bool leftoversCleaned = StoredFlag(Saves(), kLeftoversCleanedKey);
+    const bool filmCleaned = StoredFlag(Saves(), kFilmCleanedKey);
+    EdLeafs(TeethAreSavedDirty() && !(leftoversCleaned && filmCleaned));
+    if (!TeethAreSavedDirty()) return;
+    // What was cleaned and paid for before the game stopped stays clean, and is not paid again.
+    if (leftoversCleaned) {
+        SetActive(Leafs, false);
+        IsDirtyTeeths = false;
+        Saves().SetInt(kLeftoversCleanedKey, 1);
+    }
+    if (filmCleaned) {
+        filmFade_.Cancel();
+        Mats[kTeeth]->SetFloat(kOverlayStrength, 0);
+        IsDirtyTeeth2 = false;
+        Saves().SetInt(kFilmCleanedKey, 1);
+    }
 }
 
 void CharacterControll::SetDirtyTeeths(bool dirty) {
@@ -112,6 +136,7 @@ void CharacterControll::SetDirtyTeeths(bool dirty) {
 void CharacterControll::CollectCoinTeeths(bool leftovers) {
     bool& unpaid = leftovers ? *IsDirtyTeeths : *IsDirtyTeeth2;
     if (!Scenes::IsLoaded(scene::kTeeths) || !std::exchange(unpaid, false)) return;
+    Saves().SetInt(leftovers ? kLeftoversCleanedKey : kFilmCleanedKey, 1);
     TeethManager::instance->CreatePrefabPart(leftovers);
     house::Needs().AddToRoomx(kHygieneForTeeth, Need::Hygiene);
 }

@@ -1,5 +1,6 @@
 #include "house/needs/value_manager.h"
 
+#include "activities/bath/bathroom.h"
 #include "activities/bed/bedroom_control.h"
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
@@ -38,6 +39,12 @@ void ValueManager::OnCreate() {
         RoomValues[need].Load(std::isnan(stored) ? fallback : std::clamp(stored, 0.0f, RoomValue::kFull));
     }
     IsInBath = IsInTeeths = IsFreezed = false;
+    // A bath that the game left before she did still pays its hygiene and washes her dirt off.
+    if (const float credit = Bathroom::TakeCreditLeftDue(); credit > 0) {
+        At(Need::Hygiene).Load(std::min(Of(Need::Hygiene) + credit, RoomValue::kFull));
+        SavePrefs();
+        SetDirty(false);
+    }
     IsDirty = Saves().GetInt(kDirtyKey) == 1;
     house::Heroine().DirtyTex(IsDirty ? Fade::In : Fade::Out);
 }
@@ -45,12 +52,17 @@ void ValueManager::OnCreate() {
 void ValueManager::OnStart() {
     IsSleeping = Prefs().GetInt(kSleepingKey) != 0;
     if (IsSleeping) {
+        // Hungry, or rested beyond tired, she is awake in the dark.
+        refused_ = IsLow(Need::Food) || Of(Need::Energy) > kTired;
         house::Rooms().GoToRoom(RoomId::Bedroom);
-        if (IsLow(Need::Food) || Of(Need::Energy) > kTired) {
+        if (refused_) {
             house::Heroine().CheckIddleState(1);
         } else {
             house::Heroine().PlayAnim("SleepIddle", 0);
         }
+        // The dream and the offers, as when the light went out.
+        if (TutorialIsDone()) ForSleepCloudElementsED(refused_);
+        house::Rooms().SleepAdWhenSleep(true);
     }
     ShowNight(IsSleeping);
 }
@@ -65,10 +77,16 @@ void ValueManager::AddToRoomx(float howmuch, Need need) {
     SavePrefs();
 }
 
+void ValueManager::AddPerSecRoom(float seconds, Need need) {
+    At(need).AdPerRoom(seconds);
+    SavePrefs();
+}
+
 void ValueManager::RemovePerSecAll(float seconds) {
     if (seconds <= 0) return;
     for (const Need need : {Need::Happiness, Need::Food, Need::Hygiene}) RemovePerSecRoom(seconds, need);
-    IsSleeping ? AddPerSecRoom(seconds, Need::Energy) : RemovePerSecRoom(seconds, Need::Energy);
+    // The tick saves these with its stamp.
+    IsSleeping ? At(Need::Energy).AdPerRoom(seconds) : RemovePerSecRoom(seconds, Need::Energy);
 }
 
 void ValueManager::SavePrefs() {
@@ -92,14 +110,14 @@ void ValueManager::Sleeping(bool asleep) {
     if (!asleep) {
         if (heroine.IsIn({"SleepIddle", "SleepStart", "Sleep_HeadPunch", "Sleep_HeadPunch2"}))
             heroine.PlayAnim("Wake_Up", 0.03f);
-    } else if (!IsLow(Need::Food) && Of(Need::Energy) < kTired) {
+    } else if (refused_ = IsLow(Need::Food) || Of(Need::Energy) >= kTired; !refused_) {
         heroine.PlayAnim("SleepStart");
         heroine.SleepPet();
     } else {
         heroine.PlayAnim("Light_On");
     }
     ShowNight(asleep);
-    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep);
+    if (!asleep || TutorialIsDone()) ForSleepCloudElementsED(!asleep || refused_);
 }
 
 void ValueManager::ShowNight(bool night) {

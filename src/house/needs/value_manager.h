@@ -36,11 +36,14 @@ public:
     float Of(Need need) const { return RoomValues.at(IndexOf(need)).Valuee; }
     bool IsLow(Need need) const { return Of(need) < kLow; }
     bool ValueForSleepMinigame() const { return Of(Need::Energy) <= 1; }
+    /// In the dark, she would not sleep when the light went out, hungry or not tired, and asks for it until it is on.
+    bool RefusesSleep() const { return IsSleeping && refused_; }
 
     /// A need changed by care or a gift, kept at once, so that a kill before the next tick does not take it back.
     void AddToRoomx(float howmuch, Need need);
     void AddToRoom(Need need) { AddToRoomx(50, need); }
-    void AddPerSecRoom(float seconds, Need need) { At(need).AdPerRoom(seconds); }
+    /// A timed gain, such as stroking, kept at once as care is.
+    void AddPerSecRoom(float seconds, Need need);
     void AddPerSec(Need need) { AddPerSecRoom(0.3f, need); }
     void RemovePerSecRoom(float seconds, Need need) { At(need).RemovePerRoom(seconds); }
     /// Real time has passed: the needs fall, but for energy while she sleeps.
@@ -65,6 +68,8 @@ public:
 private:
     RoomValue& At(Need need) { return RoomValues.at(IndexOf(need)); }
     void ShowNight(bool night);
+
+    bool refused_ = false;
 };
 
 }  // namespace nuvi

@@ -1,7 +1,9 @@
 #include "house/ui/ui_manager.h"
 
+#include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/schema.h"
@@ -26,6 +28,17 @@ constexpr auto kRateCountKey = "ratecount";
 constexpr auto kRatedKey = "rate";
 constexpr int kStartsBetweenRatings = 3;
 constexpr float kHappinessFromMiniGame = 30;
+
+/// Nothing of the house lies behind the bed view in the dark: she cannot leave it without waking.
+bool InTheDark() {
+    return !UIManager::InUI && ValueManager::IsSleeping && CharacterControll::IsInsideBedroom &&
+           EnumControl::CurrectState == EnumControl::What::OtherRoom;
+}
+
+/// Where a closed panel gives the child back to: the bed view, or the free house.
+EnumControl::What StateUnderPanels() {
+    return CharacterControll::IsInsideBedroom ? EnumControl::What::OtherRoom : EnumControl::What::None;
+}
 
 }  // namespace
 
@@ -56,7 +69,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
 
 void UIManager::SetModal(bool modal, Reach reach) {
     InUI = modal;
-    if (reach == Reach::State) EnumControl::CurrectState = modal ? EnumControl::What::UI : EnumControl::What::None;
+    if (reach == Reach::State) EnumControl::CurrectState = modal ? EnumControl::What::UI : StateUnderPanels();
 }
 
 void UIManager::OnEnable() {
@@ -71,16 +84,21 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnFrame() {
-    if (!Keys::Back() || !house::IsFree() || !Keys::TakeBack()) return;
+    // So the back key asks to leave the game there too, as in a room, and never wakes her.
+    if (!Keys::Back() || !(house::IsFree() || InTheDark()) || !Keys::TakeBack()) return;
     log::Info("EXIT");
     Ads::ShowExitPanel();
 }
 
 void UIManager::OnLateFrame() {
-    // The potion is offered while she is tired, as a room showed her; once she is not, the offer is gone.
-    if (const Ref<Object> potion = CaseWhatPotion[0] ? CaseWhatPotion[0]->Parent() : nullptr;
-        potion && potion->ActiveSelf() && house::Needs().Of(Need::Energy) > ValueManager::kLow)
-        potion->SetActive(false);
+    // The potion is offered while she is tired, as a room showed her, or as the bed did when the light went out, where
+    // she falls asleep only so; once she is not, the offer is gone.
+    const auto offerWhileTired = [](const Ref<Object>& offer, float tired) {
+        if (offer && offer->ActiveSelf() && house::Needs().Of(Need::Energy) > tired) offer->SetActive(false);
+    };
+    offerWhileTired(CaseWhatPotion[0] ? CaseWhatPotion[0]->Parent() : nullptr, ValueManager::kLow);
+    const std::vector<Ref<Object>>& bedOffers = house::Rooms().SleepBtn;
+    offerWhileTired(bedOffers.empty() ? nullptr : bedOffers[0]->Parent(), ValueManager::kTired);
     if (SettingsButton) SettingsButton->interactable = house::IsFree();
     if (const Ref<Button> level = LevelBtn ? LevelBtn->Get<Button>() : nullptr)
         level->interactable = PrefsSave::CanGoToMapLevel();
@@ -100,7 +118,7 @@ Sequence UIManager::CloseModal(Ref<Object> panel, float linger) {
     // A task's row may have taken the child elsewhere meanwhile, and the list may have lain over the mini-games.
     if (IsOpen(panel) || IsOpen(MiniGamePanel)) co_return;
     SetModal(false, Reach::FlagOnly);
-    if (EnumControl::CurrectState == EnumControl::What::UI) EnumControl::CurrectState = EnumControl::What::None;
+    if (EnumControl::CurrectState == EnumControl::What::UI) EnumControl::CurrectState = StateUnderPanels();
 }
 
 void UIManager::Exit(bool open) {

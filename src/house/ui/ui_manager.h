@@ -43,7 +43,7 @@ public:
 
     /// What `SetModal` sets besides `InUI`.
     enum class Reach {
-        /// The interaction state too: UI while modal, None after. For a panel over the house.
+        /// The interaction state too: UI while modal; after, what lies beneath: None, or the bed view's.
         State,
         /// `InUI` alone, for an opener that leaves the interaction state to its own, such as a side scene's.
         FlagOnly,

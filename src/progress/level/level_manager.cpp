@@ -97,9 +97,20 @@ bool LevelManager::IsReadyToLevelUp() {
 }
 
 void LevelManager::CheckCanLevelUp() {
-    // No party starts on top of a side scene or of arrange mode.
-    if (IsReadyToLevelUp() && house::IsFree() && Scenes::Count() == 1) StartBirthday();
+    if (!IsRunning(levelUpWhenFree_)) levelUpWhenFree_ = Start(LevelUpWhenFree());
     PlayLightAnimator(false);
+}
+
+Sequence LevelManager::LevelUpWhenFree() {
+    // No party starts on top of a panel, a side scene, arrange mode, the bath or her sleep; a full bar waits for them
+    // to end, and not for more experience.
+    while (LevelFloat >= kFullBar && !AlreadyGoToBirthday) {
+        if (IsReadyToLevelUp() && house::IsFree() && Scenes::Count() == 1) {
+            StartBirthday();
+            co_return;
+        }
+        co_await Seconds(kFullBarWaits);
+    }
 }
 
 void LevelManager::AdToLevelFloat(float points) {
@@ -114,6 +125,8 @@ void LevelManager::AdToLevelFloat(float points) {
     }
     SetBar(LevelFloat);
     Show();
+    // Held back, it follows once the house is free.
+    if (LevelFloat >= kFullBar) CheckCanLevelUp();
 }
 
 void LevelManager::StartBirthday() {

@@ -55,9 +55,11 @@ private:
     Sequence OpenChest();
     Sequence OpenDueChest();
     Sequence CloseChest();
+    Sequence LevelUpWhenFree();
 
     float CurrentPrecent = 1.5f;
     Tween filling_;
+    SequenceId levelUpWhenFree_{};
 };
 
 /// On the level-up panel, whose animation ends by calling the birthday.
