@@ -271,6 +271,8 @@ TEST_F(CareTest, FoodsThatTheKitchenCannotUseAreRefusedWithTheirLine) {
              {Replaced(foods, "{id: 0, ", "{"), "foods.yaml:7: a food needs its id"},
              {Replaced(foods, ", potion: true, serves: [energy]", ", potion: true"), "foods.yaml:69: a potion names"},
              {Replaced(foods, "taste: sour", "taste: salty"), "foods.yaml:20: 'salty' is not one of"},
+             {Replaced(foods, "serves: [energy]", "serves: [food]"),
+              "foods.yaml:69: rewards give food 56 as the potion for Energy"},
          }) {
         SCOPED_TRACE(reason);
         WriteContent("data/foods.yaml", text);

@@ -66,6 +66,18 @@ void FoodScriptable::ReadFrom(const Node& node, const ReadContext& context) {
         rowOf[id] = &item;
         FoodCollection[id] = FoodOf(item, row);
     }
+    // Rewards give these by their ids.
+    for (const auto& [id, need] : {std::pair{food::kJoyPotion, Need::Happiness},
+                                   {food::kFoodPotion, Need::Food},
+                                   {food::kEnergyPotion, Need::Energy},
+                                   {food::kWonderPotion, Need::Hygiene}}) {
+        const Food* potion = Find(id);
+        if (!potion || !potion->IsPotion || std::ranges::count(potion->Serves, need) == 0) {
+            (potion ? *rowOf[id] : rows)
+                .Fail(fmt::format("rewards give food {} as the potion for {}: it stays a potion that serves it", id,
+                                  kEnumNames<Need>[IndexOf(need)]));
+        }
+    }
 }
 
 void FoodScriptable::SetCount() {

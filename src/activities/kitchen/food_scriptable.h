@@ -43,7 +43,7 @@ struct FoodScriptable {
     std::vector<Food> FoodCollection;
 
     /// Refuses, with its line, a row that the kitchen cannot use: a duplicate or missing id, a potion that names no
-    /// need, an unknown key.
+    /// need, an unknown key, or a potion that rewards give by its id that no longer serves its need.
     void ReadFrom(const Node& node, const ReadContext& context);
 
     /// Reads the stock from the save file.
