@@ -1,11 +1,16 @@
+#include <fstream>
+#include <sstream>
+
 #include "activities/bath/bathroom.h"
 #include "activities/bath/drag_shower.h"
 #include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
 #include "activities/teeth/teeth.h"
+#include "platform/assets/content.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
+#include "platform/scene/builder.h"
 #include "platform/ui/slider.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
@@ -22,8 +27,10 @@ class CareTest : public HouseTest {
 protected:
     CareTest() {
         EnterHouse();
-        for (int id = 0; id < food::kCount; ++id) Saves().Delete(key::Food(id));
+        for (int id = 0; id < FoodCount(); ++id) Saves().Delete(key::Food(id));
     }
+
+    static int FoodCount() { return static_cast<int>(LoadAsset<FoodScriptable>("foods")->FoodCollection.size()); }
 
     static void SetNeeds(std::array<float, kNeedCount> values) {
         for (int need = 0; need < kNeedCount; ++need) house::Needs().RoomValues[need].Load(values[need]);
@@ -121,7 +128,7 @@ TEST_F(CareTest, TheShopOpensBeforeItsLastTwoAislesAndTheVideoPlateGivesAnEveryd
 
     for (int video = 0; video < 200; ++video) kitchen.GetFoodWW();
     int granted = 0;
-    for (int id = 0; id < food::kCount; ++id) {
+    for (int id = 0; id < FoodCount(); ++id) {
         granted += Stock(id) > 0;
         if (id >= 35) {
             EXPECT_EQ(Stock(id), 0) << id;
@@ -166,6 +173,126 @@ TEST_F(CareTest, ALateVideoRewardStillGrantsItsFood) {
     GrantReward("WVSuperMarket");
     EXPECT_EQ(Stock(53), 2);
     EXPECT_EQ(kitchen.CaseForFalled->ChildCount(), 0);
+}
+
+/// The game's own text of a content file, to be changed as a person would.
+std::string ContentText(const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(Content::Require(path)).rdbuf();
+    return text.str();
+}
+
+std::string Replaced(std::string text, std::string_view old, std::string_view by) {
+    const size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos) << old;
+    return at == std::string::npos ? text : text.replace(at, old.size(), by);
+}
+
+/// What the kitchen makes of each food, by id.
+std::vector<std::string> WhatEachFoodIs() {
+    std::vector<std::string> foods;
+    for (const Food& food : LoadAsset<FoodScriptable>("foods")->FoodCollection) {
+        std::string serves;
+        for (const Need need : food.Serves) serves += fmt::format(" {}", IndexOf(need));
+        foods.push_back(fmt::format("{} {} {} {} {}:{}", food.Price, food.IsDiamond, food.HowMuchAd,
+                                    IndexOf(food.Taste), food.IsPotion, serves));
+    }
+    return foods;
+}
+
+// The steps of the docs' how-to, followed as they are written, on a save that holds foods and potions.
+TEST_F(CareTest, AFoodAddedAsTheDocsSayIsSoldAndEatenAndTheSavedFoodsStayWhatTheyWere) {
+    const std::vector<std::string> before = WhatEachFoodIs();
+    for (const auto& [id, units] : {std::pair{3, 1}, {food::kJoyPotion, 1}, {food::kEnergyPotion, 2}}) {
+        Saves().SetInt(key::Food(id), units);
+    }
+    const int next = static_cast<int>(before.size());
+    WriteContent("data/foods.yaml",
+                 ContentText("data/foods.yaml") + fmt::format("  - {{id: {}, picture: prop/cherries, price: 10, "
+                                                              "diamonds: false, fills: 16, taste: sour}}\n",
+                                                              next));
+    WriteContent("templates/kitchen/supermarket.yaml",
+                 Replaced(ContentText("templates/kitchen/supermarket.yaml"), "  more:\n",
+                          fmt::format("  more:\n    - {{awning: leaf, sign: prop/cherries, face: mint, first: {}, "
+                                      "count: 1}}\n",
+                                      next)));
+    Restart();
+    std::unique_ptr<Scene> house;  // It stands while the checks look at it.
+    Content::CheckDeeply([&] { house = Builder::BuildScene(scene::kMain); });
+    house.reset();
+    EnterHouse();
+    std::vector<std::string> after = WhatEachFoodIs();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    after.pop_back();
+    EXPECT_EQ(after, before);
+
+    FoodManager& kitchen = EnterKitchenWith({});
+    std::vector<std::string> plates;
+    for (const Ref<Object>& plate : kitchen.CaseForFood->Children()) plates.push_back(plate->name);
+    EXPECT_THAT(plates, testing::IsSupersetOf({"FoodPlate3", "FoodPlate54", "FoodPlate56"}));
+    PrefsSave::AdCoins(100 - PrefsSave::Coins());
+    Touch("Supermarket");
+    Play(1.2f);
+    Touch("Sign");
+    Play(0.6f);
+    Touch(fmt::format("ToAisle{}", kitchen.CasesSuper.size() - 1));
+    // A shelf takes a tap once it has stood still.
+    Play(2);
+    Touch(fmt::format("Food{}", next));
+    Play(0.5f);
+    EXPECT_EQ(Stock(next), 1);
+    EXPECT_EQ(PrefsSave::Coins(), 90);
+    Touch("LeaveSupermarket");
+    Play(1);
+
+    // Its plate comes last in the row, behind the saved foods.
+    Touch("PlatesRight");
+    Play(0.5f);
+    SetNeeds({60, 30, 60, 60});
+    Feed(next);
+    EXPECT_NEAR(house::Needs().Of(Need::Food), 46, 0.1f);
+    EXPECT_EQ(house::Heroine().Anim->GetInt("LikeDislike"), IndexOf(FoodTaste::Sour));
+    EXPECT_EQ(Stock(next), 0);
+    EXPECT_EQ(Stock(3), 1);
+    EXPECT_EQ(Stock(food::kJoyPotion), 1);
+    EXPECT_EQ(Stock(food::kEnergyPotion), 2);
+}
+
+// Foods data that the kitchen cannot use is refused where it stands, and not found as a potion that turned to cheese.
+TEST_F(CareTest, FoodsThatTheKitchenCannotUseAreRefusedWithTheirLine) {
+    const std::string foods = ContentText("data/foods.yaml");
+    const std::string potion = "{id: 57, picture: kitchen/potion/wonder";
+    struct Case {
+        std::string foods, reason;
+    };
+    for (const auto& [text, reason] : std::vector<Case>{
+             {Replaced(foods, "{id: 9,", "{id: 8,"), "foods.yaml:17: id 8 is taken by the food at"},
+             {Replaced(foods, "{id: 57,", "{id: 58,"), "foods.yaml:70: id 58 leaves a gap"},
+             {Replaced(foods, "{id: 0, ", "{"), "foods.yaml:7: a food needs its id"},
+             {Replaced(foods, ", potion: true, serves: [energy]", ", potion: true"), "foods.yaml:69: a potion names"},
+             {Replaced(foods, "taste: sour", "taste: salty"), "foods.yaml:20: 'salty' is not one of"},
+             {Replaced(foods, "serves: [energy]", "serves: [food]"),
+              "foods.yaml:69: rewards give food 56 as the potion for Energy"},
+         }) {
+        SCOPED_TRACE(reason);
+        WriteContent("data/foods.yaml", text);
+        Restart();
+        try {
+            LoadAsset<FoodScriptable>("foods");
+            ADD_FAILURE() << "taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+    // An aisle that sells more foods than there are.
+    WriteContent("data/foods.yaml", foods);
+    WriteContent("templates/kitchen/supermarket.yaml",
+                 Replaced(ContentText("templates/kitchen/supermarket.yaml"), "  more:\n",
+                          "  more:\n    - {awning: leaf, sign: prop/cherries, face: mint, first: 56, count: 3}\n"));
+    Restart();
+    std::unique_ptr<Scene> house;  // It stands while the checks look at it.
+    Content::CheckDeeply([&] { house = Builder::BuildScene(scene::kMain); });
+    EXPECT_THAT(ScriptErrors(), testing::ElementsAre(testing::HasSubstr("there is no food 58 to sell")));
 }
 
 TEST_F(CareTest, ARoomSwitchClosesTheBedViewAndNoLateCloseFollows) {

@@ -28,26 +28,12 @@ constexpr float kWonderExperience = 20;
 constexpr int kHeldOrder = 10;
 const Color kRestingShadow{0, 0, 0, 0.2f};
 
-/// The values of her parameter "LikeDislike".
-enum class Taste { Fine = 0, Yucky = 1, Spicy = 2, Magic = 3, Sour = 5, Favourite = 6 };
+const Food* FoodOf(int id) { return FoodManager::instance->FoodCollection->Find(id); }
 
-Taste TasteOf(int id) {
-    const auto among = [id](std::initializer_list<int> ids) { return std::ranges::count(ids, id) > 0; };
-    if (id >= food::kFirstPotion) return Taste::Magic;
-    if (among({23, 40, 44, 53})) return Taste::Favourite;
-    if (among({12, 13})) return Taste::Sour;
-    if (among({1, 18, 29})) return Taste::Spicy;
-    return among({5, 10}) ? Taste::Yucky : Taste::Fine;
-}
-
+/// Any other id is never eaten.
 std::vector<Need> NeedsServedBy(int id) {
-    if (id < 0 || id >= food::kCount) return {};
-    switch (id) {
-        case food::kJoyPotion: return {Need::Happiness};
-        case food::kEnergyPotion: return {Need::Energy};
-        case food::kWonderPotion: return {Need::Happiness, Need::Food, Need::Hygiene, Need::Energy};
-        default: return {Need::Food};
-    }
+    const Food* food = FoodOf(id);
+    return food ? food->Serves : std::vector<Need>{};
 }
 
 bool IsMouth(const Object& object) { return object.name == "EatColl" || object.name == "EatColl2"; }
@@ -76,7 +62,7 @@ void DragFood::OnPointerDown() {
     heroine.PlayAnim("Eat_Blend", 0, gaze::kLayer);
     heroine.PlayAnim("Empty", 0);
     heroine.PlayAnim("Eat_Start", 0, kMouthLayer);
-    heroine.Anim->SetInt("LikeDislike", IndexOf(TasteOf(WhichOne)));
+    heroine.Anim->SetInt("LikeDislike", IndexOf(FoodOf(WhichOne)->Taste));
 }
 
 Sequence DragFood::WaitToCallNoEat() {
@@ -145,9 +131,11 @@ void DragFood::GlideBack() {
 void DragFood::EatIt() {
     ValueManager& needs = house::Needs();
     if (TutorialIsDone()) {
-        const float amount = WhichOne < food::kFirstPotion ? static_cast<float>(HowMuchAd) : kPotionAmount;
-        for (const Need need : NeedsServedBy(WhichOne)) needs.AddToRoomx(amount, need);
-        if (WhichOne == food::kWonderPotion) {
+        const Food& food = *FoodOf(WhichOne);
+        const float amount = food.IsPotion ? kPotionAmount : static_cast<float>(HowMuchAd);
+        for (const Need need : food.Serves) needs.AddToRoomx(amount, need);
+        // A potion for her cleanliness washes the dirt off.
+        if (food.IsPotion && std::ranges::count(food.Serves, Need::Hygiene) > 0) {
             needs.SetDirty(false);
             house::Heroine().DirtyTex(Fade::Out);
         }

@@ -16,16 +16,17 @@ constexpr auto kVideoPlate = "WW";
 void FoodManager::Describe(Schema<FoodManager>& schema) {
     NUVI_FIELDS(schema, FoodCollection, FoodHold, Plate, CaseForFood, FoodWatchVideoButton, ArrowsBttns,
                 FoodTransformDestroy, plateSpacing);
-    NUVI_FIELDS(schema, SuperMark, CasesSuper, ListEditor, WatchVideoBtn, WhichFood, FallObject, CaseForFalled,
-                FallPoints, PotionFallPoints, ChoiceHolder);
+    NUVI_FIELDS(schema, SuperMark, CasesSuper, WatchVideoBtn, WhichFood, FallObject, CaseForFalled, ChoiceHolder);
     NUVI_OPERATIONS(schema, CheckFood, Arrows, WatchVideoPlate);
-    NUVI_OPERATIONS(schema, EDSuper, GoToCaseSuper, ArrowSuper, CallGoToCaseSuper, CloseCaseSuper, BuyFood,
-                    WatchVideoFood, PopraviTanju);
+    NUVI_OPERATIONS(schema, EDSuper, GoToCaseSuper, ArrowSuper, CallGoToCaseSuper, CloseCaseSuper, WatchVideoFood,
+                    PopraviTanju);
+    schema.Operation<&FoodManager::BuyFood, &FoodManager::CheckShelf>("BuyFood");
 }
 
 void FoodManager::OnCreate() {
     if (!instance) instance = this;
     Moving = false;
+    FindShelves();
     SetImages();
     SetPrices();
 }

@@ -49,15 +49,14 @@ public:
     // The supermarket: supermarket.cpp.
     Ref<Object> SuperMark;
     std::vector<Ref<Object>> CasesSuper;
-    /// The things on the shelves, by food id. Each holds "Picture", "Price", "Coin", "Diamond" and "Offer".
+    /// The things on the shelves, by food id, each named "Food" and its id; null for a food on no shelf. Each holds
+    /// "Picture", where its purchase starts to fall, "Price", "Coin", "Diamond" and "Offer".
     std::vector<Ref<Object>> ListEditor;
     Template WatchVideoBtn;
     /// By page.
     std::vector<WhichFoodWw> WhichFood;
     Template FallObject;
     Ref<Object> CaseForFalled;
-    std::vector<Ref<Object>> FallPoints;
-    std::vector<Ref<Object>> PotionFallPoints;
     Ref<Object> ChoiceHolder;
     /// The page shown.
     int CaseFood = 0;
@@ -88,6 +87,9 @@ private:
     void AdPlate() { Plate.Make(CaseForFood); }
 
     Sequence CloseSuper();
+    void FindShelves();
+    /// Refuses a shelf that sells a food that the foods file lacks.
+    void CheckShelf(std::span<const Node> arguments) const;
     void OfferVideos(int page);
     void Deliver(int id);
     void CreateFallObj(int id);

@@ -1,4 +1,7 @@
 #include "activities/kitchen/food_manager.h"
+
+#include <charconv>
+
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
@@ -17,7 +20,8 @@
 namespace nuvi {
 namespace {
 
-constexpr int kPotionPage = food::kFirstPotion / food::kPerPage;
+/// A shelf is named so and by the id of its food.
+constexpr std::string_view kShelfName = "Food";
 constexpr float kPageWidth = 1440;
 constexpr float kSlideSeconds = 0.4f;
 /// So many of a food page's candidates are left without a video badge.
@@ -85,8 +89,11 @@ void FoodManager::GoToCaseSuper(int page, bool fromLeft) {
 void FoodManager::OfferVideos(int page) {
     for (const Ref<Object>& badge : std::exchange(WVFoods, {})) badge->Destroy();
     if (!Ads::IHaveWW) return;
-    std::vector<int> offered = WhichFood.at(page).WVWhichFood;
-    for (int drawn = 0; page != kPotionPage && drawn < kNotOffered && !offered.empty(); ++drawn) {
+    // An aisle added after the potions' has no video candidates.
+    std::vector<int> offered = page < std::ssize(WhichFood) ? WhichFood[page].WVWhichFood : std::vector<int>{};
+    // Every potion is offered, and some of a food page.
+    const bool potions = !offered.empty() && FoodCollection->FoodCollection.at(offered.front()).IsPotion;
+    for (int drawn = 0; !potions && drawn < kNotOffered && !offered.empty(); ++drawn) {
         offered.erase(offered.begin() + Random::Range(0, static_cast<int>(offered.size())));
     }
     for (const int id : offered) {
@@ -118,7 +125,7 @@ void FoodManager::WatchVideoFood(int id) {
 }
 
 void FoodManager::WatchVideoFoodReward(int id) {
-    if (id >= 0 && id < food::kCount) Deliver(id);
+    if (FoodCollection->Find(id)) Deliver(id);
 }
 
 void FoodManager::Deliver(int id) {
@@ -131,9 +138,8 @@ void FoodManager::Deliver(int id) {
 }
 
 void FoodManager::CreateFallObj(int id) {
-    const Ref<Object> start = (id < food::kFirstPotion ? FallPoints : PotionFallPoints).at(id % food::kPerPage);
     const Ref<Object> icon = FallObject.Make(CaseForFalled);
-    icon->SetPosition(start->Position());
+    if (ListEditor.at(id)) icon->SetPosition(ListEditor[id]->Find("Picture")->Position());
 
     // Every icon comes to rest at the basket's middle, so its picture leans out to make a heap.
     const Ref<Image> picture = icon->GetInTree<Image>();
@@ -145,6 +151,7 @@ void FoodManager::CreateFallObj(int id) {
 
 void FoodManager::SetPrices() {
     for (size_t id = 0; id < ListEditor.size(); ++id) {
+        if (!ListEditor[id]) continue;
         const Food& food = FoodCollection->FoodCollection.at(id);
         ListEditor[id]->Find("Price")->Get<Text>()->text = std::to_string(food.Price);
         ListEditor[id]->Find("Coin")->SetActive(!food.IsDiamond);
@@ -154,8 +161,33 @@ void FoodManager::SetPrices() {
 
 void FoodManager::SetImages() {
     for (size_t id = 0; id < ListEditor.size(); ++id) {
+        if (!ListEditor[id]) continue;
         ListEditor[id]->Find("Picture")->Get<Image>()->sprite =
             FoodCollection->FoodCollection.at(id).Spritee[Food::kInShop];
+    }
+}
+
+void FoodManager::FindShelves() {
+    ListEditor.assign(FoodCollection->FoodCollection.size(), {});
+    for (const Ref<Object>& aisle : CasesSuper) {
+        for (const Ref<Object>& shelf : aisle->Children()) {
+            int id = -1;
+            const std::string_view name = shelf->name;
+            if (!name.starts_with(kShelfName)) continue;
+            std::from_chars(name.data() + kShelfName.size(), name.data() + name.size(), id);
+            if (FoodCollection->Find(id)) ListEditor[id] = shelf;
+        }
+    }
+}
+
+void FoodManager::CheckShelf(std::span<const Node> arguments) const {
+    const Node& id = arguments.front();
+    const int foods = static_cast<int>(FoodCollection->FoodCollection.size());
+    if (!FoodCollection->Find(id.Int())) {
+        id.Fail(
+            fmt::format("there is no food {} to sell: the foods file has the ids 0 to {}, and an aisle's first "
+                        "and count in the supermarket reach past them",
+                        id.Int(), foods - 1));
     }
 }
 

@@ -51,7 +51,8 @@ void LevelUpChestManager::GenerateCoin() {
 }
 
 void LevelUpChestManager::GenerateFood() {
-    const int won = Random::Range(0, food::kFirstPotion);
+    const std::vector<int> foods = FoodList->EverydayFoods();
+    const int won = foods.at(Random::Range(0, static_cast<int>(foods.size())));
     ImgFood->sprite = FlyFood->icon = FoodList->FoodCollection.at(won).Spritee.front();
     FoodList->BuyElement(won);
 }
