@@ -247,8 +247,12 @@ bool Display::Multisamples() const { return backend_->device.Multisamples(); }
 void Display::Present() {
     Backend& backend = *backend_;
     if (backend.offscreen) return;
-    const std::optional<std::vector<PixelRect>> changed = backend.unshown.Take();
+    std::optional<std::vector<PixelRect>> changed = backend.unshown.Take();
     if (!changed) return;
+    // Each copy waits for the renderer's threads, which on the software renderer costs as much as copying some
+    // 280 x 280 pixels more.
+    constexpr int64_t kWorthACopy = 280 * 280;
+    JoinRects(*changed, kWorthACopy);
     const bool whole = changed->empty();
     if (const PartCopier& copier = backend.copier; copier.copy) {
         backend.device.CopyFrameToWindow(backend.viewport, *changed);

@@ -131,6 +131,18 @@ TEST(UnshownParts, TheWindowIsShownWholeAfterItWasLostAndThenOnlyTheParts) {
     EXPECT_THAT(unshown.Take(), testing::Optional(testing::IsEmpty()));
 }
 
+TEST(JoinRects, JoinsWhatLiesNearWhileItCostsLittleAndKeepsFarOnesApartUnlessTooMany) {
+    const PixelRect left{0, 0, 10, 10}, besideIt{12, 0, 10, 10}, far{400, 800, 10, 10};
+    std::vector<PixelRect> rects{left, far, besideIt};
+    JoinRects(rects, 100);
+    EXPECT_THAT(rects, testing::UnorderedElementsAre(PixelRect{0, 0, 22, 10}, far));
+    JoinRects(rects, 100, 1);
+    EXPECT_THAT(rects, testing::ElementsAre(PixelRect{0, 0, 410, 810}));
+    std::vector<PixelRect> none;
+    JoinRects(none, 100);
+    EXPECT_THAT(none, testing::IsEmpty());
+}
+
 Sequence WaitFor(float seconds) { co_await Seconds(seconds); }
 
 Sequence WatchFrames(const bool* stop) {
