@@ -141,7 +141,7 @@ void LeaveAlone(drive::Session& session, double seconds, SceneFigures& figures) 
     figures.idleFramesDrawn = idle.framesDrawn;
 }
 
-/// A finger that draws loops across the middle of the screen, as a child colours in, at some 500 pixels a second.
+/// A finger that draws loops across the middle of the screen, as a child colours in, at some 960 pixels a second.
 void DrawOn(drive::Session& session, double seconds, SceneFigures& figures) {
     constexpr double kLoopsASecond = 0.8;
     const drive::IdleCost drawing = session.Idle(seconds, [](double since) {
