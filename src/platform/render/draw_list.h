@@ -195,7 +195,9 @@ public:
     uint64_t ScreenDigest() const;
 
 private:
-    static constexpr int kGridSide = 32;
+    /// Cells of some 8 x 15 pixels, fine enough that pictures side by side, such as the pets on their stand and their
+    /// shadows, are seen apart and join the batches of their pages.
+    static constexpr int kGridSide = 64;
 
     /// Copies the vertices and gives the batch for their indices, or null if they cannot be seen. The piece that it
     /// adds is given the digest of the state, the vertices and `more`.
