@@ -216,6 +216,7 @@ void DrawList::Clear() {
     traced_.clear();
     batchCount_ = 0;
     placements_ = 0;
+    words_ = 0;
     snapshot.reset();
 }
 
@@ -520,7 +521,16 @@ uint64_t DrawList::ScreenDigest() const {
     states.erase(std::ranges::unique(states).begin(), states.end());
     Digest digest;
     for (const uint64_t state : states) digest.Add(state);
+    digest.Add(words_);
     return digest.Value();
+}
+
+void DrawList::NoteWords(std::string_view words) {
+    if (passes_.empty() || passes_.back().view.target) return;
+    Digest digest;
+    digest.Add(words_);
+    digest.AddBytes(words.data(), words.size());
+    words_ = digest.Value();
 }
 
 DrawList::State DrawList::CurrentState(const DrawStyle& style) const {
