@@ -8,9 +8,42 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "progress/level/level_manager.h"
+#include "progress/offer/special_outfit_video_manager.h"
+#include "services/bridge/rewards.h"
 #include "services/enum_control.h"
 
 namespace nuvi {
+namespace {
+
+/// One of the house's managers, while the house is there.
+template <class Manager>
+Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
+    return ControlScripts::instance ? (*ControlScripts::instance).*manager : nullptr;
+}
+
+void RegisterVideoRewards(const ControlScripts& house) {
+    using video_rewards::Grant;
+    using video_rewards::Register;
+    Register("AssetBuyOnVideo", &house,
+             [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); });
+    Register("WVMultiplyCoins", &house,
+             [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectVW50kPanel); });
+    Register("SleepPotionAd", &house,
+             [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); });
+    Register("DailyDouble", &house,
+             [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectDoubleWVDaily); });
+    Register("WVMultiplyCoinsDeepLink", &house,
+             [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectWVDeepLink); });
+    Register(
+        "SpecialOutfitBuy", &house,
+        [] {
+            return ControlScripts::instance &&
+                   Grant(house::Ui().SpecialOutfitVideoMng, &SpecialOutfitVideoManager::Collect);
+        },
+        VideoKind::High);
+}
+
+}  // namespace
 
 void ControlScripts::Describe(Schema<ControlScripts>& schema) {
     NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng,
@@ -22,7 +55,10 @@ void ControlScripts::OnCreate() {
     instance = this;
     // The panels of the house before this one went with it.
     UIManager::SetModal(false);
+    RegisterVideoRewards(*this);
 }
+
+void ControlScripts::OnDestroy() { video_rewards::Withdraw(this); }
 
 namespace house {
 

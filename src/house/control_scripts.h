@@ -29,6 +29,7 @@ public:
     Ref<nuvi::PlatformCharacterControl> PlatformCharacterControl;
 
     void OnCreate() override;
+    void OnDestroy() override;
 };
 
 /// Short ways to the registry's members. They throw outside the house.
