@@ -17,10 +17,18 @@
 #include "house/tutorial/intro.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
+#include "services/house_link.h"
 
 namespace nuvi {
 
 void RegisterHouseTypes(TypeRegistry& types) {
+    HouseLink& link = HouseLink::Get();
+    link.InUI = [] { return *UIManager::InUI; };
+    link.SetModal = [](bool modal, bool flagOnly) {
+        UIManager::SetModal(modal, flagOnly ? UIManager::Reach::FlagOnly : UIManager::Reach::State);
+    };
+    link.IsSound = &UIManager::IsSound;
+    link.IsFx = &UIManager::IsFx;
     types.Add<ControlScripts, UIManager>();
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
     types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
