@@ -34,6 +34,8 @@ public:
 
 /// Short ways to the registry's members. They throw outside the house.
 namespace house {
+/// Tells the services what they ask of the house.
+void LinkServices();
 ValueManager& Needs();
 UIManager& Ui();
 LevelManager& Level();

@@ -4,6 +4,7 @@
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/items/first_time_check_prefs.h"
 #include "house/items/warm_up.h"
 #include "house/needs/value_manager.h"
 #include "house/pets/pet_platform.h"
@@ -17,19 +18,13 @@
 #include "house/tutorial/intro.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
-#include "services/house_link.h"
 
 namespace nuvi {
 
 void RegisterHouseTypes(TypeRegistry& types) {
-    HouseLink& link = HouseLink::Get();
-    link.InUI = [] { return *UIManager::InUI; };
-    link.SetModal = [](bool modal, bool flagOnly) {
-        UIManager::SetModal(modal, flagOnly ? UIManager::Reach::FlagOnly : UIManager::Reach::State);
-    };
-    link.IsSound = &UIManager::IsSound;
-    link.IsFx = &UIManager::IsFx;
+    house::LinkServices();
     types.Add<ControlScripts, UIManager>();
+    types.Add<FirstTimeCheckPrefs>();
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
     types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
     types.Add<ContestRoomManager>();
