@@ -124,6 +124,7 @@ public:
     void RewardVideoBuyOneSticker();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnLateFrame() override;
 
