@@ -189,11 +189,32 @@ TEST_F(ColouringPageTest, APictureTappedOnTheMapIsTheOneThatTheMapAndTheWallShow
     EXPECT_EQ(shown()->name, "Picture3") << "the map, the next time";
 }
 
-TEST_F(ColouringPageTest, TheWallFallsBackToTheFirstPicture) {
-    for (const auto& [stored, number] : std::map<std::string, int>{
-             {"1_4", 5}, {"1_8", 9}, {"1_9", 1}, {"1_12", 1}, {"7_0", 1}, {"x", 1}, {"1_", 1}, {"1_-3", 1}}) {
+// A choice beyond the book's pictures is its nearest picture, on the wall as on the map; only rubbish is the first.
+TEST_F(ColouringPageTest, TheWallAndTheMapShowTheNearestPictureToAStoredOne) {
+    for (const auto& [stored, number] : std::map<std::string, int>{{"1_4", 5},
+                                                                   {"1_8", 9},
+                                                                   {"1_9", 9},
+                                                                   {"1_12", 9},
+                                                                   {"7_0", 1},
+                                                                   {"7_4", 5},
+                                                                   {"0_2", 3},
+                                                                   {"x", 1},
+                                                                   {"1_", 1},
+                                                                   {"1_-3", 1}}) {
         Prefs().SetString(kDrawPaintingSelected, stored);
-        EXPECT_EQ(DrawPaintingClick::Selected().number, number) << stored;
+        const ColouringPicture picture = DrawPaintingClick::Selected();
+        EXPECT_EQ(picture.level, 1) << stored;
+        EXPECT_EQ(picture.number, number) << stored;
+    }
+    for (const auto& [stored, shown] :
+         std::map<int, std::string>{{2, "Picture3"}, {12, "Picture9"}, {-3, "Picture1"}}) {
+        Prefs().SetInt("DrawPainting1", stored);
+        LoadScene(scene::kMap);
+        Play(0.5f);
+        const auto& items = MapManager::Instance->Owner().Children();
+        const auto item = std::ranges::find_if(items, [](const Ref<Object>& child) { return child->IsActive(); });
+        ASSERT_NE(item, items.end()) << stored;
+        EXPECT_EQ((*item)->name, shown) << stored;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
+#include "progress/bonus/collect_50k.h"
 #include "progress/fly/fly_elements_control.h"
 #include "progress/level/map_level_manager.h"
 #include "services/enum_control.h"
@@ -31,6 +32,27 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_FALSE(ui.ExitPanel->ActiveSelf());
     EXPECT_FALSE(ui.MiniGamePanel->ActiveSelf());
     EXPECT_TRUE(house::IsFree());
+}
+
+// The marks of the welcome gift taken and of the mini-games left open read as the nearest of 0 and 1: a damaged
+// number neither loses the gift nor the games' panel and its happiness.
+TEST_F(Panels, TheGiftAndTheGamesPanelReadTheirMarksAsTheNearestOfZeroAndOne) {
+    struct Case {
+        int giftTaken, gamesOpen;
+        bool giftOffered, gamesShown;
+    };
+    for (const Case& c :
+         {Case{0, 0, true, false}, Case{-3, 2, true, true}, Case{1, 1, false, true}, Case{7, -1, false, false}}) {
+        Prefs().SetInt(key::kGiftOffered, c.giftTaken);
+        Saves().SetInt(key::kMiniGame, c.gamesOpen);
+        StoreNeeds(40, 80, 80, 80);
+        EnterHouse();
+        Play(1.5f);
+        EXPECT_EQ(house::Rooms().Collect50kPanel->Owner().ActiveSelf(), c.giftOffered) << c.giftTaken;
+        EXPECT_EQ(house::Ui().MiniGamePanel->ActiveSelf(), c.gamesShown) << c.gamesOpen;
+        EXPECT_EQ(house::Needs().Of(Need::Happiness) > 60, c.gamesShown) << c.gamesOpen;
+        Restart();
+    }
 }
 
 // The potion is offered while she is tired: in a room's HUD, and in the bed view when the light goes out. Once she is

@@ -13,14 +13,26 @@
 #include "services/sound/sounds.h"
 
 namespace nuvi {
+namespace {
+
+// The picture files write a level in two digits and a picture in one.
+constexpr int kMostLevels = 99;
+constexpr int kMostPictures = 9;
+
+}  // namespace
 
 ColouringPicture DrawPaintingClick::Selected() {
     const std::string stored = Prefs().GetString(kDrawPaintingSelected);
     std::smatch numbers;
     if (!std::regex_match(stored, numbers, std::regex(R"((\d{1,4})_(\d{1,4}))"))) return {};
-    const ColouringPicture picture{std::stoi(numbers[1]), std::stoi(numbers[2]) + 1};
-    // A picture that the book does not have shows the first, as the picker then does, not an empty frame.
-    return Content::Find(picture.LinePath()) ? picture : ColouringPicture{};
+    // A picture beyond the book's last is its last, as the picker takes it, and a level beyond its last is its last:
+    // the nearest that it has, not an empty frame.
+    ColouringPicture picture{std::clamp(std::stoi(numbers[1]), 1, kMostLevels),
+                             std::clamp(std::stoi(numbers[2]) + 1, 1, kMostPictures)};
+    const auto has = [](const ColouringPicture& any) { return Content::Find(any.LinePath()).has_value(); };
+    while (picture.level > 1 && !has({picture.level, 1})) --picture.level;
+    while (picture.number > 1 && !has(picture)) --picture.number;
+    return has(picture) ? picture : ColouringPicture{};
 }
 
 void DrawPaintingClick::SetMaterial() {

@@ -54,7 +54,8 @@ void LevelClassesControlManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void LevelClassesControlManager::OnEnable() {
     Level = Get<MapManager>()->levelIndex;
-    CountList = StoredIndex(Prefs(), LastSelectedKey(), ListOfPics.size());
+    // One beyond the list is its last, the nearest that she may have chosen.
+    CountList = StoredCount(Prefs(), LastSelectedKey(), static_cast<int>(ListOfPics.size()) - 1);
     GoToImg(CountList);
 }
 

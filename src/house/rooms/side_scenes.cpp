@@ -174,7 +174,7 @@ Sequence RoomManager::WaitForMini(std::string what) {
 void RoomManager::Collect50KPanelED(bool open) {
     if (!open) {
         Start(WaitCollect50k());
-    } else if (TutorialIsDone() && !IsFirstLaunch() && !UIManager::InUI && Prefs().GetInt(key::kGiftOffered) == 0) {
+    } else if (TutorialIsDone() && !IsFirstLaunch() && !UIManager::InUI && !StoredFlag(Prefs(), key::kGiftOffered)) {
         UIManager::SetModal(true);
         PlaySound(Sound::RewardPanel);
         // It is offered until it is collected.

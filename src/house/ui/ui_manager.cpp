@@ -75,7 +75,7 @@ void UIManager::SetModal(bool modal, Reach reach) {
 void UIManager::OnEnable() {
     CheckSettings(false);
     if (IsFirstLaunch() || Ads::Deeplink) return;
-    if (Saves().GetInt(key::kMiniGame) == 1) {
+    if (StoredFlag(Saves(), key::kMiniGame)) {
         MiniGameED(true);
         house::Needs().AddToRoomx(kHappinessFromMiniGame, Need::Happiness);
     } else {
