@@ -232,6 +232,35 @@ TEST_F(Rewards, ACardStuckJustBeforeAKillHasItsCoinPaidAtTheNextLaunch) {
     }
 }
 
+TEST_F(Rewards, ADuplicateWhoseCoinsFlewIsPaidOnceThoughTheAlbumClosesOrTheGameIsKilled) {
+    // A card of a stuck sticker flies off by itself, and three coins fly to the purse as it comes to rest.
+    enum class Then { CloseAlbum, Kill };
+    for (const auto [then, after] : {std::pair{Then::CloseAlbum, 0.0f},
+                                     {Then::Kill, 0.05f},
+                                     {Then::Kill, 0.3f},
+                                     {Then::Kill, 1.0f},
+                                     {Then::Kill, 3.0f}}) {
+        SCOPED_TRACE(testing::Message() << (then == Then::Kill ? "kill " : "close ") << after);
+        Restart();
+        Prefs().SetInt(sticker_key::kTutorialDone, 1);
+        Prefs().SetInt(sticker_key::Stuck(0, 1), 1);
+        Prefs().SetInt(sticker_key::Copies(0, 1), 1);
+        Prefs().SetInt("Coins", 10);
+        OpenAlbum();
+        Play(0.3f);  // The card has come to rest and the coins fly.
+        Play(after);
+        if (then == Then::Kill) {
+            KillAndRestart(60);
+            EnterHouse();
+        } else {
+            Touch("AlbumCanvas/Back");
+        }
+        Play(2);
+        EXPECT_EQ(PrefsSave::Coins(), 13);
+        EXPECT_EQ(Prefs().GetInt(sticker_key::Copies(0, 1)), 0);
+    }
+}
+
 TEST_F(Rewards, DamagedCountsInTheAlbumMakeAFewCardsAndNoMore) {
     Prefs().SetInt(sticker_key::kTutorialDone, 1);
     Prefs().SetInt(sticker_key::kPendingDraws, 1'000'000);

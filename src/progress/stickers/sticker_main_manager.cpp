@@ -12,6 +12,7 @@
 #include "progress/stickers/sticker_keys.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
+#include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -45,6 +46,15 @@ void StickerMainManager::Describe(Schema<StickerMainManager>& schema) {
 void StickerMainManager::Report(const std::string& what) { Ads::Flurry2("STICKERS", what); }
 
 void StickerMainManager::CallCoinFly(int coins) { house::Rooms().CallCoinFly(coins); }
+
+void StickerMainManager::PayForCard(int coins, Flight flight) {
+    PrefsSave::PromiseCoins(coins);
+    if (flight == Flight::Now) CallCoinFly(coins);
+    house::Rooms().After(RealSeconds(0.5f), [coins, flight] {
+        PrefsSave::PayPromised(coins);
+        if (flight == Flight::WithPay) CallCoinFly(coins);
+    });
+}
 
 bool StickerMainManager::InSecondAlbum() { return Prefs().GetInt(sticker_key::kSecondAlbum) == 1; }
 
