@@ -85,7 +85,7 @@ void StickPage::RefreshPage() {
         HowMuchHave += stuck;
     }
     TryBttn->SetActive(HowMuchHave == kSlots);
-    if (HowMuchHave < kSlots || Prefs().GetInt(sticker_key::Completed(Page)) != 0) return;
+    if (HowMuchHave < kSlots || StoredFlag(Prefs(), sticker_key::Completed(Page))) return;
     StickerMainManager::Report("CollectPicture");
     Prefs().SetInt(sticker_key::Completed(Page), 1);
     PlaySound(Sound::PageRefresh);
@@ -117,7 +117,7 @@ void StickPage::TryAsset() {
 }
 
 void StickPage::BuyStickerDirectly(int order) {
-    if (Prefs().GetInt(sticker_key::Stuck(Page, order)) != 0) return;
+    if (StoredFlag(Prefs(), sticker_key::Stuck(Page, order))) return;
     StickerMainManager::SetPageAndOrderInt(Page, order);
     StickerMainManager::instance->StickerDirectlyBuyED(true);
 }

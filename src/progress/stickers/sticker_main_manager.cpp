@@ -25,7 +25,7 @@ constexpr int kTutorialCards = 2;
 constexpr int kMostPendingDraws = 10;
 constexpr int kMostCardsOfOne = 99;
 
-bool TutorialDone() { return Prefs().GetInt(sticker_key::kTutorialDone) == 1; }
+bool TutorialDone() { return StoredFlag(Prefs(), sticker_key::kTutorialDone); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void StickerMainManager::PayForCard(int coins, Flight flight) {
     });
 }
 
-bool StickerMainManager::InSecondAlbum() { return Prefs().GetInt(sticker_key::kSecondAlbum) == 1; }
+bool StickerMainManager::InSecondAlbum() { return StoredFlag(Prefs(), sticker_key::kSecondAlbum); }
 
 void StickerMainManager::OnCreate() {
     if (!instance) instance = this;
@@ -76,7 +76,7 @@ void StickerMainManager::OnEnable() {
     house::Rooms().HUD->SetActive(false);
     house::Needs().AddToRoomx(kHappinessFromVisit, Need::Happiness);
     // The second album announces itself once. After that the child chooses between the two.
-    if (!InSecondAlbum() && Prefs().GetInt(sticker_key::kSecondAlbumSeen) == 0) CheckOnStartSticker();
+    if (!InSecondAlbum() && !StoredFlag(Prefs(), sticker_key::kSecondAlbumSeen)) CheckOnStartSticker();
 }
 
 void StickerMainManager::EDAll(bool shown) {
