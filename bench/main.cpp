@@ -51,9 +51,9 @@ double FolderBytes(const fs::path& folder) {
 /// Prints a line a scene, and counts what missed its figure.
 int PrintScenes(const TourResult& tour) {
     int missed = 0;
-    fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6} {:>17} {:>7} {:>9} {:>7} {:>8}\n", "scene", "kind",
-               "game med", "game 99%", "calls", "frame med", "4 layers", "ratio", "switch", "shown", "house", "idle %",
-               "idle fps");
+    fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6} {:>17} {:>7} {:>9} {:>7} {:>8} {:>9}\n", "scene",
+               "kind", "game med", "game 99%", "calls", "frame med", "4 layers", "ratio", "switch", "shown", "house",
+               "idle %", "idle fps", "drawing %");
     for (const SceneFigures& scene : tour.scenes) {
         if (!scene.error.empty()) {
             fmt::print("{:<16} {:<9} not played: {}\n", scene.name, KindName(scene.kind), scene.error);
@@ -74,13 +74,16 @@ int PrintScenes(const TourResult& tour) {
         const auto idle = [&](double amount) {
             return scene.idleSeconds > 0 ? fmt::format("{:.1f}", amount / scene.idleSeconds) : std::string("-");
         };
-        fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6.2f} {:>17} {:>7} {:>9} {:>7} {:>8}{}\n", scene.name,
-                   KindName(scene.kind), Ms(scene.game.Median()), Ms(scene.game.Percentile(99)), scene.mostDrawCalls,
-                   Ms(scene.whole.Median()), Ms(scene.layers.Median()), ratio,
+        fmt::print("{:<16} {:<9} {:>9} {:>9} {:>6} {:>9} {:>9} {:>6.2f} {:>17} {:>7} {:>9} {:>7} {:>8} {:>9}{}\n",
+                   scene.name, KindName(scene.kind), Ms(scene.game.Median()), Ms(scene.game.Percentile(99)),
+                   scene.mostDrawCalls, Ms(scene.whole.Median()), Ms(scene.layers.Median()), ratio,
                    timesSwitch ? fmt::format("{} ({})", Ms(scene.longestEnter), Ms(scene.longestEnterGame)) : "-",
                    timesSwitch ? Ms(scene.heldUntilShown.value_or(scene.longestEnter)) : "-",
                    scene.houseStands ? Ms(*scene.houseStands) : "-", idle(scene.idleProcessorSeconds * 100),
                    idle(scene.idleFramesDrawn),
+                   scene.drawingSeconds > 0
+                       ? fmt::format("{:.1f}", scene.drawingProcessorSeconds * 100 / scene.drawingSeconds)
+                       : std::string("-"),
                    misses.empty() ? "" : fmt::format("  MISSED: {}", fmt::join(misses, ", ")));
     }
     return missed;

@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include <fstream>
+#include <numbers>
 
 #include "draw_calls.h"
 #include "platform/assets/assets.h"
@@ -140,6 +141,18 @@ void LeaveAlone(drive::Session& session, double seconds, SceneFigures& figures) 
     figures.idleFramesDrawn = idle.framesDrawn;
 }
 
+/// A finger that draws loops across the middle of the screen, as a child colours in, at some 960 pixels a second.
+void DrawOn(drive::Session& session, double seconds, SceneFigures& figures) {
+    constexpr double kLoopsASecond = 0.8;
+    const drive::IdleCost drawing = session.Idle(seconds, [](double since) {
+        const double turn = 2 * std::numbers::pi * kLoopsASecond * since;
+        return Vec2(0.5 + 0.3 * std::sin(turn), 0.55 + 0.12 * std::sin(2 * turn)) * Screen::Size();
+    });
+    figures.drawingSeconds = drawing.seconds;
+    figures.drawingProcessorSeconds = drawing.processorSeconds;
+    figures.drawingFramesDrawn = drawing.framesDrawn;
+}
+
 void Play(drive::Player& player, const std::string& lines) {
     for (const std::string& line : Lines(lines)) player.Execute(line);
 }
@@ -181,6 +194,10 @@ SceneFigures PlayVisit(const Visit& visit, std::optional<double>* firstPicture, 
         if (options.idleSeconds > 0 && !visit.endsAlone) {
             session.MeasureFrames(nullptr);
             LeaveAlone(session, options.idleSeconds, figures);
+            if (!visit.drawWith.empty()) {
+                Play(player, visit.drawWith);
+                DrawOn(session, options.idleSeconds, figures);
+            }
             session.MeasureFrames(measure);
         }
         meter.phase = Meter::Phase::Leave;

@@ -22,6 +22,8 @@ struct Visit {
     std::string leave;  ///< Back to the house; for a mini-game, how soon the house stands.
     /// Left alone, it ends by itself, so it is left alone in a launch of its own, where nothing follows.
     bool endsAlone = false;
+    /// Lines that take up a pen: after it is left alone, a finger draws with it for as long.
+    std::string drawWith;
 };
 
 /// Seconds, in the order they came.
@@ -59,6 +61,10 @@ struct SceneFigures {
     double idleSeconds = 0;
     double idleProcessorSeconds = 0;
     int idleFramesDrawn = 0;
+    /// Then as long with a finger drawing, for a scene that is drawn on.
+    double drawingSeconds = 0;
+    double drawingProcessorSeconds = 0;
+    int drawingFramesDrawn = 0;
     std::string error;  ///< Why the visit could not be played.
 };
 

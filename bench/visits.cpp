@@ -143,12 +143,14 @@ std::vector<Visit> AllVisits() {
          .leave = "tap Back\nwait 2"},
         {.name = "DrawPage",
          .kind = Kind::Colouring,
+         // Its help card has been seen, as in the advanced save.
+         .stage = "set pref ShowTutorial 1",
          .setup = "tap WallPainting\nwait 4",
          .enter = "tap Select\nwait 6",
-         .play =
-             "tap Understood\ndrag 0.3,0.68 0.7,0.68 0.5\ntap Pencil4\ndrag 0.1,0.4 0.9,0.42 0.6\ntap BtnColorFill\n"
-             "wait 0.9\ntap Bucket4\ntap 0.4,0.66\nwait 1",
-         .leave = "tap Back\nwait 5\ntap Back\nwait 2"},
+         .play = "drag 0.3,0.68 0.7,0.68 0.5\ntap Pencil4\ndrag 0.1,0.4 0.9,0.42 0.6\ntap BtnColorFill\n"
+                 "wait 0.9\ntap Bucket4\ntap 0.4,0.66\nwait 1",
+         .leave = "tap Back\nwait 5\ntap Back\nwait 2",
+         .drawWith = "tap BtnPencil\nwait 0.5\ntap Pencil4\nwait 0.5"},
 
         // The panels that open over the living room: those with a dimmer draw it on under it.
         {.name = "daily bonus",

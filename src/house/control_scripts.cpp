@@ -8,9 +8,44 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "progress/level/level_manager.h"
+#include "progress/offer/special_outfit_video_manager.h"
+#include "services/bridge/rewards.h"
 #include "services/enum_control.h"
+#include "services/house_link.h"
+#include "services/saved.h"
 
 namespace nuvi {
+namespace {
+
+/// One of the house's managers, while the house is there.
+template <class Manager>
+Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
+    return ControlScripts::instance ? (*ControlScripts::instance).*manager : nullptr;
+}
+
+void RegisterVideoRewards(const ControlScripts& house) {
+    using video_rewards::Grant;
+    using video_rewards::Register;
+    Register("AssetBuyOnVideo", &house,
+             [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); });
+    Register("WVMultiplyCoins", &house,
+             [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectVW50kPanel); });
+    Register("SleepPotionAd", &house,
+             [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); });
+    Register("DailyDouble", &house,
+             [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectDoubleWVDaily); });
+    Register("WVMultiplyCoinsDeepLink", &house,
+             [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectWVDeepLink); });
+    Register(
+        "SpecialOutfitBuy", &house,
+        [] {
+            return ControlScripts::instance &&
+                   Grant(house::Ui().SpecialOutfitVideoMng, &SpecialOutfitVideoManager::Collect);
+        },
+        VideoKind::High);
+}
+
+}  // namespace
 
 void ControlScripts::Describe(Schema<ControlScripts>& schema) {
     NUVI_FIELDS(schema, ValueManager, UIManager, LevelManager, RoomManager, CameraControl, CloudsMng,
@@ -22,7 +57,10 @@ void ControlScripts::OnCreate() {
     instance = this;
     // The panels of the house before this one went with it.
     UIManager::SetModal(false);
+    RegisterVideoRewards(*this);
 }
+
+void ControlScripts::OnDestroy() { video_rewards::Withdraw(this); }
 
 namespace house {
 
@@ -36,6 +74,49 @@ CharacterControll& Heroine() { return *Rooms().Main; }
 Ref<CharacterControll> Pet() { return Rooms().MiniChar; }
 
 bool IsFree() { return !UIManager::InUI && EnumControl::CurrectState == EnumControl::What::None; }
+
+void LinkServices() {
+    HouseLink& link = HouseLink::Get();
+    link.InUI = [] { return *UIManager::InUI; };
+    link.SetModal = [](bool modal, bool flagOnly) {
+        UIManager::SetModal(modal, flagOnly ? UIManager::Reach::FlagOnly : UIManager::Reach::State);
+    };
+    link.IsSound = &UIManager::IsSound;
+    link.IsFx = &UIManager::IsFx;
+    link.IsNotif = &UIManager::IsNotif;
+
+    link.IsLoaded = [] { return static_cast<bool>(ControlScripts::instance); };
+    link.OpenCrossPromo = [](int promo) {
+        UIManager::CurrentPromo = promo;
+        if (ControlScripts::instance) Ui().EDCrossPromo(true);
+    };
+    link.CollectCrossPromo = [] {
+        if (ControlScripts::instance) Ui().CollectCurrentPromo();
+    };
+    link.MicrophoneGranted = [] {
+        if (ControlScripts::instance) Ui().SetMic(true);
+    };
+    link.OpenExitPanel = [] {
+        if (ControlScripts::instance) Ui().Exit(true);
+    };
+    link.EnterBirthday = [] { Rooms().EnterBirthday(); };
+
+    link.IsHungry = [] { return Needs().IsLow(Need::Food); };
+    link.IsSleeping = [] { return *ValueManager::IsSleeping; };
+    link.PassTime = [](float seconds) { Needs().RemovePerSecAll(seconds); };
+    link.SaveNeeds = [] { Needs().SavePrefs(); };
+    // She has chosen her idle by the needs that she had when the child left.
+    link.GreetHungry = [] {
+        if (!TutorialIsDone() || !IsFree() || ValueManager::IsSleeping) return;
+        Clouds().RemoveClouds();
+        Heroine().CheckIddleState(0);
+    };
+    link.NeedsLeft = [] {
+        std::string text;
+        for (const RoomValue& need : Needs().RoomValues) text += fmt::format("{:.7G}_", need.Valuee / need.RemovePer);
+        return text;
+    };
+}
 
 }  // namespace house
 }  // namespace nuvi

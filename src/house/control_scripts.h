@@ -29,10 +29,13 @@ public:
     Ref<nuvi::PlatformCharacterControl> PlatformCharacterControl;
 
     void OnCreate() override;
+    void OnDestroy() override;
 };
 
 /// Short ways to the registry's members. They throw outside the house.
 namespace house {
+/// Tells the services what they ask of the house.
+void LinkServices();
 ValueManager& Needs();
 UIManager& Ui();
 LevelManager& Level();

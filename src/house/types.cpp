@@ -4,6 +4,7 @@
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/items/first_time_check_prefs.h"
 #include "house/items/warm_up.h"
 #include "house/needs/value_manager.h"
 #include "house/pets/pet_platform.h"
@@ -21,7 +22,9 @@
 namespace nuvi {
 
 void RegisterHouseTypes(TypeRegistry& types) {
+    house::LinkServices();
     types.Add<ControlScripts, UIManager>();
+    types.Add<FirstTimeCheckPrefs>();
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
     types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
     types.Add<ContestRoomManager>();

@@ -17,6 +17,7 @@
 namespace nuvi {
 
 void RegisterProgressTypes(TypeRegistry& types) {
+    PromoManager::RegisterVideoRewards();
     types.Add<FlyElementsControl, Collect50k>();
     types.Add<SpecialOutfitVideoManager>();
     types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();

@@ -1,12 +1,12 @@
 #include "services/prefs_save.h"
 
-#include "house/ui/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
 #include "services/enum_control.h"
+#include "services/house_link.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sound_manager.h"
@@ -111,7 +111,7 @@ void PrefsSave::DestroyMe() {
 }
 
 bool PrefsSave::CanGoToMapLevel() {
-    if (UIManager::InUI || !TutorialIsDone() || Scenes::IsLoaded(scene::kMapLevel)) return false;
+    if (HouseLink::Get().InUI() || !TutorialIsDone() || Scenes::IsLoaded(scene::kMapLevel)) return false;
     if (EnumControl::CurrectState == EnumControl::What::Arrang) return false;
     return !Scenes::IsLoaded(scene::kMain) || (LastRoom != RoomId::Wardrobe && Scenes::Count() == 1);
 }
@@ -123,9 +123,9 @@ void PrefsSave::GoToMapLevel() {
 }
 
 Sequence PrefsSave::WaitMapMap() {
-    UIManager::SetModal(true, UIManager::Reach::FlagOnly);
+    HouseLink::Get().SetModal(true, true);
     co_await Seconds(0.3f);
-    UIManager::SetModal(true);
+    HouseLink::Get().SetModal(true, false);
     Scenes::Add(scene::kMapLevel);
 }
 

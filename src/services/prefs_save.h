@@ -1,8 +1,8 @@
 #pragma once
 
-#include "house/places.h"
 #include "platform/core/per_run.h"
 #include "platform/scene/component.h"
+#include "services/places.h"
 
 namespace nuvi {
 

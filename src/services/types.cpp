@@ -2,7 +2,6 @@
 #include "services/bridge/ads.h"
 #include "services/bridge/links.h"
 #include "services/enum_control.h"
-#include "services/launch/first_time_check_prefs.h"
 #include "services/launch/loading_manager.h"
 #include "services/prefs_save.h"
 #include "services/price_tag.h"
@@ -19,7 +18,7 @@ void RegisterSceneUtilityTypes(TypeRegistry& types);
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<EnumControl, PrefsSave, PriceTag, VideoControl>();
     types.Add<Ads, PermissionsForTalking, ShownIfConfigured>();
-    types.Add<LoadingManager, FirstTimeCheckPrefs>();
+    types.Add<LoadingManager>();
     types.Add<CrossPromo, CrossPromoManager, Admob4>();
     types.Add<SoundManager, ObjectPlaySound, RandomSoundSet>();
     types.Add<TextManager, tx_LOC>();

@@ -1,8 +1,6 @@
 #include "services/video_control.h"
+#include "services/house_link.h"
 
-#include "house/control_scripts.h"
-#include "house/rooms/room_manager.h"
-#include "house/ui/ui_manager.h"
 #include "platform/input/pointer.h"
 #include "services/enum_control.h"
 #include "services/panel.h"
@@ -43,7 +41,7 @@ Sequence VideoControl::Open() {
     const Asset<VideoClip> clip = co_await Default.Load();
     co_await RealSeconds(0.3f);
     OpenPanel(VideoPanel);
-    UIManager::SetModal(true);
+    HouseLink::Get().SetModal(true, false);
     PlaySound(Sound::Click);
     Video->clip = clip;
     Video->Play();
@@ -57,10 +55,10 @@ Sequence VideoControl::Close() {
     EnumControl::CurrectState = EnumControl::What::UI;
     co_await ClosePanel(VideoPanel, RealSeconds(0.7f));
     co_await RealSeconds(0.1f);
-    UIManager::SetModal(false);
+    HouseLink::Get().SetModal(false, false);
     ApplySoundSwitches();
     if (Video->loop || Saves().GetInt(kWatchedKey) != 0) co_return;
-    house::Rooms().EnterBirthday();
+    HouseLink::Get().EnterBirthday();
     Saves().SetInt(kWatchedKey, 1);
 }
 

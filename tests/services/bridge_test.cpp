@@ -143,6 +143,31 @@ TEST_F(Bridge, EveryRewardKeyReachesItsOwner) {
     EXPECT_EQ(GrantReward("SpecialOutfitBuy"), RewardOutcome::UnknownKey);
 }
 
+TEST_F(Bridge, AVideoPaysTheFeatureThatRegisteredItsRewardUntilItGoes) {
+    EnterHouse();
+    EXPECT_EQ(GrantReward("GardenSkip"), RewardOutcome::OwnerGone);
+    Scenes::Add("Garden");
+    Play(1);
+    EXPECT_EQ(GrantReward("GardenSkip"), RewardOutcome::Granted);
+    Scenes::Unload("Garden");
+    Play(1);
+    EXPECT_EQ(GrantReward("GardenSkip"), RewardOutcome::OwnerGone);
+
+    int paid = 0;
+    const int first = 0;
+    const int second = 0;
+    video_rewards::Register("MakeUp", &first, [&] { return ++paid > 0; });
+    video_rewards::Register("MakeUp", &second, [&] { return (paid += 10) > 0; });
+    video_rewards::Withdraw(&first);  // The later one took its place: it stays.
+    EXPECT_EQ(GrantReward("MakeUp"), RewardOutcome::Granted);
+    EXPECT_EQ(paid, 10);
+    video_rewards::Withdraw(&second);
+    EXPECT_EQ(GrantReward("MakeUp"), RewardOutcome::OwnerGone);
+    EXPECT_EQ(paid, 10);
+    EXPECT_THROW(video_rewards::Register("MakeUpp", &first, [] { return true; }), std::logic_error);
+    EXPECT_EQ(GrantReward("MakeUpp"), RewardOutcome::UnknownKey);
+}
+
 TEST_F(Bridge, ARewardWhoseOwnerIsGoneIsDropped) {
     LoadScene("Loading");
     Answer("VideoEndedGood", "SleepPotionAd");

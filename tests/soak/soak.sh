@@ -18,7 +18,9 @@
 #   twice    one seed and one script give the same stores twice.
 # SOAK_JOBS sets how many games run at once; SOAK_SEEDS how many seeds the monkey plays without the sanitizers, from
 # SOAK_FIRST_SEED on.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails unasked stops the check; it says which, rather than end it without a word.
+trap 'echo "FAIL: the check stopped at line $LINENO, where \"$BASH_COMMAND\" failed" >&2' ERR
 
 here=$(cd "$(dirname "$0")" && pwd)
 drive=$(realpath "$1")

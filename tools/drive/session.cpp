@@ -213,15 +213,21 @@ void Session::DrawAndCheck() {
 
 void Session::Wait(float seconds) { Frames(FramesIn(seconds)); }
 
-IdleCost Session::Idle(double seconds) {
+IdleCost Session::Idle(double seconds, const std::function<Vec2(double)>& touch) {
     if (!run_) return {};
     FrameLoop loop(display_);
     const auto start = FrameLoop::Timer::now();
     const double startProcessor = ProcessSeconds();
     const std::chrono::duration<double> span(seconds);
+    bool down = false;
     while (run_ && FrameLoop::Timer::now() - start < span) {
         loop.Play(*run_, [&](float passed) {
             display_.PollEvents();
+            if (touch) {
+                finger_ = touch(std::chrono::duration<double>(FrameLoop::Timer::now() - start).count());
+                Use<Input>().Post(
+                    {std::exchange(down, true) ? Input::Event::Kind::Move : Input::Event::Kind::Down, finger_});
+            }
             clock_.Advance(passed);
             run_->Step(passed);
         });
@@ -229,7 +235,9 @@ IdleCost Session::Idle(double seconds) {
         if (run_->QuitRequested()) Quit();
     }
     const std::chrono::duration<double> passed = FrameLoop::Timer::now() - start;
-    return {passed.count(), ProcessSeconds() - startProcessor, loop.FramesDrawn()};
+    const IdleCost cost{passed.count(), ProcessSeconds() - startProcessor, loop.FramesDrawn()};
+    if (down && run_) Lift();
+    return cost;
 }
 
 void Session::Post(Input::Event event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include "platform/audio/microphone_device.h"
 #include "platform/audio/output.h"
 #include "platform/host/recording_host.h"
@@ -69,8 +70,9 @@ public:
     /// Plays frames. When the game asks to quit it does, and the rest of the time passes without it.
     void Frames(int count = 1);
     void Wait(float seconds);
-    /// Plays in real time, as the game does on a device, with nobody touching it.
-    IdleCost Idle(double seconds);
+    /// Plays in real time, as the game does on a device, with nobody touching it; or with a finger that `touch`
+    /// moves before each frame, given the seconds since the start, in screen pixels, and lifts at the end.
+    IdleCost Idle(double seconds, const std::function<Vec2(double)>& touch = {});
 
     // The finger, in screen pixels.
     void Press(Vec2 point);

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/enum_control.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -30,7 +31,13 @@ void BedroomControl::Describe(Schema<BedroomControl>& schema) {
 
 void BedroomControl::OnCreate() {
     if (!instance) instance = this;
+    if (instance.Pointer() == this) {
+        video_rewards::Register("SkipSleep", this,
+                                [] { return video_rewards::Grant(instance, &BedroomControl::CollectSkipSleep); });
+    }
 }
+
+void BedroomControl::OnDestroy() { video_rewards::Withdraw(this); }
 
 void BedroomControl::OnEnable() {
     ValueManager::IsSleeping ? Open() : Leave();

@@ -37,6 +37,7 @@ public:
     void CollectSkipSleep();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
 
 private:

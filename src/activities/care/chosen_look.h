@@ -1,9 +1,9 @@
 #pragma once
 
-#include "house/places.h"
 #include "platform/assets/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/schema.h"
+#include "services/places.h"
 
 namespace nuvi {
 

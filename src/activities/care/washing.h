@@ -1,6 +1,6 @@
 #pragma once
 
-#include "house/places.h"
+#include "services/places.h"
 
 // What the bath and the teeth scene do alike.
 namespace nuvi::washing {

@@ -11,6 +11,7 @@
 #include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
@@ -49,7 +50,13 @@ void CookingManager::Describe(Schema<CookingManager>& schema) {
     NUVI_OPERATIONS(schema, Arrows, SelectCurrect, EDShop, SellIt, AdTimeCake, AdRoulleteTask, Close);
 }
 
-void CookingManager::OnCreate() { ClaimInstance(instance, *this); }
+void CookingManager::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    video_rewards::Register("Cooking", this,
+                            [] { return video_rewards::Grant(instance, &CookingManager::ContinueIt); });
+}
+
+void CookingManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void CookingManager::OnStart() {
     RoomManager& rooms = house::Rooms();

@@ -67,6 +67,7 @@ public:
     void Close();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
 
 private:

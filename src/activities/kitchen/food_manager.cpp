@@ -3,6 +3,7 @@
 #include "activities/kitchen/drag_food.h"
 #include "platform/scene/run.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -25,11 +26,19 @@ void FoodManager::Describe(Schema<FoodManager>& schema) {
 
 void FoodManager::OnCreate() {
     if (!instance) instance = this;
+    if (instance.Pointer() == this) {
+        video_rewards::Register("FoodWV", this, [] { return video_rewards::Grant(instance, &FoodManager::GetFoodWW); });
+        video_rewards::Register("WVSuperMarket", this, [] {
+            return video_rewards::Grant(instance, &FoodManager::WatchVideoFoodReward, *WhichFoodNum);
+        });
+    }
     Moving = false;
     FindShelves();
     SetImages();
     SetPrices();
 }
+
+void FoodManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void FoodManager::OnEnable() {
     OfferVideoPlate();

@@ -77,6 +77,7 @@ public:
     void PopraviTanju();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnLateFrame() override;
 

@@ -10,6 +10,7 @@
 #include "platform/storage/stores.h"
 #include "platform/ui/image.h"
 #include "progress/tasks/task_currect.h"
+#include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
@@ -36,7 +37,13 @@ void MakeUpManagerNew::Describe(Schema<MakeUpManagerNew>& schema) {
     NUVI_OPERATIONS(schema, GoToNails, Close);
 }
 
-void MakeUpManagerNew::OnCreate() { ClaimInstance(instance, *this); }
+void MakeUpManagerNew::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    video_rewards::Register("MakeUp", this,
+                            [] { return video_rewards::Grant(instance, &MakeUpManagerNew::CollectWV); });
+}
+
+void MakeUpManagerNew::OnDestroy() { video_rewards::Withdraw(this); }
 
 void MakeUpManagerNew::OnStart() {
     salon::Enter(Pose::MakeUp);

@@ -31,6 +31,7 @@ public:
     void CollectWV();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnFrame() override;
 

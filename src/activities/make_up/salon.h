@@ -1,8 +1,8 @@
 // What both make-up rooms do with Nuvi.
 #pragma once
 
-#include "house/places.h"
 #include "platform/render/painting.h"
+#include "services/places.h"
 
 namespace nuvi::salon {
 

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/prefs_save.h"
 #include "services/price_tag.h"
@@ -46,7 +47,13 @@ void GardenManager::Describe(Schema<GardenManager>& schema) {
 
 void GardenManager::CollectTaskPlant() { Prefs().SetInt(kSown, 3); }
 
-void GardenManager::OnCreate() { ClaimInstance(instance, *this); }
+void GardenManager::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    video_rewards::Register("GardenSkip", this,
+                            [] { return video_rewards::Grant(instance, &GardenManager::CollectSkip); });
+}
+
+void GardenManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void GardenManager::OnStart() {
     CheckShopButton();

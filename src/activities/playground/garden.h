@@ -65,6 +65,7 @@ public:
     static void CollectTaskPlant();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
 
 private:

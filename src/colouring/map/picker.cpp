@@ -2,6 +2,7 @@
 
 #include "colouring/map/map_manager.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -43,7 +44,13 @@ void ControlDrawClassesManager::SelectIt() {
 
 void LevelClassesControlManager::OnCreate() {
     if (!instance) instance = this;
+    if (instance.Pointer() == this) {
+        video_rewards::Register("DrawPaintingUnlock", this,
+                                [] { return video_rewards::Grant(instance, &LevelClassesControlManager::RewardAd); });
+    }
 }
+
+void LevelClassesControlManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void LevelClassesControlManager::OnEnable() {
     Level = Get<MapManager>()->levelIndex;

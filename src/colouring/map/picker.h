@@ -63,6 +63,7 @@ public:
     void RefreshAll();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
 
 private:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "house/places.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/state_name.h"
 #include "platform/core/per_run.h"
 #include "platform/render/material.h"
 #include "platform/tween/tween.h"
+#include "services/places.h"
 
 namespace nuvi {
 

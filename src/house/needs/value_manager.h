@@ -1,8 +1,8 @@
 #pragma once
 
 #include "house/needs/room_value.h"
-#include "house/places.h"
 #include "platform/core/per_run.h"
+#include "services/places.h"
 
 namespace nuvi {
 

@@ -6,6 +6,7 @@
 #include "platform/input/pointer.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
@@ -27,7 +28,13 @@ void PetSelectManager::Describe(Schema<PetSelectManager>& schema) {
     NUVI_OPERATIONS(schema, LR, Select, BuyIt, TryIt, WatchVideoTryIt, Close);
 }
 
-void PetSelectManager::OnCreate() { ClaimInstance(instance, *this); }
+void PetSelectManager::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    video_rewards::Register("PetSelectTryIt", this,
+                            [] { return video_rewards::Grant(instance, &PetSelectManager::TryIt); });
+}
+
+void PetSelectManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void PetSelectManager::OnStart() {
     WhatChar = 0;

@@ -33,6 +33,7 @@ public:
     void SetStateBttn();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     /// Late, so that the house does not answer the same press of the back key.
     void OnLateFrame() override;

@@ -1,5 +1,4 @@
 #include "house/control_scripts.h"
-#include "house/places.h"
 #include "house/talk/scene_control.h"
 #include "house/ui/ui_manager.h"
 #include "platform/ui/input_field.h"
@@ -7,6 +6,7 @@
 #include "services/bridge/ads.h"
 #include "services/bridge/links.h"
 #include "services/panel.h"
+#include "services/places.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 #include "services/text/text_manager.h"

@@ -9,6 +9,7 @@
 #include "progress/fly/fly_elements_control.h"
 #include "progress/tasks/mini_game_check_task.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
@@ -50,7 +51,15 @@ bool MiniGameControl::IsPlaying() {
            instance->change_ != Change::Ending && instance->change_ != Change::Leaving;
 }
 
-void MiniGameControl::OnCreate() { ClaimInstance(instance, *this); }
+void MiniGameControl::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    video_rewards::Register("MiniGame", this,
+                            [] { return video_rewards::Grant(instance, &MiniGameControl::CollectContinue); });
+    video_rewards::Register("DoubleCoins", this,
+                            [] { return video_rewards::Grant(instance, &MiniGameControl::RewardDoubleCoins); });
+}
+
+void MiniGameControl::OnDestroy() { video_rewards::Withdraw(this); }
 
 void MiniGameControl::OnEnable() {
     Points = 0;

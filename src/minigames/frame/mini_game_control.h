@@ -78,6 +78,7 @@ public:
     void SavePrefs();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;

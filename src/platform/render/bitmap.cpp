@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/storage/files.h"
 
@@ -28,6 +29,22 @@ PixelRect PixelRect::Unite(const PixelRect& other) const {
     const int left = std::min(x, other.x), bottom = std::min(y, other.y);
     return {left, bottom, std::max(x + width, other.x + other.width) - left,
             std::max(y + height, other.y + other.height) - bottom};
+}
+
+void JoinRects(std::vector<PixelRect>& rects, int64_t worth, size_t most) {
+    while (rects.size() > 1) {
+        size_t best = 0, with = 1;
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t growth = rects[i].Unite(rects[j]).Area() - rects[i].Area() - rects[j].Area();
+                if (growth < least) std::tie(least, best, with) = std::tuple(growth, i, j);
+            }
+        }
+        if (rects.size() <= most && least > worth) return;
+        rects[best] = rects[best].Unite(rects[with]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(with));
+    }
 }
 
 Bitmap::Bitmap(int width, int height, Rgba fill)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,13 @@ struct PixelRect {
     bool Empty() const { return width <= 0 || height <= 0; }
     PixelRect Intersect(const PixelRect& other) const;
     PixelRect Unite(const PixelRect& other) const;
+    int64_t Area() const { return int64_t{width} * height; }
     bool operator==(const PixelRect&) const = default;
 };
+
+/// Joins the two rectangles whose box grows the least past them, while there are more than `most`, or while that
+/// growth is at most `worth` pixels: where drawing or copying a rectangle apart costs about as much as so many pixels.
+void JoinRects(std::vector<PixelRect>& rects, int64_t worth, size_t most = std::numeric_limits<size_t>::max());
 
 /// Pixels in memory, the bottom row first. It knows nothing of GL or of the run, so any thread may use one.
 struct Bitmap {

@@ -175,8 +175,7 @@ struct Display::Backend {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    unshown = exposed = true;
-                    unshownParts.clear();
+                    unshown.Lost();
                 }
                 return std::nullopt;
             default: return std::nullopt;
@@ -192,10 +191,7 @@ struct Display::Backend {
     PixelRect viewport;
     std::vector<std::optional<SDL_FingerID>> fingers;
     PartCopier copier;
-    bool unshown = true;  ///< The window does not show the frame last drawn.
-    /// What changed since the last present; none for the whole window.
-    std::vector<PixelRect> unshownParts;
-    bool exposed = true;  ///< What the window showed may be gone.
+    UnshownParts unshown;
 };
 
 Display::Display(const DisplayOptions& options) : backend_(std::make_unique<Backend>(options)) {}
@@ -235,17 +231,8 @@ void Display::WaitForEvent(std::chrono::microseconds longest) {
 
 void Display::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     backend_->device.Draw(list, pages, redraw);
-    const std::vector<PixelRect>& parts = DrawnParts();
-    if (parts.empty()) return;
-    const PixelRect whole{0, 0, static_cast<int>(ViewportSize().x), static_cast<int>(ViewportSize().y)};
-    std::vector<PixelRect>& unshown = backend_->unshownParts;
-    // None stands for the whole window.
-    if (parts.front() == whole || backend_->exposed || (backend_->unshown && unshown.empty())) {
-        unshown.clear();
-    } else {
-        unshown.insert(unshown.end(), parts.begin(), parts.end());
-    }
-    backend_->unshown = true;
+    const Vec2 size = ViewportSize();
+    backend_->unshown.Drawn(DrawnParts(), {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
 }
 
 bool Display::FrameHeld() const { return backend_->device.FrameHeld(); }
@@ -259,19 +246,47 @@ bool Display::Multisamples() const { return backend_->device.Multisamples(); }
 
 void Display::Present() {
     Backend& backend = *backend_;
-    if (backend.offscreen || !std::exchange(backend.unshown, false)) return;
-    const std::vector<PixelRect> changed = std::exchange(backend.unshownParts, {});
-    const bool whole = changed.empty() || std::exchange(backend.exposed, false);
+    if (backend.offscreen) return;
+    std::optional<std::vector<PixelRect>> changed = backend.unshown.Take();
+    if (!changed) return;
+    // Each copy waits for the renderer's threads, which on the software renderer costs as much as copying some
+    // 280 x 280 pixels more.
+    constexpr int64_t kWorthACopy = 280 * 280;
+    JoinRects(*changed, kWorthACopy);
+    const bool whole = changed->empty();
     if (const PartCopier& copier = backend.copier; copier.copy) {
-        backend.device.CopyFrameToWindow(backend.viewport, whole ? std::vector<PixelRect>{} : changed);
+        backend.device.CopyFrameToWindow(backend.viewport, *changed);
         const PixelRect& at = backend.viewport;
         if (whole) return copier.copy(copier.display, copier.drawable, 0, 0, backend.pixels.x, backend.pixels.y);
-        for (const PixelRect& part : changed)
+        for (const PixelRect& part : *changed)
             copier.copy(copier.display, copier.drawable, at.x + part.x, at.y + part.y, part.width, part.height);
         return;
     }
     backend.device.CopyFrameToWindow(backend.viewport);
     SDL_GL_SwapWindow(backend.window.get());
+}
+
+void UnshownParts::Drawn(const std::vector<PixelRect>& parts, const PixelRect& screen) {
+    if (parts.empty()) return;
+    if (parts.front() == screen || (unshown_ && whole_)) {
+        whole_ = true;
+        parts_.clear();
+    } else {
+        parts_.insert(parts_.end(), parts.begin(), parts.end());
+    }
+    unshown_ = true;
+}
+
+void UnshownParts::Lost() {
+    unshown_ = whole_ = true;
+    parts_.clear();
+}
+
+std::optional<std::vector<PixelRect>> UnshownParts::Take() {
+    if (!std::exchange(unshown_, false)) return std::nullopt;
+    std::vector<PixelRect> parts = std::exchange(parts_, {});
+    if (std::exchange(whole_, false)) parts.clear();
+    return parts;
 }
 
 Bitmap Display::ReadFrame() { return backend_->device.ReadFrame(); }

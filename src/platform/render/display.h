@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,23 @@ bool IsSoftwareRenderer(std::string_view name);
 
 /// The part of a window that shows the game: all of it from 9:20 to 3:4, else its middle between bars.
 PixelRect FitViewport(int windowWidth, int windowHeight);
+
+/// What the window has yet to show of the frames drawn since it was last shown: some parts of the screen, or all of it.
+class UnshownParts {
+public:
+    /// A frame drew these parts of the screen, which may be all of it.
+    void Drawn(const std::vector<PixelRect>& parts, const PixelRect& screen);
+    /// What the window showed may be gone, so it is shown whole next.
+    void Lost();
+    /// What to show now, and that it is shown: nothing if the window shows the last frame, else the parts, or none
+    /// for the whole.
+    std::optional<std::vector<PixelRect>> Take();
+
+private:
+    bool unshown_ = true;
+    bool whole_ = true;
+    std::vector<PixelRect> parts_;
+};
 
 /// The window with its GL context. It outlives runs; a process has one at a time.
 class Display {

@@ -94,14 +94,15 @@ PixelRect PixelsAround(const Rect& box) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-int64_t Area(const PixelRect& rect) { return int64_t{rect.width} * rect.height; }
-
 /// A few rectangles around `boxes`, or the whole screen where they would cover much of it.
 std::vector<PixelRect> Gather(const std::vector<PixelRect>& boxes, const PixelRect& whole) {
     // The boxes mark tiles of the screen, which are then taken in rectangles, and those joined while too many.
     constexpr int kTile = 16;
     constexpr size_t kMostParts = 16;
     constexpr double kWholeShare = 0.6;
+    // Each part draws again every batch that reaches it: on the software renderer, a part of the living room costs
+    // as much as drawing some 96 x 96 pixels more.
+    constexpr int64_t kWorthAPart = 96 * 96;
     const glm::ivec2 tiles = (glm::ivec2(whole.width, whole.height) + kTile - 1) / kTile;
     std::vector<bool> marked(static_cast<size_t>(tiles.x) * tiles.y);
     for (const PixelRect& box : boxes) {
@@ -136,24 +137,13 @@ std::vector<PixelRect> Gather(const std::vector<PixelRect>& boxes, const PixelRe
         }
         below = std::move(here);
     }
-    while (parts.size() > kMostParts) {
-        size_t best = 0, with = 1;
-        int64_t least = std::numeric_limits<int64_t>::max();
-        for (size_t i = 0; i < parts.size(); ++i) {
-            for (size_t j = i + 1; j < parts.size(); ++j) {
-                const int64_t growth = Area(parts[i].Unite(parts[j])) - Area(parts[i]) - Area(parts[j]);
-                if (growth < least) std::tie(least, best, with) = std::tuple(growth, i, j);
-            }
-        }
-        parts[best] = parts[best].Unite(parts[with]);
-        parts.erase(parts.begin() + static_cast<ptrdiff_t>(with));
-    }
+    JoinRects(parts, kWorthAPart, kMostParts);
     int64_t area = 0;
     for (PixelRect& part : parts) {
         part = part.Intersect(whole);
-        area += Area(part);
+        area += part.Area();
     }
-    if (static_cast<double>(area) > kWholeShare * static_cast<double>(Area(whole))) return {whole};
+    if (static_cast<double>(area) > kWholeShare * static_cast<double>(whole.Area())) return {whole};
     return parts;
 }
 
@@ -226,6 +216,7 @@ void DrawList::Clear() {
     traced_.clear();
     batchCount_ = 0;
     placements_ = 0;
+    words_ = 0;
     snapshot.reset();
 }
 
@@ -530,7 +521,16 @@ uint64_t DrawList::ScreenDigest() const {
     states.erase(std::ranges::unique(states).begin(), states.end());
     Digest digest;
     for (const uint64_t state : states) digest.Add(state);
+    digest.Add(words_);
     return digest.Value();
+}
+
+void DrawList::NoteWords(std::string_view words) {
+    if (passes_.empty() || passes_.back().view.target) return;
+    Digest digest;
+    digest.Add(words_);
+    digest.AddBytes(words.data(), words.size());
+    words_ = digest.Value();
 }
 
 DrawList::State DrawList::CurrentState(const DrawStyle& style) const {

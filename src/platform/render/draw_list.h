@@ -189,13 +189,18 @@ public:
     };
     std::optional<Snapshot> snapshot;
     /// A digest of the pictures that the passes to the screen have drawn with so far: their textures, with the
-    /// edits to their pixels, the pictures in their materials' slots and their meshes. It changes when a picture
-    /// comes or goes there, and not when things move, fade, change their shader, or come and go among the pictures
-    /// that are there already.
+    /// edits to their pixels, the pictures in their materials' slots and their meshes, and the words written there.
+    /// It changes when a picture comes or goes there or a word changes its letters, and not when things move, fade,
+    /// change their shader, or come and go among the pictures that are there already.
     uint64_t ScreenDigest() const;
+    /// Notes words written on the screen by letters, so that the screen's digest changes with them: a number that
+    /// counts under a dimmer is seen to count.
+    void NoteWords(std::string_view words);
 
 private:
-    static constexpr int kGridSide = 32;
+    /// Cells of some 8 x 15 pixels, fine enough that pictures side by side, such as the pets on their stand and their
+    /// shadows, are seen apart and join the batches of their pages.
+    static constexpr int kGridSide = 64;
 
     /// Copies the vertices and gives the batch for their indices, or null if they cannot be seen. The piece that it
     /// adds is given the digest of the state, the vertices and `more`.
@@ -219,6 +224,7 @@ private:
     std::array<int, kGridSide * kGridSide> topBatch_{};
     size_t firstOpenBatch_ = 0;
     size_t placements_ = 0;
+    uint64_t words_ = 0;
     bool tracing_ = false;
     std::vector<Traced> traced_;
 };

@@ -38,6 +38,7 @@ const TextLayout& Lettering::LayOut(Vec2 box) {
 
 void Lettering::DrawLetters(DrawList& list, const Rect& area, const Mat4& world, bool caret) const {
     if (color.a <= 0 || layout_.size <= 0) return;
+    list.NoteWords(laidOutText_);
     GlyphAtlas& atlas = Use<GlyphAtlas>();
     const Vec2 corner = area.min + (area.Size() - frame_.box) * frame_.align;
     const auto inEms = [&](Vec2 pen, const Rect& box) {

@@ -6,6 +6,7 @@
 #include "house/rooms/room_manager.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -28,6 +29,18 @@ const Template& PickCard(const std::vector<Template>& cards, const char* key, bo
 void PromoManager::Describe(Schema<PromoManager>& schema) {
     NUVI_FIELDS(schema, CaseFor, Class0, Class2);
     NUVI_OPERATIONS(schema, CreateNewList, Close);
+}
+
+void PromoManager::RegisterVideoRewards() {
+    const auto paid = [](void (*collect)()) {
+        return [collect] {
+            collect();
+            return true;
+        };
+    };
+    video_rewards::Register("PromoFood", nullptr, paid(&CollectPromoFood));
+    video_rewards::Register("PromoPotion", nullptr, paid([] { CollectPromoPotion(PromoCodeReturn); }));
+    video_rewards::Register("PromoSoap", nullptr, paid([] { CollectPromoSoap(PromoCodeReturn); }));
 }
 
 void PromoManager::OnCreate() {

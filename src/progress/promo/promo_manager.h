@@ -30,6 +30,8 @@ public:
     static void CollectPromoFood();
     static void CollectPromoPotion(int id);
     static void CollectPromoSoap(int soap);
+    /// Their videos pay for the whole run, since the goods do not need the room.
+    static void RegisterVideoRewards();
 
     void OnCreate() override;
     void OnStart() override;

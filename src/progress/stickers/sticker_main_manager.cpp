@@ -11,6 +11,7 @@
 #include "progress/stickers/stick_drag.h"
 #include "progress/stickers/sticker_keys.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
@@ -60,11 +61,20 @@ bool StickerMainManager::InSecondAlbum() { return StoredFlag(Prefs(), sticker_ke
 
 void StickerMainManager::OnCreate() {
     if (!instance) instance = this;
+    if (instance.Pointer() == this) {
+        video_rewards::Register("WWSticker", this,
+                                [] { return video_rewards::Grant(instance, &StickerMainManager::CollectStickers, 0); });
+        video_rewards::Register("VideoBuyOneSticker", this, [] {
+            return video_rewards::Grant(instance, &StickerMainManager::RewardVideoBuyOneSticker);
+        });
+    }
     if (TutorialDone()) return;
     AdCardRandom();
     Prefs().SetInt(sticker_key::kPendingDraws, 1);
     ShowTutorialControls(false);
 }
+
+void StickerMainManager::OnDestroy() { video_rewards::Withdraw(this); }
 
 void StickerMainManager::OnEnable() {
     TutCount = 0;

@@ -129,6 +129,7 @@ public:
     void RewardVideoBuyOneSticker();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnLateFrame() override;
 

@@ -5,6 +5,7 @@
 #include "house/ui/ui_manager.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "services/bridge/ads.h"
+#include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/saved.h"
 
@@ -36,7 +37,18 @@ void SpinnerControl::Describe(Schema<SpinnerControl>& schema) {
     NUVI_OPERATIONS(schema, WVDouble, CollectCallIt, RewardWatchVideoToSpinAgain);
 }
 
-void SpinnerControl::OnCreate() { ClaimInstance(instance, *this); }
+void SpinnerControl::OnCreate() {
+    if (!ClaimInstance(instance, *this)) return;
+    video_rewards::Register("Gift", this,
+                            [] { return video_rewards::Grant(instance, &SpinnerControl::WaitSpin, true); });
+    video_rewards::Register("SpinnerDouble", this,
+                            [] { return video_rewards::Grant(instance, &SpinnerControl::CollectCallIt, true); });
+    video_rewards::Register("WatchVideoToPlayAgainRoullete", this, [] {
+        return video_rewards::Grant(instance, &SpinnerControl::WaitRewardWatchVideoToSpinAgain);
+    });
+}
+
+void SpinnerControl::OnDestroy() { video_rewards::Withdraw(this); }
 
 Wheel::Prize SpinnerControl::PrizeOf(const Collection& row) const {
     if (row.What == kFoodRow) return {FoodCollection->FoodCollection.at(row.HowMuch).Spritee.front()};

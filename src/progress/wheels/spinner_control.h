@@ -22,6 +22,7 @@ public:
     void RewardWatchVideoToSpinAgain() { Start(WaitRewardWatchVideoToSpinAgain()); }
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
 
 private:

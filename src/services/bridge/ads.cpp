@@ -1,7 +1,6 @@
 #include "services/bridge/ads.h"
+#include "services/house_link.h"
 
-#include "house/control_scripts.h"
-#include "house/ui/ui_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/scene/schema.h"
@@ -28,7 +27,7 @@ bool MayRecord() {
 
 void GrantMicrophone() {
     Ads::hasRecPremission = true;
-    if (ControlScripts::instance) house::Ui().SetMic(true);
+    HouseLink::Get().MicrophoneGranted();
 }
 
 }  // namespace
@@ -136,9 +135,7 @@ void Ads::OnFrame() {
     GrantMicrophone();
 }
 
-void Ads::NoExitPanelAd(const std::string&) {
-    if (ControlScripts::instance) house::Ui().Exit(true);
-}
+void Ads::NoExitPanelAd(const std::string&) { HouseLink::Get().OpenExitPanel(); }
 
 void Ads::StopSoundFxEDfromAS(const std::string&) { Audio::SetListenerVolume(0); }
 void Ads::PlaySoundFxEDfromAS(const std::string&) { Audio::SetListenerVolume(1); }

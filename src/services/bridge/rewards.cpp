@@ -1,84 +1,86 @@
 #include "services/bridge/rewards.h"
 
-#include "activities/bed/bedroom_control.h"
-#include "activities/cooking/cooking.h"
-#include "activities/kitchen/food_manager.h"
-#include "activities/make_up/make_up.h"
-#include "activities/playground/garden.h"
-#include "colouring/map/picker.h"
-#include "house/control_scripts.h"
-#include "house/pets/pet_select_manager.h"
-#include "house/rooms/room_manager.h"
-#include "house/ui/ui_manager.h"
-#include "minigames/frame/mini_game_control.h"
-#include "progress/offer/special_outfit_video_manager.h"
-#include "progress/promo/promo_manager.h"
-#include "progress/stickers/sticker_main_manager.h"
-#include "progress/wheels/spinner_control.h"
+#include <algorithm>
+#include <array>
+#include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace nuvi {
 namespace {
 
-/// For each key, a call that grants its reward and tells whether the owner was there.
-using RewardTable = std::map<std::string_view, bool (*)()>;
+// The keys that the videos are shown with. They come back from the host as they were sent: keep them.
+constexpr std::array kPlainKeys{
+    "FoodWV",
+    "WVSuperMarket",
+    "GardenSkip",
+    "Cooking",
+    "SkipSleep",
+    "AssetBuyOnVideo",
+    "MakeUp",
+    "DrawPaintingUnlock",
+    "PetSelectTryIt",
+    "MiniGame",
+    "DoubleCoins",
+    "SleepPotionAd",
+    "DailyDouble",
+    "PromoFood",
+    "PromoPotion",
+    "PromoSoap",
+    "WWSticker",
+    "VideoBuyOneSticker",
+    "Gift",
+    "SpinnerDouble",
+    "WatchVideoToPlayAgainRoullete",
+    "WVMultiplyCoins",
+    "WVMultiplyCoinsDeepLink",
+};
+constexpr std::array kHighKeys{"SpecialOutfitBuy"};
 
-template <class Owner, class Reward, class... Args>
-bool Grant(Ref<Owner> owner, Reward reward, Args... arguments) {
-    if (!owner) return false;
-    if constexpr (std::is_same_v<std::invoke_result_t<Reward, Owner&, Args...>, Sequence>) {
-        owner->Start(std::invoke(reward, *owner, arguments...));
-    } else {
-        std::invoke(reward, *owner, arguments...);
-    }
-    return true;
+struct Payer {
+    const void* owner = nullptr;
+    std::function<bool()> pay;
+};
+using Payers = std::map<std::string, Payer, std::less<>>;
+
+Payers& PayersOf(VideoKind kind) {
+    static std::array<Payers, 2> payers;
+    return payers[static_cast<std::size_t>(kind)];
 }
 
-template <class Manager>
-Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
-    return ControlScripts::instance ? (*ControlScripts::instance).*manager : nullptr;
+bool IsKnown(VideoKind kind, std::string_view key) {
+    const auto known = [key](const auto& keys) { return std::ranges::find(keys, key) != keys.end(); };
+    return kind == VideoKind::High ? known(kHighKeys) : known(kPlainKeys);
 }
 
-// clang-format off
-const RewardTable kRewards{
-    {"FoodWV", [] { return Grant(FoodManager::instance, &FoodManager::GetFoodWW); }},
-    {"WVSuperMarket", [] { return Grant(FoodManager::instance, &FoodManager::WatchVideoFoodReward, *FoodManager::WhichFoodNum); }},
-    {"GardenSkip", [] { return Grant(GardenManager::instance, &GardenManager::CollectSkip); }},
-    {"Cooking", [] { return Grant(CookingManager::instance, &CookingManager::ContinueIt); }},
-    {"SkipSleep", [] { return Grant(BedroomControl::instance, &BedroomControl::CollectSkipSleep); }},
-    {"AssetBuyOnVideo", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectWatchVideoAsset); }},
-    {"MakeUp", [] { return Grant(MakeUpManagerNew::instance, &MakeUpManagerNew::CollectWV); }},
-    {"DrawPaintingUnlock", [] { return Grant(LevelClassesControlManager::instance, &LevelClassesControlManager::RewardAd); }},
-    {"PetSelectTryIt", [] { return Grant(PetSelectManager::instance, &PetSelectManager::TryIt); }},
-    {"MiniGame", [] { return Grant(MiniGameControl::instance, &MiniGameControl::CollectContinue); }},
-    {"DoubleCoins", [] { return Grant(MiniGameControl::instance, &MiniGameControl::RewardDoubleCoins); }},
-    {"SleepPotionAd", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectPotion); }},
-    {"DailyDouble", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectDoubleWVDaily); }},
-    {"PromoFood", [] { PromoManager::CollectPromoFood(); return true; }},
-    {"PromoPotion", [] { PromoManager::CollectPromoPotion(PromoManager::PromoCodeReturn); return true; }},
-    {"PromoSoap", [] { PromoManager::CollectPromoSoap(PromoManager::PromoCodeReturn); return true; }},
-    {"WWSticker", [] { return Grant(StickerMainManager::instance, &StickerMainManager::CollectStickers, 0); }},
-    {"VideoBuyOneSticker", [] { return Grant(StickerMainManager::instance, &StickerMainManager::RewardVideoBuyOneSticker); }},
-    {"Gift", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitSpin, true); }},
-    {"SpinnerDouble", [] { return Grant(SpinnerControl::instance, &SpinnerControl::CollectCallIt, true); }},
-    {"WatchVideoToPlayAgainRoullete", [] { return Grant(SpinnerControl::instance, &SpinnerControl::WaitRewardWatchVideoToSpinAgain); }},
-    {"WVMultiplyCoins", [] { return Grant(InHouse(&ControlScripts::RoomManager), &RoomManager::CollectVW50kPanel); }},
-    {"WVMultiplyCoinsDeepLink", [] { return Grant(InHouse(&ControlScripts::UIManager), &UIManager::CollectWVDeepLink); }},
-};
-
-const RewardTable kHighRewards{
-    {"SpecialOutfitBuy", [] { return ControlScripts::instance && Grant(house::Ui().SpecialOutfitVideoMng, &SpecialOutfitVideoManager::Collect); }},
-};
-// clang-format on
-
-RewardOutcome GrantFrom(const RewardTable& table, const std::string& key) {
-    const auto row = table.find(key);
-    if (row == table.end()) return RewardOutcome::UnknownKey;
-    return row->second() ? RewardOutcome::Granted : RewardOutcome::OwnerGone;
+RewardOutcome GrantFrom(VideoKind kind, const std::string& key) {
+    if (!IsKnown(kind, key)) return RewardOutcome::UnknownKey;
+    const Payers& payers = PayersOf(kind);
+    const auto payer = payers.find(key);
+    if (payer == payers.end()) return RewardOutcome::OwnerGone;
+    // The call may withdraw its own key: it runs on a copy.
+    const std::function<bool()> pay = payer->second.pay;
+    return pay() ? RewardOutcome::Granted : RewardOutcome::OwnerGone;
 }
 
 }  // namespace
 
-RewardOutcome GrantReward(const std::string& key) { return GrantFrom(kRewards, key); }
-RewardOutcome GrantHighReward(const std::string& key) { return GrantFrom(kHighRewards, key); }
+RewardOutcome GrantReward(const std::string& key) { return GrantFrom(VideoKind::Plain, key); }
+RewardOutcome GrantHighReward(const std::string& key) { return GrantFrom(VideoKind::High, key); }
 
+namespace video_rewards {
+
+void Register(std::string_view key, const void* owner, std::function<bool()> pay, VideoKind kind) {
+    if (!IsKnown(kind, key)) throw std::logic_error(fmt::format("no video is shown for the reward '{}'", key));
+    PayersOf(kind)[std::string(key)] = {owner, std::move(pay)};
+}
+
+void Withdraw(const void* owner) {
+    const auto registeredBy = [owner](const auto& entry) { return entry.second.owner == owner; };
+    std::erase_if(PayersOf(VideoKind::Plain), registeredBy);
+    std::erase_if(PayersOf(VideoKind::High), registeredBy);
+}
+
+}  // namespace video_rewards
 }  // namespace nuvi

@@ -1,7 +1,6 @@
 #include "services/promo/cross_promo.h"
+#include "services/house_link.h"
 
-#include "house/control_scripts.h"
-#include "house/ui/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -88,12 +87,9 @@ void CrossPromo::Describe(Schema<CrossPromo>& schema) {
 void CrossPromo::OpenPromo() { Ads::CallHost("OpenPromo"); }
 
 void CrossPromo::OpenPromoPanel(const std::string& x) {
-    UIManager::CurrentPromo = ParseInteger<int>(x).value_or(-1);
-    if (ControlScripts::instance) house::Ui().EDCrossPromo(true);
+    HouseLink::Get().OpenCrossPromo(ParseInteger<int>(x).value_or(-1));
 }
 
-void CrossPromo::CollectCurrent(const std::string&) {
-    if (ControlScripts::instance) house::Ui().CollectCurrentPromo();
-}
+void CrossPromo::CollectCurrent(const std::string&) { HouseLink::Get().CollectCrossPromo(); }
 
 }  // namespace nuvi

@@ -1,6 +1,6 @@
 #include "services/scene_utilities/object_play_anim.h"
 
-#include "house/ui/ui_manager.h"
+#include "services/house_link.h"
 
 namespace nuvi {
 
@@ -10,7 +10,7 @@ void ObjectPlayAnim::Describe(Schema<ObjectPlayAnim>& schema) {
 }
 
 void ObjectPlayAnim::PlayAnim(const std::string& name) {
-    if (UIManager::InUI) return;
+    if (HouseLink::Get().InUI()) return;
     for (const Ref<Animator>& animator : ListOfAnimators)
         CrossFade > 0 ? animator->CrossFade(name, CrossFade) : animator->Restart(name);
     for (const Ref<Animator>& player : ListOfAnims) player->CrossFadeSeconds(name, CrossFade);

@@ -1,8 +1,8 @@
 #include "services/sound/sound_manager.h"
 
-#include "house/ui/ui_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/scenes.h"
+#include "services/house_link.h"
 #include "services/instance.h"
 #include "services/scene_names.h"
 
@@ -16,7 +16,7 @@ void SetMixers(bool music, bool effects) {
 
 }  // namespace
 
-void ApplySoundSwitches() { SetMixers(UIManager::IsSound(), UIManager::IsFx()); }
+void ApplySoundSwitches() { SetMixers(HouseLink::Get().IsSound(), HouseLink::Get().IsFx()); }
 void MuteMixers() { SetMixers(false, false); }
 
 void PlaySound(Sound sound, float delay, float volume) {
@@ -31,12 +31,12 @@ void SoundManager::Describe(Schema<SoundManager>& schema) {
 void SoundManager::OnCreate() { ClaimInstance(instance, *this); }
 
 void SoundManager::PlayGlobal(Sound sound, float delay, float volumee) {
-    if (!UIManager::IsFx() && !Scenes::IsLoaded(scene::kLoading)) return;
+    if (!HouseLink::Get().IsFx() && !Scenes::IsLoaded(scene::kLoading)) return;
     if (const auto source = GlobalSounds->Play(static_cast<int>(sound), ListOfSources, delay)) source->volume = volumee;
 }
 
 void SoundManager::PlayBathroom(int index, float delay) {
-    if (UIManager::IsFx()) BathroomSounds->Play(index, ListOfSources, delay);
+    if (HouseLink::Get().IsFx()) BathroomSounds->Play(index, ListOfSources, delay);
 }
 
 void ObjectPlaySound::Describe(Schema<ObjectPlaySound>& schema) {

@@ -1,11 +1,7 @@
 #include "services/time/time_manager.h"
 
-#include "house/character/character_controll.h"
-#include "house/clouds/clouds_manager.h"
-#include "house/control_scripts.h"
-#include "house/needs/value_manager.h"
-#include "house/ui/ui_manager.h"
 #include "services/bridge/ads.h"
+#include "services/house_link.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/time/time_stamp.h"
@@ -18,13 +14,6 @@ constexpr TimeStamp kNeedsStamp{"sysString"};
 constexpr float kFirstWait = 0.5f;
 constexpr float kTickPeriod = 30;
 
-/// She has chosen her idle by the needs that she had when the child left.
-void GreetHungry() {
-    if (!TutorialIsDone() || !house::IsFree() || ValueManager::IsSleeping) return;
-    house::Clouds().RemoveClouds();
-    house::Heroine().CheckIddleState(0);
-}
-
 }  // namespace
 
 void TimeManager::Check() {
@@ -35,24 +24,25 @@ void TimeManager::Check() {
 Sequence TimeManager::WaitCheck(float wait) {
     for (; Scenes::ActiveName() == scene::kMain; wait = kTickPeriod) {
         co_await Seconds(wait);
-        if (!ControlScripts::instance) break;
-        const bool wasFed = !house::Needs().IsLow(Need::Food);
+        const HouseLink& house = HouseLink::Get();
+        if (!house.IsLoaded()) break;
+        const bool wasFed = !house.IsHungry();
         CatchUp();
-        if (!std::exchange(caughtUp_, true) && wasFed && house::Needs().IsLow(Need::Food)) GreetHungry();
+        if (!std::exchange(caughtUp_, true) && wasFed && house.IsHungry()) house.GreetHungry();
     }
 }
 
 void TimeManager::CatchUp() {
     // The stamp moves only with the needs. Where the house is not loaded (the loading screen, a mini-game, the
     // colouring book) it stays, and the next tick in the house brings all the time since to the needs.
-    if (!ControlScripts::instance) return;
-    house::Needs().RemovePerSecAll(static_cast<float>(kNeedsStamp.Elapsed().value_or(0)));
+    if (!HouseLink::Get().IsLoaded()) return;
+    HouseLink::Get().PassTime(static_cast<float>(kNeedsStamp.Elapsed().value_or(0)));
     SavePrefs();
 }
 
 void TimeManager::SavePrefs() {
     kNeedsStamp.WriteNow();
-    if (ControlScripts::instance) house::Needs().SavePrefs();
+    if (HouseLink::Get().IsLoaded()) HouseLink::Get().SaveNeeds();
 }
 
 void TimeManager::OnQuit() {
@@ -67,10 +57,8 @@ void NotificationManager::OnCreate() {
 
 void NotificationManager::SetNotifs() {
     if (Scenes::ActiveName() != scene::kMain) return;
-    std::string text;
-    for (const RoomValue& need : house::Needs().RoomValues)
-        text += fmt::format("{:.7G}_", need.Valuee / need.RemovePer);
-    Ads::SendNotif(fmt::format("{}{:d}_{:d}", text, *ValueManager::IsSleeping, UIManager::IsNotif()));
+    const HouseLink& house = HouseLink::Get();
+    Ads::SendNotif(fmt::format("{}{:d}_{:d}", house.NeedsLeft(), house.IsSleeping(), house.IsNotif()));
 }
 
 }  // namespace nuvi

@@ -8,6 +8,7 @@
 #include "platform/render/skinned_mesh.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/text/world_text.h"
 #include "support/test_run.h"
 
 namespace nuvi {
@@ -510,14 +511,15 @@ TEST_F(Drawing, WhatACoverHidIsLeftOutOfTheNextFramesUntilItShows) {
 }
 
 /// Under a panel the screen stands still: what lay under it in one frame is copied into a picture, which stands in
-/// for it from the next frame on while things there only move. A picture that comes there, a frame that was not
-/// built, and the panel beginning to fade each have it drawn whole again.
+/// for it from the next frame on while things there only move. A picture that comes there, a number that counts
+/// there, a frame that was not built, and the panel beginning to fade each have it drawn whole again.
 TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades) {
     const Vec2 middle = display.ViewportSize() / 2.0f;
     const Ref<Object> scene = Make(fmt::format(R"(children:
   - {{at: [0, 0, -10], Camera: {{background: "#000"}}}}
   - {{name: Star, SpriteRenderer: {{sprite: drawing/parts/star, color: "#f00"}}}}
   - {{name: Other, at: [2, 2], SpriteRenderer: {{}}}}
+  - {{name: Count, at: [-2, -2], WorldText: {{text: "5", size: 100, color: "#fff"}}}}
   - {{name: Panel, at: [{}, {}], scale: 50000, SpriteRenderer: {{overlay: true, stillUnder: true, color: "#ffffff80"}}}})",
                                                middle.x, middle.y));
     const Ref<SpriteRenderer> panel = scene->Find("Panel")->Get<SpriteRenderer>();
@@ -532,30 +534,45 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
     };
 
     const auto [wholeCalls, first] = frame();
-    EXPECT_EQ(wholeCalls, 3);
+    EXPECT_EQ(wholeCalls, 4);
     const auto [stillCalls, still] = frame();
     EXPECT_EQ(stillCalls, 2) << "the still and the panel";
     EXPECT_EQ(still.pixels, first.pixels);
     star->SetLocalPosition({1, 0, 0});
+    const Ref<WorldText> count = scene->Find("Count")->Get<WorldText>();
+    count->Owner().SetLocalPosition({-2.2f, -2, 0});
     EXPECT_EQ(frame().second.pixels, first.pixels) << "what only moves stands still";
+
+    // The number under the panel counts, as coins do under a shop.
+    count->text = "6";
+    const auto [countedCalls, counted] = frame();
+    EXPECT_EQ(countedCalls, 4);
+    EXPECT_NE(counted.pixels, first.pixels);
+    EXPECT_EQ(frame().first, 2);
+    count->text = "5";
+    count->Owner().SetLocalPosition({-2, -2, 0});
+    star->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(frame().second.pixels, first.pixels);
+    star->SetLocalPosition({1, 0, 0});
+    frame();
 
     // Another picture comes under the panel.
     other->sprite = Sprite::Make(std::make_shared<Texture>(Bitmap(4, 4, {0, 0, 255, 255})));
     const auto [changedCalls, changed] = frame();
-    EXPECT_EQ(changedCalls, 3);
+    EXPECT_EQ(changedCalls, 4);
     EXPECT_NE(changed.pixels, first.pixels);
     EXPECT_EQ(frame(), std::pair(2, changed));
 
     // A frame that was not built may have changed anything, and so may a screen of another size.
     star->SetLocalPosition({-1, 0, 0});
     Frames();
-    EXPECT_EQ(frame().first, 3);
+    EXPECT_EQ(frame().first, 4);
     EXPECT_EQ(frame().first, 2);
     const Vec2 screen = Screen::Size();
     Screen::SetSize(screen - Vec2(40, 0));
-    EXPECT_EQ(frame().first, 3);
+    EXPECT_EQ(frame().first, 4);
     Screen::SetSize(screen);
-    EXPECT_EQ(frame().first, 3);
+    EXPECT_EQ(frame().first, 4);
     EXPECT_EQ(frame().first, 2);
 
     // As the panel fades, what lies under it moves again.
@@ -564,9 +581,9 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
     star->SetLocalPosition({0, 0, 0});
     panel->color.a = 0.3f;
     const auto [fadingCalls, fading] = frame();
-    EXPECT_EQ(fadingCalls, 3);
+    EXPECT_EQ(fadingCalls, 4);
     panel->Owner().SetActive(false);
-    EXPECT_EQ(frame().first, 2) << "the star and the other, with nothing over them";
+    EXPECT_EQ(frame().first, 3) << "the star, the other and the number, with nothing over them";
     EXPECT_NE(fading.pixels, changed.pixels);
 }
 

@@ -107,6 +107,42 @@ TEST_F(DrawingInParts, AStillFrameDrawsNothingAndOneThatChangesALittleDrawsThatA
     EXPECT_LT(area, int64_t{whole.width} * whole.height / 4);
 }
 
+TEST(UnshownParts, TheWindowIsShownWholeAfterItWasLostAndThenOnlyTheParts) {
+    const PixelRect screen{0, 0, 540, 960}, star{10, 20, 30, 40}, cloud{200, 300, 50, 60};
+    UnshownParts unshown;
+    // The first frame is shown whole, however little it drew.
+    unshown.Drawn({star}, screen);
+    EXPECT_THAT(unshown.Take(), testing::Optional(testing::IsEmpty()));
+    EXPECT_EQ(unshown.Take(), std::nullopt);
+    // Frames that drew parts show them all, but none that drew nothing.
+    unshown.Drawn({star}, screen);
+    unshown.Drawn({}, screen);
+    unshown.Drawn({cloud}, screen);
+    EXPECT_THAT(unshown.Take(), testing::Optional(testing::ElementsAre(star, cloud)));
+    unshown.Drawn({}, screen);
+    EXPECT_EQ(unshown.Take(), std::nullopt);
+    // A window uncovered or resized is shown whole once, and then the parts again.
+    unshown.Lost();
+    EXPECT_THAT(unshown.Take(), testing::Optional(testing::IsEmpty()));
+    unshown.Drawn({cloud}, screen);
+    EXPECT_THAT(unshown.Take(), testing::Optional(testing::ElementsAre(cloud)));
+    unshown.Drawn({star}, screen);
+    unshown.Drawn({screen}, screen);
+    EXPECT_THAT(unshown.Take(), testing::Optional(testing::IsEmpty()));
+}
+
+TEST(JoinRects, JoinsWhatLiesNearWhileItCostsLittleAndKeepsFarOnesApartUnlessTooMany) {
+    const PixelRect left{0, 0, 10, 10}, besideIt{12, 0, 10, 10}, far{400, 800, 10, 10};
+    std::vector<PixelRect> rects{left, far, besideIt};
+    JoinRects(rects, 100);
+    EXPECT_THAT(rects, testing::UnorderedElementsAre(PixelRect{0, 0, 22, 10}, far));
+    JoinRects(rects, 100, 1);
+    EXPECT_THAT(rects, testing::ElementsAre(PixelRect{0, 0, 410, 810}));
+    std::vector<PixelRect> none;
+    JoinRects(none, 100);
+    EXPECT_THAT(none, testing::IsEmpty());
+}
+
 Sequence WaitFor(float seconds) { co_await Seconds(seconds); }
 
 Sequence WatchFrames(const bool* stop) {

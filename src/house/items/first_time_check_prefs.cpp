@@ -1,4 +1,4 @@
-#include "services/launch/first_time_check_prefs.h"
+#include "house/items/first_time_check_prefs.h"
 
 #include "platform/core/log.h"
 #include "services/saved.h"
