@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
@@ -229,6 +230,61 @@ TEST_F(Rewards, ACardStuckJustBeforeAKillHasItsCoinPaidAtTheNextLaunch) {
         Play(1);
         EXPECT_EQ(Prefs().GetInt(sticker_key::Stuck(0, 1)), 1);
         EXPECT_EQ(PrefsSave::Coins(), 11);
+    }
+}
+
+TEST_F(Rewards, ADuplicateWhoseCoinsFlewIsPaidOnceThoughTheAlbumClosesOrTheGameIsKilled) {
+    // A card of a stuck sticker flies off by itself, and three coins fly to the purse as it comes to rest.
+    enum class Then { CloseAlbum, Kill };
+    for (const auto [then, after] : {std::pair{Then::CloseAlbum, 0.0f},
+                                     {Then::Kill, 0.05f},
+                                     {Then::Kill, 0.3f},
+                                     {Then::Kill, 1.0f},
+                                     {Then::Kill, 3.0f}}) {
+        SCOPED_TRACE(testing::Message() << (then == Then::Kill ? "kill " : "close ") << after);
+        Restart();
+        Prefs().SetInt(sticker_key::kTutorialDone, 1);
+        Prefs().SetInt(sticker_key::Stuck(0, 1), 1);
+        Prefs().SetInt(sticker_key::Copies(0, 1), 1);
+        Prefs().SetInt("Coins", 10);
+        OpenAlbum();
+        Play(0.3f);  // The card has come to rest and the coins fly.
+        Play(after);
+        if (then == Then::Kill) {
+            KillAndRestart(60);
+            EnterHouse();
+        } else {
+            Touch("AlbumCanvas/Back");
+        }
+        Play(2);
+        EXPECT_EQ(PrefsSave::Coins(), 13);
+        EXPECT_EQ(Prefs().GetInt(sticker_key::Copies(0, 1)), 0);
+    }
+}
+
+TEST_F(Rewards, DamagedMarksInTheAlbumKeepWhatTheyMarkedAsDone) {
+    // Each mark is written as 1 when a thing is done; a damaged number above 1 is nearer to that than to 0, and one
+    // below 0 nearer to not done.
+    for (const int damaged : {2, 7, -3}) {
+        SCOPED_TRACE(damaged);
+        Restart();
+        for (int page = 0; page < 24; ++page) {
+            for (int order = 0; order < StickPage::kSlots; ++order) Prefs().Delete(sticker_key::Copies(page, order));
+        }
+        const bool done = damaged > 0;
+        Prefs().SetInt(sticker_key::kTutorialDone, done ? damaged : 1);
+        Prefs().SetInt(sticker_key::kSecondAlbum, done ? damaged : 0);
+        Prefs().SetInt(sticker_key::kSecondAlbumSeen, 1);
+        Prefs().SetInt(sticker_key::Stuck(10, 1), damaged);
+        StickerMainManager& album = OpenAlbum();
+        EXPECT_FALSE(*StickerMainManager::IsTutorialSticker);
+        EXPECT_EQ(album.CaseFor->ChildCount(), 1);  // The empty pile's card, where the tutorial drew two.
+        EXPECT_EQ(*StickerMainManager::PageCurrent, done ? StickerMainManager::kSharedPage : 0);
+        // A place shown empty can be bought; one shown filled cannot.
+        album.GoToPageDirect(10);
+        album.Pages[10]->BuyStickerDirectly(1);
+        EXPECT_EQ(album.BuyStickerDirectlyPanel->IsActive(), !done);
+        EXPECT_EQ(album.Pages[10]->ListOfStickers[1]->Get<Image>()->color.a, done ? 1 : 0);
     }
 }
 

@@ -199,8 +199,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath)
-declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4)
+readonly grants=(daily gift link chest wheel party round teeth bath album)
+declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
+    [album]=6)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -214,6 +215,11 @@ grant_trigger() {
         # Her teeth dirty after a meal, and her coat after a day; what an earlier kill had cleaned is dirty again.
         teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
         bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
+        # Two cards in the album's pile: one of a sticker that she has stuck already, on top, and one for a place.
+        album)
+            printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
+            printf 'set pref Page2order2 0\nset pref 2SlotCard2 1\n'
+            ;;
     esac
 }
 
@@ -242,6 +248,8 @@ grant_script() {
             printf 'tap BathroomButton\nwait 1\ntap Bath\nwait 1.5\ndown Soap\nmove 0.4,0.36 0.4\n'
             printf 'move 0.72,0.6 0.4\nup\nwait 0.6\ndown ShowerHead\nmove 0.6,0.8 1\nup\nwait 0.1\n'
             ;;
+        # The card on top flies off by itself, and its three coins fly to the purse.
+        album) printf 'tap Album\nwait 1.8\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -259,6 +267,8 @@ grant_script() {
         round) printf 'wait 1.6\ntap Double\nwait 6\ntap Splash/Back\nwait 3\n' ;;
         teeth) printf 'wait 2\ndown Brush\nmove 0.55,0.28 2.5\nwait 3\nup\nwait 2.5\n' ;;
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
+        # Then the other card is stuck on its place, for a coin more.
+        album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
     esac
 }
 
@@ -268,7 +278,7 @@ grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
-        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc'; do
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -339,9 +349,15 @@ grant_kill() {
         # The points and one coin more, and as much again for the video.
         round) $shown && least=$((kGrantPurse + 31)); most=$((kGrantPurse + 62)) ;;
         teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
+        # The duplicate's three, and one for the stuck card.
+        album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
+    fi
+    # A coin paid for a card on its place has the sticker there.
+    if [[ $what == album ]] && ((coins == kGrantPurse + 4)) && ! grep -q '^pref Page2order2 = 1$' "$dir/probe.log"; then
+        fail "$name after ${delay} ms: the coin for the stuck card was paid, and the sticker is not on its place"
     fi
     # What care cleaned before the kill stays clean.
     local stored

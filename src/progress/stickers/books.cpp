@@ -91,7 +91,7 @@ void StickerMainManager::SlideBooks(bool toSecond, float seconds) {
 
 bool StickerMainManager::FirstAlbumIsComplete() {
     for (int page = 0; page < kPagesToComplete; ++page) {
-        if (Prefs().GetInt(sticker_key::Completed(page)) == 0) return false;
+        if (!StoredFlag(Prefs(), sticker_key::Completed(page))) return false;
     }
     return true;
 }

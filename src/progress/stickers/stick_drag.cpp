@@ -5,7 +5,6 @@
 #include "platform/ui/image.h"
 #include "progress/stickers/sticker_keys.h"
 #include "progress/stickers/sticker_main_manager.h"
-#include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -101,10 +100,10 @@ Sequence StickDrag::CallOnEndMove() {
     tween::Cancel(Owner());
     tween::MoveLocal(Owner(), Owner().LocalPosition() + Vec3{500, -500, 0}, 1).Delay(1.5f);
     tween::Scale(Owner(), 0, 0.5f).Delay(1.5f).Then([this] { CollectedStick(); });
-    StickerMainManager::CallCoinFly(kCoinsForDuplicate);
-    co_await RealSeconds(0.5f);
-    PrefsSave::AdCoins(kCoinsForDuplicate);
+    // Its coins are hers as they fly, and the copy is spent with them.
     UseCopy(Page, Card);
+    StickerMainManager::PayForCard(kCoinsForDuplicate, StickerMainManager::Flight::Now);
+    co_await RealSeconds(0.5f);
     Owner().Child(1)->SetActive(true);
     co_await Seconds(1.5f);
     Owner().Child(1)->SetActive(false);

@@ -11,7 +11,6 @@
 #include "progress/stickers/sticker_keys.h"
 #include "progress/stickers/sticker_main_manager.h"
 #include "services/bridge/ads.h"
-#include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -61,13 +60,8 @@ void StickTrigger::CollectSticker(StickDrag& Drag) {
     Stick();
     album.RefreshCurrentPage();
     PlaySound(Sound::StickerStuck);
-    // The coin is hers as the sticker is: held due from now, it comes also after a kill before it flies. The house
-    // pays, so that it also comes when the album is closed meanwhile.
-    PrefsSave::PromiseCoins(kCoinsForSticking);
-    house::Rooms().After(RealSeconds(0.5f), [] {
-        PrefsSave::PayPromised(kCoinsForSticking);
-        StickerMainManager::CallCoinFly(kCoinsForSticking);
-    });
+    // The coin is hers as the sticker is.
+    StickerMainManager::PayForCard(kCoinsForSticking, StickerMainManager::Flight::WithPay);
 }
 
 void StickPage::Describe(Schema<StickPage>& schema) {
@@ -91,7 +85,7 @@ void StickPage::RefreshPage() {
         HowMuchHave += stuck;
     }
     TryBttn->SetActive(HowMuchHave == kSlots);
-    if (HowMuchHave < kSlots || Prefs().GetInt(sticker_key::Completed(Page)) != 0) return;
+    if (HowMuchHave < kSlots || StoredFlag(Prefs(), sticker_key::Completed(Page))) return;
     StickerMainManager::Report("CollectPicture");
     Prefs().SetInt(sticker_key::Completed(Page), 1);
     PlaySound(Sound::PageRefresh);
@@ -123,7 +117,7 @@ void StickPage::TryAsset() {
 }
 
 void StickPage::BuyStickerDirectly(int order) {
-    if (Prefs().GetInt(sticker_key::Stuck(Page, order)) != 0) return;
+    if (StoredFlag(Prefs(), sticker_key::Stuck(Page, order))) return;
     StickerMainManager::SetPageAndOrderInt(Page, order);
     StickerMainManager::instance->StickerDirectlyBuyED(true);
 }

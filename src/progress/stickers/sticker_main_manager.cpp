@@ -13,6 +13,7 @@
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/panel.h"
+#include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -25,7 +26,7 @@ constexpr int kTutorialCards = 2;
 constexpr int kMostPendingDraws = 10;
 constexpr int kMostCardsOfOne = 99;
 
-bool TutorialDone() { return Prefs().GetInt(sticker_key::kTutorialDone) == 1; }
+bool TutorialDone() { return StoredFlag(Prefs(), sticker_key::kTutorialDone); }
 
 }  // namespace
 
@@ -47,7 +48,16 @@ void StickerMainManager::Report(const std::string& what) { Ads::Flurry2("STICKER
 
 void StickerMainManager::CallCoinFly(int coins) { house::Rooms().CallCoinFly(coins); }
 
-bool StickerMainManager::InSecondAlbum() { return Prefs().GetInt(sticker_key::kSecondAlbum) == 1; }
+void StickerMainManager::PayForCard(int coins, Flight flight) {
+    PrefsSave::PromiseCoins(coins);
+    if (flight == Flight::Now) CallCoinFly(coins);
+    house::Rooms().After(RealSeconds(0.5f), [coins, flight] {
+        PrefsSave::PayPromised(coins);
+        if (flight == Flight::WithPay) CallCoinFly(coins);
+    });
+}
+
+bool StickerMainManager::InSecondAlbum() { return StoredFlag(Prefs(), sticker_key::kSecondAlbum); }
 
 void StickerMainManager::OnCreate() {
     if (!instance) instance = this;
@@ -76,7 +86,7 @@ void StickerMainManager::OnEnable() {
     house::Rooms().HUD->SetActive(false);
     house::Needs().AddToRoomx(kHappinessFromVisit, Need::Happiness);
     // The second album announces itself once. After that the child chooses between the two.
-    if (!InSecondAlbum() && Prefs().GetInt(sticker_key::kSecondAlbumSeen) == 0) CheckOnStartSticker();
+    if (!InSecondAlbum() && !StoredFlag(Prefs(), sticker_key::kSecondAlbumSeen)) CheckOnStartSticker();
 }
 
 void StickerMainManager::EDAll(bool shown) {

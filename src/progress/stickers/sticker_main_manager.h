@@ -36,6 +36,11 @@ public:
     static void Report(const std::string& what);
     /// Only shows the coins.
     static void CallCoinFly(int coins);
+    /// Coins that a card has won, paid half a second from now, with their flight then or at once. They are held due
+    /// from now, so that they come also after a kill before they are paid, and the house pays them, so that they also
+    /// come when the album closes meanwhile.
+    enum class Flight { Now, WithPay };
+    static void PayForCard(int coins, Flight flight);
     static bool InSecondAlbum();
 
     // Opening, the draws and the pile: sticker_main_manager.cpp.
