@@ -8,7 +8,9 @@
 #include "progress/stickers/stick_drag.h"
 #include "progress/stickers/sticker_keys.h"
 #include "progress/stickers/sticker_main_manager.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/panel.h"
 #include "services/time/time_stamp.h"
 #include "support/house_test.h"
 
@@ -125,6 +127,40 @@ TEST_F(Rewards, AKillAtAnyMomentOfABonusPanelLeavesItsCoinsPaidOrOfferedAgain) {
             }
             EXPECT_THAT(PrefsSave::Coins(), testing::AllOf(testing::Ge(10 + what.coins), testing::Le(11 + what.coins)));
             EXPECT_TRUE(house::IsFree());
+        }
+    }
+}
+
+TEST_F(Rewards, WhatIsDueAtAStartOpensOnceWhatTheStartOpenedOverTheHouseIsClosed) {
+    // Back the next day after a quit from a game, the house starts with the games' panel; a wheel's turn shown
+    // before a kill is due too. Each opens as soon as the house is free, the day first.
+    struct Case {
+        const char* name;
+        bool dayDue, turnDue;
+    };
+    for (const Case& what : {Case{"day", true, false}, Case{"turn", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(what.name);
+        Restart();
+        Saves().SetInt("MiniGame", 1);
+        Saves().SetInt("CountDayCollection", 2);
+        kDayReached.Write(Time::Now() - (what.dayDue ? 25h : 1h));
+        if (what.turnDue) Saves().SetInt("WheelTurnToCollect", 3);
+        EnterHouse();
+        Play(2);
+        ASSERT_TRUE(IsOpen(house::Ui().MiniGamePanel));
+        house::Ui().MiniGameED(false);
+        Play(2);
+        EXPECT_EQ(house::Ui().DailyPanel->IsActive(), what.dayDue);
+        EXPECT_EQ(Saves().GetInt("CountDayCollection"), what.dayDue ? 3 : 2);
+        if (what.dayDue) {
+            DailyBonusControl& panel = *house::Ui().DailyPanel->Get<DailyBonusControl>();
+            panel.Start(panel.CollectIt(false));
+            Play(4);
+        }
+        SpinnerControl& wheel = *SpinnerControl::instance;
+        EXPECT_EQ(wheel.SpinnerPanel->IsActive(), what.turnDue);
+        if (what.turnDue) {
+            EXPECT_EQ(wheel.StopPlace(), 3);
         }
     }
 }
