@@ -1,5 +1,9 @@
+#include <set>
+
+#include "activities/kitchen/food_scriptable.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
@@ -181,6 +185,40 @@ TEST_F(Rewards, AnUnreadableDailyStampIsReplaced) {
     Play(1);
     EXPECT_TRUE(kDayReached.Read());
     EXPECT_TRUE(house::IsFree());
+}
+
+TEST_F(Rewards, APromoPackGivesTheFoodsThatItsCardShows) {
+    // Bought for coins, or watched for after the room has closed.
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "coins");
+        Restart();
+        Prefs().SetInt("Coins", 100);
+        EnterHouse();
+        house::Rooms().GoToPromo(true);
+        Play(2);
+        const Ref<Object> card = Scenes::Find("FoodCard");
+        ASSERT_TRUE(card);
+        const Asset<FoodScriptable> foods = LoadAsset<FoodScriptable>("foods");
+        std::multiset<int> shown;
+        for (int unit = 0; unit < PromoManager::kFoodsInPack; ++unit) {
+            const Asset<Sprite> picture = card->Find(fmt::format("Goods/Food{}", unit))->Get<Image>()->sprite;
+            const auto food = std::ranges::find(foods->FoodCollection, picture,
+                                                [](const Food& each) { return each.Spritee.front(); });
+            ASSERT_NE(food, foods->FoodCollection.end());
+            shown.insert(static_cast<int>(food - foods->FoodCollection.begin()));
+        }
+        std::map<int, int> before;
+        for (const int id : shown) before[id] = Saves().GetInt(fmt::format("Food{}", id));
+        if (video) {
+            house::Rooms().GoToPromo(false);
+            Play(1);
+            Ads::CompletedWatchVideo("PromoFood");
+        } else {
+            card->Get<PromoButton>()->Click(false);
+        }
+        for (const auto& [id, had] : before)
+            EXPECT_EQ(Saves().GetInt(fmt::format("Food{}", id)), had + static_cast<int>(shown.count(id))) << id;
+    }
 }
 
 TEST_F(Rewards, APromoVideoPaysAfterTheRoomHasClosed) {
