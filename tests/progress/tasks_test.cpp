@@ -3,7 +3,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/panel.h"
 #include "services/time/time_stamp.h"
 #include "support/house_test.h"
 
@@ -66,6 +68,27 @@ TEST_F(Tasks, ReportsAddUpShowHowFarTheyCameAndPayOnce) {
     EXPECT_EQ(house::Ui().CountTasksText->text, "3");
     EXPECT_TRUE(Scenes::Find("TaskRow0/Done")->IsActive());
     EXPECT_FALSE(ring.Owner().ActiveSelf());
+}
+
+TEST_F(Tasks, ATaskWhoseRewardIsTheWheelOpensTheListOnceTheWheelHasGoneAndTheListHoldsTheHouse) {
+    // The day's set whose last task is to leave the wardrobe dressed up.
+    Saves().SetInt("CurrectTask", 3);
+    Enter();
+    TaskCurrect::Report("wardrobeall", 1);
+    SpinnerControl& wheel = *SpinnerControl::instance;
+    Play(2);
+    EXPECT_TRUE(IsOpen(wheel.SpinnerPanel));
+    EXPECT_FALSE(house::Ui().TaskToDo->ActiveSelf());
+    wheel.SpinIt();
+    Play(5);
+    wheel.CollectCallIt(false);
+    Play(3);
+    EXPECT_FALSE(wheel.SpinnerPanel->ActiveSelf());
+    EXPECT_TRUE(IsOpen(house::Ui().TaskToDo));
+    EXPECT_FALSE(house::IsFree());
+    house::Ui().EDToDoList(false);
+    Play(1.5f);
+    EXPECT_TRUE(house::IsFree());
 }
 
 TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {

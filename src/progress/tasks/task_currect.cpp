@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
 #include "services/saved.h"
@@ -164,6 +165,10 @@ Sequence TaskCurrect::WaitCall() {
     co_await Seconds(0.5f);
     house::Heroine().EnableParticle(2);
     co_await Seconds(0.5f);
+    // A reward that opened the prize wheel comes first: the list waits until the wheel has gone, else it lay under
+    // the wheel, whose close freed the house around the open list.
+    for (const Ref<SpinnerControl>& wheel = SpinnerControl::instance; wheel && wheel->SpinnerPanel->ActiveSelf();)
+        co_await NextFrame();
     UIManager& ui = house::Ui();
     const bool overGames = IsOpen(ui.MiniGamePanel);
     ui.EDToDoList(true);
