@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
@@ -45,6 +46,8 @@ TEST_F(Rewards, ADoubledDayPaysItsCoinsAndDiamondsOnce) {
     ReturnForDayThree();
     const int coins = PrefsSave::Coins(), diamonds = PrefsSave::Diamonds();
     Ads::CompletedWatchVideo("DailyDouble");
+    // The day shows the coins that it pays.
+    EXPECT_EQ(house::Ui().DailyPanel->Get<DailyBonusControl>()->HowMuchCollectText->text, "x100");
     Ads::CompletedWatchVideo("DailyDouble");
     house::Ui().Claim();
     Play(4);
