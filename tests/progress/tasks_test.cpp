@@ -92,11 +92,25 @@ TEST_F(Tasks, ATaskWhoseRewardIsTheWheelOpensTheListOnceTheWheelHasGoneAndTheLis
 }
 
 TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {
-    for (int item = 1; item < 30; ++item) Saves().SetInt(key::Ownership(RoomId::Living, "Sofa", item), 1);
-    Enter();
-    TaskCurrect::Report("ring2", 50);
-    EXPECT_EQ(Saves().GetInt("Task2"), 0);
-    EXPECT_FALSE(house::Ui().CaseForTask->Find("TaskRow2")->ActiveSelf());
+    // All is hers when the list is built, or becomes hers before the list opens again.
+    for (const bool boughtLater : {false, true}) {
+        SCOPED_TRACE(boughtLater ? "bought later" : "had before");
+        Restart();
+        const auto own = [](int owned) {
+            for (int item = 1; item < 30; ++item) Saves().SetInt(key::Ownership(RoomId::Living, "Sofa", item), owned);
+        };
+        own(boughtLater ? 0 : 1);
+        Enter();
+        if (boughtLater) {
+            own(1);
+            house::Ui().EDToDoList(true);
+            Play(1.5f);
+        }
+        TaskCurrect::Report("ring2", 50);
+        EXPECT_EQ(Saves().GetInt("Task2"), 0);
+        EXPECT_FALSE(house::Ui().CaseForTask->Find("TaskRow2")->ActiveSelf());
+        EXPECT_EQ(house::Ui().CountTasksText->text, "3");
+    }
 }
 
 TEST_F(Tasks, AnItemRowShowsTheVeryItemThatItsTaskGives) {

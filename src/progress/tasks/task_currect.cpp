@@ -110,10 +110,18 @@ void TaskCurrect::CreatePrefab(int i) {
 }
 
 void TaskCurrect::ShowRewards() {
-    // A done row keeps the item that it showed as it was given.
+    // A done row keeps the item that it showed as it was given. One whose reward she has got meanwhile, as by buying
+    // the last item of its class, is put away, as the list's start puts it away: it would show a thing and give none.
     for (int order = 0; order < std::ssize(ListOfTasks); ++order) {
-        if (rows_.at(order) && !ListOfTasks[order].IsCollected) ShowReward(order);
+        Task& task = ListOfTasks[order];
+        if (!rows_.at(order) || task.IsCollected) continue;
+        if (task.CanUse && !task.HasSomethingToGive()) {
+            task.CanUse = false;
+            rows_[order]->SetActive(false);
+        }
+        ShowReward(order);
     }
+    CheckCount();
 }
 
 void TaskCurrect::ShowReward(int order) {
