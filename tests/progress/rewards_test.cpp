@@ -1,6 +1,10 @@
+#include <set>
+
+#include "activities/kitchen/food_scriptable.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "progress/bonus/collect_50k.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "progress/offer/special_outfit_video_manager.h"
@@ -9,7 +13,9 @@
 #include "progress/stickers/stick_drag.h"
 #include "progress/stickers/sticker_keys.h"
 #include "progress/stickers/sticker_main_manager.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/panel.h"
 #include "services/time/time_stamp.h"
 #include "support/house_test.h"
 
@@ -40,6 +46,8 @@ TEST_F(Rewards, ADoubledDayPaysItsCoinsAndDiamondsOnce) {
     ReturnForDayThree();
     const int coins = PrefsSave::Coins(), diamonds = PrefsSave::Diamonds();
     Ads::CompletedWatchVideo("DailyDouble");
+    // The day shows the coins that it pays.
+    EXPECT_EQ(house::Ui().DailyPanel->Get<DailyBonusControl>()->HowMuchCollectText->text, "x100");
     Ads::CompletedWatchVideo("DailyDouble");
     house::Ui().Claim();
     Play(4);
@@ -130,6 +138,40 @@ TEST_F(Rewards, AKillAtAnyMomentOfABonusPanelLeavesItsCoinsPaidOrOfferedAgain) {
     }
 }
 
+TEST_F(Rewards, WhatIsDueAtAStartOpensOnceWhatTheStartOpenedOverTheHouseIsClosed) {
+    // Back the next day after a quit from a game, the house starts with the games' panel; a wheel's turn shown
+    // before a kill is due too. Each opens as soon as the house is free, the day first.
+    struct Case {
+        const char* name;
+        bool dayDue, turnDue;
+    };
+    for (const Case& what : {Case{"day", true, false}, Case{"turn", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(what.name);
+        Restart();
+        Saves().SetInt("MiniGame", 1);
+        Saves().SetInt("CountDayCollection", 2);
+        kDayReached.Write(Time::Now() - (what.dayDue ? 25h : 1h));
+        if (what.turnDue) Saves().SetInt("WheelTurnToCollect", 3);
+        EnterHouse();
+        Play(2);
+        ASSERT_TRUE(IsOpen(house::Ui().MiniGamePanel));
+        house::Ui().MiniGameED(false);
+        Play(2);
+        EXPECT_EQ(house::Ui().DailyPanel->IsActive(), what.dayDue);
+        EXPECT_EQ(Saves().GetInt("CountDayCollection"), what.dayDue ? 3 : 2);
+        if (what.dayDue) {
+            DailyBonusControl& panel = *house::Ui().DailyPanel->Get<DailyBonusControl>();
+            panel.Start(panel.CollectIt(false));
+            Play(4);
+        }
+        SpinnerControl& wheel = *SpinnerControl::instance;
+        EXPECT_EQ(wheel.SpinnerPanel->IsActive(), what.turnDue);
+        if (what.turnDue) {
+            EXPECT_EQ(wheel.StopPlace(), 3);
+        }
+    }
+}
+
 TEST_F(Rewards, ADayIsNotCountedWhileSheSleeps) {
     EnterHouse();
     Saves().SetInt("CountDayCollection", 2);
@@ -146,6 +188,40 @@ TEST_F(Rewards, AnUnreadableDailyStampIsReplaced) {
     Play(1);
     EXPECT_TRUE(kDayReached.Read());
     EXPECT_TRUE(house::IsFree());
+}
+
+TEST_F(Rewards, APromoPackGivesTheFoodsThatItsCardShows) {
+    // Bought for coins, or watched for after the room has closed.
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "coins");
+        Restart();
+        Prefs().SetInt("Coins", 100);
+        EnterHouse();
+        house::Rooms().GoToPromo(true);
+        Play(2);
+        const Ref<Object> card = Scenes::Find("FoodCard");
+        ASSERT_TRUE(card);
+        const Asset<FoodScriptable> foods = LoadAsset<FoodScriptable>("foods");
+        std::multiset<int> shown;
+        for (int unit = 0; unit < PromoManager::kFoodsInPack; ++unit) {
+            const Asset<Sprite> picture = card->Find(fmt::format("Goods/Food{}", unit))->Get<Image>()->sprite;
+            const auto food = std::ranges::find(foods->FoodCollection, picture,
+                                                [](const Food& each) { return each.Spritee.front(); });
+            ASSERT_NE(food, foods->FoodCollection.end());
+            shown.insert(static_cast<int>(food - foods->FoodCollection.begin()));
+        }
+        std::map<int, int> before;
+        for (const int id : shown) before[id] = Saves().GetInt(fmt::format("Food{}", id));
+        if (video) {
+            house::Rooms().GoToPromo(false);
+            Play(1);
+            Ads::CompletedWatchVideo("PromoFood");
+        } else {
+            card->Get<PromoButton>()->Click(false);
+        }
+        for (const auto& [id, had] : before)
+            EXPECT_EQ(Saves().GetInt(fmt::format("Food{}", id)), had + static_cast<int>(shown.count(id))) << id;
+    }
 }
 
 TEST_F(Rewards, APromoVideoPaysAfterTheRoomHasClosed) {

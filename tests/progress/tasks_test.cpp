@@ -3,7 +3,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/tasks/task_currect.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
+#include "services/panel.h"
 #include "services/time/time_stamp.h"
 #include "support/house_test.h"
 
@@ -68,12 +70,47 @@ TEST_F(Tasks, ReportsAddUpShowHowFarTheyCameAndPayOnce) {
     EXPECT_FALSE(ring.Owner().ActiveSelf());
 }
 
-TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {
-    for (int item = 1; item < 30; ++item) Saves().SetInt(key::Ownership(RoomId::Living, "Sofa", item), 1);
+TEST_F(Tasks, ATaskWhoseRewardIsTheWheelOpensTheListOnceTheWheelHasGoneAndTheListHoldsTheHouse) {
+    // The day's set whose last task is to leave the wardrobe dressed up.
+    Saves().SetInt("CurrectTask", 3);
     Enter();
-    TaskCurrect::Report("ring2", 50);
-    EXPECT_EQ(Saves().GetInt("Task2"), 0);
-    EXPECT_FALSE(house::Ui().CaseForTask->Find("TaskRow2")->ActiveSelf());
+    TaskCurrect::Report("wardrobeall", 1);
+    SpinnerControl& wheel = *SpinnerControl::instance;
+    Play(2);
+    EXPECT_TRUE(IsOpen(wheel.SpinnerPanel));
+    EXPECT_FALSE(house::Ui().TaskToDo->ActiveSelf());
+    wheel.SpinIt();
+    Play(5);
+    wheel.CollectCallIt(false);
+    Play(3);
+    EXPECT_FALSE(wheel.SpinnerPanel->ActiveSelf());
+    EXPECT_TRUE(IsOpen(house::Ui().TaskToDo));
+    EXPECT_FALSE(house::IsFree());
+    house::Ui().EDToDoList(false);
+    Play(1.5f);
+    EXPECT_TRUE(house::IsFree());
+}
+
+TEST_F(Tasks, ATaskWithNothingLeftToGiveIsHiddenAndCountsNothing) {
+    // All is hers when the list is built, or becomes hers before the list opens again.
+    for (const bool boughtLater : {false, true}) {
+        SCOPED_TRACE(boughtLater ? "bought later" : "had before");
+        Restart();
+        const auto own = [](int owned) {
+            for (int item = 1; item < 30; ++item) Saves().SetInt(key::Ownership(RoomId::Living, "Sofa", item), owned);
+        };
+        own(boughtLater ? 0 : 1);
+        Enter();
+        if (boughtLater) {
+            own(1);
+            house::Ui().EDToDoList(true);
+            Play(1.5f);
+        }
+        TaskCurrect::Report("ring2", 50);
+        EXPECT_EQ(Saves().GetInt("Task2"), 0);
+        EXPECT_FALSE(house::Ui().CaseForTask->Find("TaskRow2")->ActiveSelf());
+        EXPECT_EQ(house::Ui().CountTasksText->text, "3");
+    }
 }
 
 TEST_F(Tasks, AnItemRowShowsTheVeryItemThatItsTaskGives) {

@@ -86,8 +86,11 @@ bool DailyBonusControl::TakeReward() {
 Sequence DailyBonusControl::CollectIt(bool watchvideo) {
     if (!TakeReward()) co_return;
     const int Multi = watchvideo ? 2 : 1;
+    const int coins = SaturatingSum(int64_t{Multi} * HowMuchCollect, 0);
+    // Doubled, the day shows the coins that it pays, as the wheels and the bonus coins do.
+    HowMuchCollectText->text = fmt::format("x{}", coins);
     PlaySound(Sound::Unlock);
-    CoinFly->Fly(Multi * HowMuchCollect);
+    CoinFly->Fly(coins);
     co_await AskForVideo();
     co_await Seconds(0.15f);
     SetActive({WatchVideoButton->Owner(), CollectBttn->Owner()}, false);

@@ -1,6 +1,7 @@
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
 #include "progress/daily/daily_bonus_control.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr TimeStamp kDayReached{"sysStringDaily"};
 constexpr auto kStarted = "IsDaily";
 constexpr auto kDay = "CountDayCollection";
+constexpr float kDayWaitsFor = 0.5f;
 
 }  // namespace
 
@@ -23,8 +25,13 @@ void DailyCollection::Describe(Schema<DailyCollection>& schema) { NUVI_FIELDS(sc
 Sequence UIManager::DailyReward() {
     if (Ads::Deeplink) co_return;
     co_await Seconds(0.3f);
-    // While she sleeps the panel cannot open, so the day waits for a later start.
-    if (!house::IsFree() || IsFirstLaunch() || !TutorialIsDone() || ValueManager::IsSleeping) co_return;
+    if (IsFirstLaunch() || !TutorialIsDone()) co_return;
+    // A house that starts busy, as with the games' panel after a quit from a game, or with her asleep, lets the day
+    // wait until it is free: given up on, the day came at the next start only, and a day later broke the streak.
+    while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping) {
+        co_await Seconds(kDayWaitsFor);
+        if (Ads::Deeplink) co_return;
+    }
 
     // A day that was shown and not collected, as when the game stopped with its panel open, is offered again.
     if (Saves().GetInt(key::kDailyToCollect) == 1) {

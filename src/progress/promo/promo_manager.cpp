@@ -4,6 +4,7 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
@@ -14,10 +15,11 @@
 namespace nuvi {
 namespace {
 
-constexpr int kFoodsInPack = 4;
 constexpr int kCoinButton = 3, kVideoButton = 4;
 
-void GiveFood(int id) { LoadAsset<FoodScriptable>("foods")->BuyElement(id); }
+Asset<FoodScriptable> Foods() { return LoadAsset<FoodScriptable>("foods"); }
+
+void GiveFood(int id) { Foods()->BuyElement(id); }
 
 const Template& PickCard(const std::vector<Template>& cards, const char* key, bool stored) {
     if (!stored) Saves().SetInt(key, Random::Range(0, std::max(static_cast<int>(cards.size()) - 1, 1)));
@@ -53,9 +55,19 @@ void PromoManager::OnStart() {
 }
 
 void PromoManager::CreateNewList(bool stored) {
-    PickCard(Class0, "FirstClass", stored).Make(CaseFor);
+    DrawPack(*PickCard(Class0, "FirstClass", stored).Make(CaseFor));
     Cl2 = PickCard(Class2, "SecondClass", stored).Make(CaseFor);
     ShowSecondButtons();
+}
+
+void PromoManager::DrawPack(Object& card) {
+    std::vector<int>& pack = Pack;
+    pack.clear();
+    for (int unit = 0; unit < kFoodsInPack; ++unit) {
+        pack.push_back(food::RandomGift());
+        if (const Ref<Object> place = card.Find(fmt::format("Goods/Food{}", unit)))
+            place->Get<Image>()->sprite = Foods()->FoodCollection.at(pack.back()).Spritee.front();
+    }
 }
 
 void PromoManager::ShowSecondButtons() {
@@ -73,7 +85,9 @@ void PromoManager::MarkTaken() {
 }
 
 void PromoManager::CollectPromoFood() {
-    for (int unit = 0; unit < kFoodsInPack; ++unit) GiveFood(food::RandomGift());
+    // Bought or watched for, she gets the foods that the card shows.
+    const std::vector<int>& pack = Pack;
+    for (int unit = 0; unit < kFoodsInPack; ++unit) GiveFood(unit < std::ssize(pack) ? pack[unit] : food::RandomGift());
     MarkTaken();
 }
 

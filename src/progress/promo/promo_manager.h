@@ -15,6 +15,9 @@ public:
     static inline PerRun<int> PromoCodeReturn{0};
     /// A card was taken in this run: from then on the second card has no buttons.
     static inline PerRun<bool> SecondCardUsed{false};
+    static constexpr int kFoodsInPack = 4;
+    /// The foods of the pack that the first card shows, by id, drawn as it is shown; a video for the pack pays them.
+    static inline PerRun<std::vector<int>> Pack;
     static void Describe(Schema<PromoManager>& schema);
 
     Ref<Object> CaseFor;
@@ -38,6 +41,8 @@ public:
 
 private:
     static void MarkTaken();
+    /// Draws the pack's foods, and shows them on a card that has places for them.
+    static void DrawPack(Object& card);
     void ShowSecondButtons();
 
     Ref<Object> Cl2;

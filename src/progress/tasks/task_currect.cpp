@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
 #include "services/saved.h"
@@ -109,10 +110,18 @@ void TaskCurrect::CreatePrefab(int i) {
 }
 
 void TaskCurrect::ShowRewards() {
-    // A done row keeps the item that it showed as it was given.
+    // A done row keeps the item that it showed as it was given. One whose reward she has got meanwhile, as by buying
+    // the last item of its class, is put away, as the list's start puts it away: it would show a thing and give none.
     for (int order = 0; order < std::ssize(ListOfTasks); ++order) {
-        if (rows_.at(order) && !ListOfTasks[order].IsCollected) ShowReward(order);
+        Task& task = ListOfTasks[order];
+        if (!rows_.at(order) || task.IsCollected) continue;
+        if (task.CanUse && !task.HasSomethingToGive()) {
+            task.CanUse = false;
+            rows_[order]->SetActive(false);
+        }
+        ShowReward(order);
     }
+    CheckCount();
 }
 
 void TaskCurrect::ShowReward(int order) {
@@ -164,6 +173,10 @@ Sequence TaskCurrect::WaitCall() {
     co_await Seconds(0.5f);
     house::Heroine().EnableParticle(2);
     co_await Seconds(0.5f);
+    // A reward that opened the prize wheel comes first: the list waits until the wheel has gone, else it lay under
+    // the wheel, whose close freed the house around the open list.
+    for (const Ref<SpinnerControl>& wheel = SpinnerControl::instance; wheel && wheel->SpinnerPanel->ActiveSelf();)
+        co_await NextFrame();
     UIManager& ui = house::Ui();
     const bool overGames = IsOpen(ui.MiniGamePanel);
     ui.EDToDoList(true);

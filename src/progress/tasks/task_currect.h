@@ -35,6 +35,8 @@ public:
         bool Check(int add, int order);
         /// A task is offered only while it has something to give.
         void CheckState();
+        /// False once all that it gives is hers, as when she has bought the last item of its class.
+        bool HasSomethingToGive() const;
         /// What its row shows that it gives: for the next item of a class not yet given, that very item, as it
         /// stands now.
         Asset<Sprite> RewardPicture() const;

@@ -59,6 +59,8 @@ struct Kind {
     /// None for a kind that is always offered.
     bool (*offered)() = nullptr;
     std::optional<Item> item = {};
+    /// Offered by how she is now, and not by what is left to give, which only the start of the day's list judges.
+    bool offeredByHerLook = false;
 };
 
 template <RoomId room, int what>
@@ -70,7 +72,7 @@ const std::map<std::string_view, Kind> kKinds{
     {"catch", ItemKind<Wardrobe, wardrobe::kEyes>(TaskCurrect::CollectCather)},
     {"makeup", {MakeUpManagerNew::CollectTaskMakeUp, MakeUpManagerNew::HasLockedColour}},
     {"dancing", {TaskCurrect::CollectDancing}},
-    {"wardrobeall", {[] { SpinnerControl::instance->SpinnerED(true); }, IsNotDressedUp}},
+    {"wardrobeall", {[] { SpinnerControl::instance->SpinnerED(true); }, IsNotDressedUp, {}, true}},
     {"spiral", {TaskCurrect::CollectSpiral}},
     {"spiral2", ItemKind<Wardrobe, wardrobe::kFur>(TaskCurrect::CollectSpiral2)},
     {"ring", ItemKind<Bedroom, 4>(TaskCurrect::CollectRing)},
@@ -123,6 +125,11 @@ bool TaskCurrect::Task::Check(int add, int order) {
 void TaskCurrect::Task::CheckState() {
     const auto kind = kKinds.find(WhatCollect);
     CanUse = kind == kKinds.end() || !kind->second.offered || kind->second.offered();
+}
+
+bool TaskCurrect::Task::HasSomethingToGive() const {
+    const auto kind = kKinds.find(WhatCollect);
+    return kind == kKinds.end() || !kind->second.offered || kind->second.offeredByHerLook || kind->second.offered();
 }
 
 Asset<Sprite> TaskCurrect::Task::RewardPicture() const {

@@ -2,7 +2,9 @@
 
 #include "house/control_scripts.h"
 #include "house/items/catalogue.h"
+#include "house/needs/value_manager.h"
 #include "house/ui/ui_manager.h"
+#include "platform/scene/scenes.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
@@ -20,7 +22,7 @@ constexpr float kShowOffSeconds = 1.8f;
 constexpr auto kTurnDue = "WheelTurnToCollect";
 /// The same for the level-up chest's wheel.
 constexpr auto kChestTurnDue = "ChestWheelTurnToCollect";
-constexpr float kOfferAgainAfter = 1;
+constexpr float kOfferAgainAfter = 0.5f;
 
 /// The chest's rows name a room of the house, up to the wardrobe; any other row pays nothing.
 bool NamesARoom(const Collection& row) { return row.What >= 0 && row.What <= static_cast<int>(RoomId::Wardrobe); }
@@ -56,11 +58,16 @@ Wheel::Prize SpinnerControl::PrizeOf(const Collection& row) const {
 }
 
 void SpinnerControl::OnStart() {
-    // A turn that was shown and not collected when the game last stopped is offered again, once the house is free.
-    if (!Saves().Has(kTurnDue)) return;
-    After(Seconds(kOfferAgainAfter), [this] {
-        if (TutorialIsDone() && house::IsFree()) SpinnerED(true);
-    });
+    if (Saves().Has(kTurnDue) && TutorialIsDone()) Start(OfferDueTurn());
+}
+
+Sequence SpinnerControl::OfferDueTurn() {
+    // A turn that was shown and not collected when the game last stopped is offered again as soon as the house is
+    // free, also after what the start opened over it, such as the day's bonus: else the next spin of this run took it.
+    do {
+        co_await Seconds(kOfferAgainAfter);
+    } while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping);
+    if (Saves().Has(kTurnDue) && !SpinnerPanel->ActiveSelf()) SpinnerED(true);
 }
 
 void SpinnerControl::OnOpen() {

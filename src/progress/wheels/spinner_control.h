@@ -29,6 +29,7 @@ private:
     Prize PrizeOf(const Collection& row) const override;
     void OnOpen() override;
     Sequence OnStopped() override;
+    Sequence OfferDueTurn();
 
     bool prizeWaiting_ = false;
 };
