@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sched.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/render/gl/device.h"
@@ -12,6 +16,11 @@ namespace {
 
 constexpr float kWidestShape = 3.0f / 4;
 constexpr float kTallestShape = 9.0f / 20;
+/// The software renderer wakes every one of its threads for each frame, however small the part that changed, and by
+/// default has one for each core. A screen whose animations never rest draws small parts 60 times a second, where 15
+/// threads took twice the processor time of 6 (16 % of a core against 9 on the settings); a whole frame at 540 x 960
+/// is drawn by 6 in some 1 ms more. Where fewer cores are the process's to use, it has as many.
+constexpr unsigned kSoftwareRendererThreads = 6;
 
 using Kind = DisplayEvent::Kind;
 
@@ -25,6 +34,11 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Read as the first context is made; a value set from outside stands.
+        cpu_set_t cores;
+        const int usable = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
+        const unsigned threads = std::clamp(static_cast<unsigned>(usable), 1u, kSoftwareRendererThreads);
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
         // With no display server SDL falls back on a driver that shows nothing.
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {

@@ -79,17 +79,6 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
         shown_ = std::move(look);
         if (drawnParts_.empty()) return WarmSome();
     }
-    indices_.clear();
-    offsets_.clear();
-    for (const DrawList::Batch& batch : list.Batches()) {
-        offsets_.push_back(std::span(indices_).size_bytes());
-        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
-    }
-    glBindVertexArray(stream_.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
-
     // Multisampling is dear, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -101,6 +90,20 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     const bool inParts = toScreen && drawnParts_ != std::vector{screen} && !list.snapshot && !lastSmooth && frame_ &&
                          frame_->Size() == Vec2(screen.width, screen.height);
     if (toScreen && !inParts) drawnParts_ = {screen};
+    glBindVertexArray(stream_.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    // A frame drawn in parts sends only the indices of the pieces that reach them, so the whole list's are gathered
+    // and sent only for a whole frame.
+    indices_.clear();
+    offsets_.clear();
+    if (!inParts) {
+        for (const DrawList::Batch& batch : list.Batches()) {
+            offsets_.push_back(std::span(indices_).size_bytes());
+            indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+    }
 
     const DrawList::Batch* under = BackdropUnder(list, firstShown, lastSmooth);
     meshTrianglesLeft_ = 0;
