@@ -74,7 +74,7 @@ monkey_lines() {
 # Why a play failed: the drive's own line, a sanitizer's summary, or else the log's end.
 reason() {
     local found
-    found=$(grep -v '^pref \|^save ' "$1" | grep -E 'SUMMARY|runtime error|ERROR|^[^ ]*:[0-9]+: ' | head -n 2) ||
+    found=$(grep -v '^pref \|^save ' "$1" | grep -m 2 -E 'SUMMARY|runtime error|ERROR|^[^ ]*:[0-9]+: ') ||
         found=$(tail -n 3 "$1")
     echo "$found" | tr '\n' ' ' | cut -c 1-1500
 }
@@ -99,8 +99,11 @@ only_foreign_leaks() {
     local log=$1
     grep -q 'LeakSanitizer: detected memory leaks' "$log" || return 1
     grep -qE 'ERROR: AddressSanitizer: [a-z]|runtime error|^[^ ]*:[0-9]+: ' "$log" && return 1
-    ! awk '/leak of/ { leak = 1 } /^$/ { leak = 0 } leak && /^ *#[0-9]/' "$log" |
-        grep -vE '<unknown module>|libsanitizer|/usr/lib/|/lib/x86_64-linux-gnu/' | grep -q .
+    # Counted to the end, as a reader that stops at the first line would break the pipe for those before it.
+    local own
+    own=$(awk '/leak of/ { leak = 1 } /^$/ { leak = 0 } leak && /^ *#[0-9]/' "$log" |
+        { grep -vE '<unknown module>|libsanitizer|/usr/lib/|/lib/x86_64-linux-gnu/' || true; } | wc -l)
+    ((own == 0))
 }
 
 # monkey_seed DRIVE SEED START EVENTS: one seed's play; START is new or advanced.
@@ -292,7 +295,7 @@ time_grants() {
     for what in "${grants[@]}"; do
         { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
             "$drive" --data-dir "$data" - >/dev/null 2>&1
-        grant_script "$what" | sed '/^print pref Coins$/q' >"$data.play"
+        grant_script "$what" | sed -n '1,/^print pref Coins$/p' >"$data.play"
         start=$(date +%s%N)
         "$drive" --data-dir "$data" "$data.play" >/dev/null 2>&1 || true
         grant_shown_ms[$what]=$((($(date +%s%N) - start) / 1000000))
