@@ -151,6 +151,12 @@ void UIManager::ClickCommunity(int button) {
     Start(CheckCommunity(1));
 }
 
+void UIManager::ForgetCommunityCoinsOfAWipedTutorial() {
+    // Until the tutorial is done, each start wipes the purse that a link may have paid into: its coins are due again.
+    if (TutorialIsDone()) return;
+    for (int button = 0; button < std::ssize(CommunityBttns); ++button) Saves().Delete(CommunityKey(button));
+}
+
 Sequence UIManager::CheckCommunity(float delay) {
     co_await Seconds(delay);
     for (int button = 0; button < std::ssize(CommunityBttns); ++button) {

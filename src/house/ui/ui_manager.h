@@ -171,6 +171,7 @@ private:
     Sequence CloseDeepLink();
     void FlipSwitch(const char* key);
     void ShowSwitches();
+    void ForgetCommunityCoinsOfAWipedTutorial();
 
     /// The tab shown last; none when the settings have just opened.
     std::optional<Tab> lastone;
