@@ -298,5 +298,39 @@ TEST_F(Panels, MoreLanguagesGrowTheFlagsDownwardUnderTheTabs) {
     EXPECT_NEAR(top("en"), withSix, 1e-3f);
 }
 
+// The flag that the language tab lights is the language that the game speaks: one only tapped before the panel was
+// closed without the tick is not, nor a stored language that has no texts.
+TEST_F(Panels, TheLanguageTabLightsTheLanguageSpoken) {
+    const auto lit = [] {
+        std::string flags;
+        for (const Ref<Object>& flag : house::Ui().LanguagesBttns) {
+            if (flag->Child(0)->ActiveSelf()) flags += flag->name;
+        }
+        return flags;
+    };
+    const auto openLanguages = [this] {
+        Touch("SettingsButton");
+        Play(1.5f);
+        Touch("LanguageTab");
+        Play(1.5f);
+    };
+    Saves().SetString(key::kLanguage, "de");
+    EnterHouse();
+    openLanguages();
+    EXPECT_EQ(lit(), "de");
+    Touch("Languages/es");
+    Play(0.2f);
+    house::Ui().Start(house::Ui().SettingsED(false));
+    Play(1);
+    openLanguages();
+    EXPECT_EQ(lit(), "de") << "Spanish was only tapped";
+
+    Saves().SetString(key::kLanguage, "xx");
+    Restart();
+    EnterHouse();
+    openLanguages();
+    EXPECT_EQ(lit(), "en") << "a language that has no texts is spoken in English";
+}
+
 }  // namespace
 }  // namespace nuvi

@@ -113,12 +113,20 @@ Sequence UIManager::GoToCase(Tab tab) {
     for (int other = 0; other < std::ssize(Cases); ++other) Cases[other]->SetActive(other == IndexOf(tab));
     PlaySound(Sound::Arrow);
     if (tab == Tab::Community) Start(CheckCommunity(0));
-    if (tab == Tab::Language) ClickLanguage(StoredIndex(Saves(), kLanguageButtonKey, LanguagesBttns.size()));
+    if (tab == Tab::Language) ClickLanguage(SpokenLanguageButton());
 }
 
 Sequence UIManager::InfoED(bool shown) {
     co_await Seconds(0.2f);
     co_await GoToCase(shown ? Tab::Information : Tab::Main);
+}
+
+int UIManager::SpokenLanguageButton() const {
+    // The flag tapped last may not have been applied, and a stored language without texts is spoken in English.
+    const auto spoken =
+        std::ranges::find(LanguagesBttns, TextManager::Spoken(), [](const Ref<Object>& flag) { return flag->name; });
+    if (spoken != LanguagesBttns.end()) return static_cast<int>(spoken - LanguagesBttns.begin());
+    return StoredIndex(Saves(), kLanguageButtonKey, LanguagesBttns.size());
 }
 
 void UIManager::ClickLanguage(int button) {

@@ -172,6 +172,7 @@ private:
     void FlipSwitch(const char* key);
     void ShowSwitches();
     void ForgetCommunityCoinsOfAWipedTutorial();
+    int SpokenLanguageButton() const;
 
     /// The tab shown last; none when the settings have just opened.
     std::optional<Tab> lastone;
