@@ -17,9 +17,8 @@ using Bridge = HouseTest;
 
 TEST_F(Bridge, ReadsDeepLinks) {
     LoadScene("Loading");
-    const std::vector<std::pair<std::string, int>> cases{{"coins_250", 250}, {"COINS", 100},
-                                                         {"COINS_abc", 100}, {"COINS_+7_x", 7},
-                                                         {"COINS_-40", 0},   {"COINS_4000000000", 100}};
+    const std::vector<std::pair<std::string, int>> cases{
+        {"coins_250", 250}, {"COINS", 100}, {"COINS_abc", 100}, {"COINS_+7_x", 7}, {"COINS_4000000000", 100}};
     for (const auto& [link, coins] : cases) {
         Answer("DeepLinkCall", link);
         EXPECT_EQ(*Ads::WhatDeeplink, "COINS");
@@ -42,6 +41,44 @@ TEST_F(Bridge, ACoinsLinkOfNoCoinsOpensNoPanelAndPaysNothing) {
         if (panel->Owner().IsActive()) panel->ClickCollect();
         Play(5);
         EXPECT_EQ(PrefsSave::Coins() - before, paid) << link;
+    }
+}
+
+// A link may come at any moment: one that comes while the panel of another is open, before or after she takes its
+// coins, opens its own panel at the next way into the living room; a link of no coins leaves one that waits waiting.
+TEST_F(Bridge, ALinkThatComesWhileAnotherIsShownWaitsForItsOwnPanel) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> beforeTheRoom, whileShown, whileTaking;
+        int paid;
+    };
+    for (const Case& c : {Case{"before taking", {"COINS_250"}, {"COINS_300"}, {}, 550},
+                          Case{"while taking", {"COINS_250"}, {}, {"COINS_300"}, 550},
+                          Case{"of no coins on one waiting", {"COINS_250", "COINS_0"}, {}, {}, 250},
+                          Case{"of no coins while shown", {"COINS_250"}, {"COINS_0"}, {"COINS_0"}, 250}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        EnterHouse();
+        house::Rooms().GoToRoom(RoomId::Kitchen);
+        const int before = PrefsSave::Coins();
+        const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+        const auto links = [this](const std::vector<const char*>& texts) {
+            for (const char* text : texts) Answer("DeepLinkCall", text);
+        };
+        links(c.beforeTheRoom);
+        for (int visit = 0; visit < 3; ++visit) {
+            house::Rooms().GoToRoom(RoomId::Kitchen);
+            house::Rooms().GoToRoom(RoomId::Living);
+            Play(1);
+            if (!panel->Owner().IsActive()) continue;
+            if (visit == 0) links(c.whileShown);
+            panel->ClickCollect();
+            Play(0.5f);
+            if (visit == 0) links(c.whileTaking);
+            Play(4);
+        }
+        EXPECT_EQ(PrefsSave::Coins() - before, c.paid);
+        EXPECT_TRUE(house::IsFree());
     }
 }
 

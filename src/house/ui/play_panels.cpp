@@ -98,13 +98,15 @@ void UIManager::EDDeeplinkPanel(bool open) {
         SetModal(true);
         PlaySound(Sound::RewardPanel);
         OpenPanel(DeeplinkPanel->Owner());
+        linkShown_ = Ads::DeeplinksCome;
         // Shown, it is the child's: a kill or a quit before she collects it leaves it for the next launch.
         Saves().SetInt(key::kLinkCoinsToCollect, DeeplinkPanel->StartCoins);
     }
 }
 
 Sequence UIManager::CloseDeepLink() {
-    Ads::Deeplink = false;
+    // A link that came while this one was shown waits for its own panel.
+    if (*Ads::DeeplinksCome == linkShown_) Ads::Deeplink = false;
     co_await ClosePanel(DeeplinkPanel->Owner(), Seconds(0.5f));
     SetModal(false);
     Ads::Flurry("DeepLink:Coins");
