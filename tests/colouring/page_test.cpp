@@ -189,6 +189,22 @@ TEST_F(ColouringPageTest, APictureTappedOnTheMapIsTheOneThatTheMapAndTheWallShow
     EXPECT_EQ(shown()->name, "Picture3") << "the map, the next time";
 }
 
+// A small finger rests on the picture a while before it lifts: that opens it too, as it does any button.
+TEST_F(ColouringPageTest, ASlowPressOnTheMapsPictureOpensIt) {
+    LoadScene(scene::kMap);
+    Play(4);
+    Ref<Object> item;
+    for (const Ref<Object>& child : MapManager::Instance->Owner().Children()) {
+        if (child->IsActive()) item = child;
+    }
+    ASSERT_TRUE(item);
+    Press(Camera::Main()->WorldToScreen(item->Find("Sheet")->Position()));
+    Play(1.2f);
+    Release();
+    Play(8);
+    EXPECT_TRUE(Scenes::IsLoaded(scene::kDrawPage));
+}
+
 // A choice beyond the book's pictures is its nearest picture, on the wall as on the map; only rubbish is the first.
 TEST_F(ColouringPageTest, TheWallAndTheMapShowTheNearestPictureToAStoredOne) {
     for (const auto& [stored, number] : std::map<std::string, int>{{"1_4", 5},
