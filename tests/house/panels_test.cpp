@@ -298,6 +298,22 @@ TEST_F(Panels, MoreLanguagesGrowTheFlagsDownwardUnderTheTabs) {
     EXPECT_NEAR(top("en"), withSix, 1e-3f);
 }
 
+// A mark that the game writes as 0 or 1, damaged to another number, reads as the nearer of the two: the sound stays
+// on, and a day shown and not yet taken is offered again, where a 2 muted the game and lost the day.
+TEST_F(Panels, DamagedMarksOfTheSettingsAndOfADayShownReadAsTheNearestOfZeroAndOne) {
+    Saves().SetInt(key::kIsSound, 2);
+    Saves().SetInt(key::kIsFx, 7);
+    Saves().SetInt("IsNotif", -1);
+    Saves().SetInt("CountDayCollection", 3);
+    Saves().SetInt(key::kDailyToCollect, 2);
+    EnterHouse();
+    Play(1.5f);
+    EXPECT_TRUE(UIManager::IsSound());
+    EXPECT_TRUE(UIManager::IsFx());
+    EXPECT_FALSE(UIManager::IsNotif());
+    EXPECT_TRUE(house::Ui().DailyPanel->IsActive()) << "the day shown before";
+}
+
 // The flag that the language tab lights is the language that the game speaks: one only tapped before the panel was
 // closed without the tick is not, nor a stored language that has no texts.
 TEST_F(Panels, TheLanguageTabLightsTheLanguageSpoken) {

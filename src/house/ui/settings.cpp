@@ -34,7 +34,7 @@ bool UIManager::IsFx() { return SwitchIsOn(key::kIsFx); }
 bool UIManager::IsNotif() { return SwitchIsOn(kNotifKey); }
 
 void UIManager::CheckSettings(bool enabledsettings) {
-    SetMic(Ads::hasRecPremission && Saves().GetInt(kMicKey) == 1);
+    SetMic(Ads::hasRecPremission && StoredFlag(Saves(), kMicKey));
     ShowSwitches();
     if (Ads::hasRecPremission) {
         PlaySound(Sound::Switch);
