@@ -6,6 +6,7 @@
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/promo/cross_promo.h"
+#include "services/scene_names.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -80,6 +81,30 @@ TEST_F(Bridge, ALinkThatComesWhileAnotherIsShownWaitsForItsOwnPanel) {
         EXPECT_EQ(PrefsSave::Coins() - before, c.paid);
         EXPECT_TRUE(house::IsFree());
     }
+}
+
+// The coins of a link that showed before a kill are still hers when another link opens the game: hers first, then
+// the new one, where the new one's panel took the place of the coins she had been shown.
+TEST_F(Bridge, ALinkShownBeforeAKillComesBeforeOneThatOpensTheGame) {
+    Saves().SetInt(key::kLinkCoinsToCollect, 250);
+    const int before = PrefsSave::Coins();
+    LoadScene(scene::kLoading);
+    Answer("DeepLinkCall", "COINS_300");
+    LoadScene(scene::kMain);
+    Frames(3);
+    const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+    std::vector<int> shown;
+    for (int visit = 0; visit < 3; ++visit) {
+        house::Rooms().GoToRoom(RoomId::Kitchen);
+        house::Rooms().GoToRoom(RoomId::Living);
+        Play(1);
+        if (!panel->Owner().IsActive()) continue;
+        shown.push_back(panel->StartCoins);
+        panel->ClickCollect();
+        Play(4);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(250, 300));
+    EXPECT_EQ(PrefsSave::Coins() - before, 550);
 }
 
 TEST_F(Bridge, AVideoPaysWhenTheHostSaysSoOrAtOnceWithoutOne) {

@@ -87,6 +87,8 @@ void UIManager::CollectPotion() {
 }
 
 void UIManager::SetDeepLink(int howmuch) {
+    // A panel that is up, as this link's own, keeps the coins that it shows.
+    if (!TutorialIsDone() || !house::IsFree()) return;
     DeeplinkPanel->StartCoins = howmuch;
     EDDeeplinkPanel(true);
 }
@@ -95,10 +97,14 @@ void UIManager::EDDeeplinkPanel(bool open) {
     if (!open) {
         Start(CloseDeepLink());
     } else if (TutorialIsDone() && house::IsFree()) {
+        // Coins that a panel showed before the game last stopped, and that she has not taken, come first: a link
+        // that came since waits for its own panel.
+        const int due = Saves().GetInt(key::kLinkCoinsToCollect);
+        if (due > 0) DeeplinkPanel->StartCoins = due;
+        linkShown_ = Ads::DeeplinksCome - (due > 0 && Ads::DeeplinksCome > 0 ? 1 : 0);
         SetModal(true);
         PlaySound(Sound::RewardPanel);
         OpenPanel(DeeplinkPanel->Owner());
-        linkShown_ = Ads::DeeplinksCome;
         // Shown, it is the child's: a kill or a quit before she collects it leaves it for the next launch.
         Saves().SetInt(key::kLinkCoinsToCollect, DeeplinkPanel->StartCoins);
     }
