@@ -202,9 +202,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album)
+readonly grants=(daily gift link chest wheel party round teeth bath album dance community)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6)
+    [album]=6 [dance]=4 [community]=3)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -218,6 +218,8 @@ grant_trigger() {
         # Her teeth dirty after a meal, and her coat after a day; what an earlier kill had cleaned is dirty again.
         teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
         bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
+        # A community link that has not paid its coins yet.
+        community) printf 'set save Community0 0\n' ;;
         # Two cards in the album's pile: one of a sticker that she has stuck already, on top, and one for a place.
         album)
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
@@ -253,6 +255,10 @@ grant_script() {
             ;;
         # The card on top flies off by itself, and its three coins fly to the purse.
         album) printf 'tap Album\nwait 1.8\n' ;;
+        # A dance in the music room: its countdown ends, and its two coins fly.
+        dance) printf 'tap PlaygroundDoor\nwait 1.5\ntap MusicRoomDoor\nwait 1\ntap Dance\nwait 9.7\n' ;;
+        # The first visit of a community link: its coins fly.
+        community) printf 'call UIManager.ClickCommunity 0\nwait 0.1\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -272,6 +278,8 @@ grant_script() {
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
         # Then the other card is stuck on its place, for a coin more.
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
+        dance) printf 'wait 3\nback\nwait 1\nback\nwait 1\n' ;;
+        community) printf 'wait 3\n' ;;
     esac
 }
 
@@ -354,6 +362,8 @@ grant_kill() {
         teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
         # The duplicate's three, and one for the stuck card.
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
+        dance) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 3)) ;;
+        community) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 11)) ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
