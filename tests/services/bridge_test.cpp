@@ -83,6 +83,34 @@ TEST_F(Bridge, ALinkThatComesWhileAnotherIsShownWaitsForItsOwnPanel) {
     }
 }
 
+// A link that comes while she plays in the living room opens its panel there as soon as the house is free, where it
+// waited for a way out of the room and back, and was lost with a quit before that; in another room it waits for the
+// way into the living room.
+TEST_F(Bridge, ALinkThatComesInTheLivingRoomOpensItsPanelThere) {
+    EnterHouse();
+    Play(1);
+    const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+    house::Ui().Exit(true);
+    Play(1);
+    Answer("DeepLinkCall", "COINS_250");
+    Play(1);
+    EXPECT_FALSE(panel->Owner().IsActive()) << "over another panel";
+    house::Ui().Exit(false);
+    Play(1.5f);
+    EXPECT_TRUE(panel->Owner().IsActive());
+    panel->ClickCollect();
+    Play(4);
+    EXPECT_TRUE(house::IsFree());
+
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    Answer("DeepLinkCall", "COINS_300");
+    Play(1);
+    EXPECT_FALSE(panel->Owner().IsActive()) << "in the kitchen";
+    house::Rooms().GoToRoom(RoomId::Living);
+    Play(1);
+    EXPECT_TRUE(panel->Owner().IsActive());
+}
+
 // The coins of a link that showed before a kill are still hers when another link opens the game: hers first, then
 // the new one, where the new one's panel took the place of the coins she had been shown.
 TEST_F(Bridge, ALinkShownBeforeAKillComesBeforeOneThatOpensTheGame) {

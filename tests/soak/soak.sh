@@ -232,7 +232,7 @@ grant_script() {
     printf 'wait 9\n'
     case $1 in
         daily | gift) printf 'wait 0.5\n' ;;
-        link) printf 'answer DeepLinkCall "COINS_250"\ntap KitchenButton\nwait 1\ntap LivingButton\nwait 1\n' ;;
+        link) printf 'tap KitchenButton\nwait 1\nanswer DeepLinkCall "COINS_250"\ntap LivingButton\nwait 1\n' ;;
         chest) printf 'call LevelManager.EDLevelUpChest true\nwait 1\n' ;;
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
         # The level-up panel, with the new level, as the house's first video gives it.
