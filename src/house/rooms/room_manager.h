@@ -199,6 +199,8 @@ private:
 
     Sequence WaitCollectOutfitDeepLink();
     SequenceId outfitLink_{};
+    /// The count of links come by the last room switch, which shows those that wait.
+    int linksSeen_ = 0;
     void RecordPromoSlot(int outfit);
     Sequence WaitCheckIsBuyedAll();
     void HideSoldOutPromo();

@@ -94,6 +94,7 @@ void RoomManager::GoToRoom(RoomId room) {
     }
     PrefsSave::LastRoom = room;
     Saves().SetInt(kLastRoomKey, IndexOf(room));
+    linksSeen_ = Ads::DeeplinksCome;
     if (room <= RoomId::Bedroom) SavedLastRoom = room;
 
     ShowRoom(room);
@@ -200,10 +201,11 @@ void RoomManager::ShowLink() {
 }
 
 void RoomManager::ShowLinkWhenFree() {
-    // The way into the living room shows a link that waits; one that comes while she is there, or that waited behind
-    // a panel, would otherwise wait for her to leave and come back, and be lost with a quit before that.
-    if (!Ads::Deeplink || PrefsSave::LastRoom != RoomId::Living || !TutorialIsDone() || !house::IsFree()) return;
-    if (Scenes::Count() != 1 || !At(RoomId::Living).Roomm->IsActive() || IsRunning(outfitLink_)) return;
+    // The way into the living room shows a link that waits; one that comes while she is there would otherwise wait
+    // for her to leave and come back, and be lost with a quit before that.
+    if (!Ads::Deeplink || *Ads::DeeplinksCome == linksSeen_ || PrefsSave::LastRoom != RoomId::Living) return;
+    if (!TutorialIsDone() || !house::IsFree() || Scenes::Count() != 1 || !At(RoomId::Living).Roomm->IsActive()) return;
+    linksSeen_ = Ads::DeeplinksCome;
     ShowLink();
 }
 
