@@ -3,10 +3,10 @@
 
 #include "activities/bath/bathroom.h"
 #include "activities/bath/drag_shower.h"
-#include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
 #include "activities/teeth/teeth.h"
+#include "house/bed/bedroom_control.h"
 #include "platform/assets/content.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"

@@ -1,6 +1,7 @@
 #include "activities/playground/catch_room.h"
 
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/ui/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -8,8 +9,7 @@
 #include "platform/storage/stores.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/tasks/task_currect.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
@@ -109,7 +109,7 @@ Sequence CatchRoomManager::EDForBall(bool open) {
         MoveObj->Play("Start");
     } else {
         PayBall();
-        TaskCurrect::Report("catch", 1);
+        ProgressLink::Get().ReportTask("catch", 1);
         co_await ClosePanel(BgForBall, RealSeconds(0.1f));
     }
 }

@@ -1,6 +1,6 @@
 #include "progress/tasks/task_currect.h"
 
-#include "activities/playground/playground.h"
+#include "house/activity_link.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
@@ -212,13 +212,11 @@ Sequence TaskCurrect::LaunchPlayGround(std::string room) {
     if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
     co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToPlayGround(true);
-    while (!PlayGroundManager::instance) {
+    while (!ActivityLink::Get().GoToPlayRoom(room)) {
         // A playground that is neither coming nor there has been left already: the rows must not stay dead.
         if (!Scenes::IsLoading(scene::kPlayGround) && !Scenes::IsLoaded(scene::kPlayGround)) co_return;
-        log::Debug("PlayGroundManager");
         co_await NextFrame();
     }
-    PlayGroundManager::instance->GoTo(room);
 }
 
 Sequence TaskCurrect::LaunchMakeUp() {
