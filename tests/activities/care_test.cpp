@@ -175,19 +175,6 @@ TEST_F(CareTest, ALateVideoRewardStillGrantsItsFood) {
     EXPECT_EQ(kitchen.CaseForFalled->ChildCount(), 0);
 }
 
-/// The game's own text of a content file, to be changed as a person would.
-std::string ContentText(const std::string& path) {
-    std::stringstream text;
-    text << std::ifstream(Content::Require(path)).rdbuf();
-    return text.str();
-}
-
-std::string Replaced(std::string text, std::string_view old, std::string_view by) {
-    const size_t at = text.find(old);
-    EXPECT_NE(at, std::string::npos) << old;
-    return at == std::string::npos ? text : text.replace(at, old.size(), by);
-}
-
 /// What the kitchen makes of each food, by id.
 std::vector<std::string> WhatEachFoodIs() {
     std::vector<std::string> foods;
