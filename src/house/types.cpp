@@ -5,6 +5,7 @@
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/daily/daily_bonus_control.h"
 #include "house/items/first_time_check_prefs.h"
 #include "house/items/warm_up.h"
 #include "house/level/level_manager.h"
@@ -31,7 +32,7 @@ void RegisterHouseTypes(TypeRegistry& types) {
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
     types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
     types.Add<LevelManager, LevelAnimEvents, Collect50k, SpecialOutfitVideoManager>();
-    types.Add<BedroomControl, MoveBedResolution>();
+    types.Add<BedroomControl, MoveBedResolution, DailyBonusControl>();
     types.Add<CloudsManager, CloudPanel>();
     types.Add<ValueManager, ParticleAutoStop>();
     types.Add<RoomManager, CameraControl, GoToCollider, TapAction>();

@@ -1,5 +1,4 @@
 #include "house/progress_link.h"
-#include "progress/daily/daily_bonus_control.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "progress/level/map_level_manager.h"
 #include "progress/promo/promo_manager.h"
@@ -26,7 +25,7 @@ void RegisterProgressTypes(TypeRegistry& types) {
     types.Add<LevelUpChestManager, MapLevelManager>();
     types.Add<SpinnerControl, SpinnerControl1>();
     types.Add<MainTaskManager, TaskCurrect, MiniGameCheckTask>();
-    types.Add<DailyBonusControl, PromoManager, PromoButton, DragBall, Roulette>();
+    types.Add<PromoManager, PromoButton, DragBall, Roulette>();
     types.Add<StickerMainManager, StickPage, StickTrigger, StickDrag>();
 }
 

@@ -29,5 +29,20 @@ TEST(Layers, NoFolderIncludesOneAboveIt) {
     }
 }
 
+// A class's code lives in one folder, so that its library holds the whole of it: a member defined in a folder above
+// the class's would let the lower library call up into the higher one.
+TEST(Layers, EachClassHasItsCodeInOneFolder) {
+    const std::regex definition(R"re(\n[A-Za-z][\w:<>&*, ]* [*&]?([A-Z]\w*)::~?\w+\()re");
+    std::map<std::string, std::set<std::string>> folders;
+    for (const char* folder : {"services", "house", "activities", "progress", "minigames", "colouring"}) {
+        for (const NamedOnLine& found : FindInCodeOf(folder, definition)) folders[found.name].insert(found.file);
+    }
+    for (const auto& [name, files] : folders) {
+        std::set<std::string> tops;
+        for (const std::string& file : files) tops.insert(file.substr(0, file.find('/')));
+        EXPECT_EQ(tops.size(), 1u) << name << " has code in " << testing::PrintToString(files);
+    }
+}
+
 }  // namespace
 }  // namespace nuvi

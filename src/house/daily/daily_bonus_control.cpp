@@ -1,4 +1,4 @@
-#include "progress/daily/daily_bonus_control.h"
+#include "house/daily/daily_bonus_control.h"
 
 #include "house/control_scripts.h"
 #include "house/ui/ui_manager.h"
