@@ -70,6 +70,14 @@ void CatchRoomManager::OnCreate() { ClaimInstance(instance, *this); }
 
 void CatchRoomManager::OnDisable() {
     if (coins_ > 0) PrefsSave::PayPromised(std::exchange(coins_, 0));
+    // Left with the ball still up, by the back key or the way out: it has been drawn, so it counts.
+    CountBall();
+}
+
+void CatchRoomManager::CountBall() {
+    if (!Saves().Has(key::kBallToCount) || !TaskCurrect::instance) return;
+    Saves().Delete(key::kBallToCount);
+    TaskCurrect::Report("catch", 1);
 }
 
 void CatchRoomManager::OnStart() {
@@ -109,7 +117,7 @@ Sequence CatchRoomManager::EDForBall(bool open) {
         MoveObj->Play("Start");
     } else {
         PayBall();
-        TaskCurrect::Report("catch", 1);
+        CountBall();
         co_await ClosePanel(BgForBall, RealSeconds(0.1f));
     }
 }
@@ -136,6 +144,8 @@ void CatchRoomManager::GenerateBall() {
     SetActive(ListOfBalls, false);
     ListOfBalls.at(face)->SetActive(true);
     Saves().SetInt(kToken, 0);
+    // The token is spent for this ball, which counts for the day's task from now on, also after a kill.
+    Saves().SetInt(key::kBallToCount, 1);
     dropping_ = ballOpened_ = false;
     CheckToken();
 }

@@ -58,6 +58,8 @@ public:
 private:
     void CheckToken();
     void PayBall();
+    /// Counts the ball drawn last for the day's tasks, once.
+    void CountBall();
     void ShowPets();
     Sequence LightsED();
     Sequence WaitCallAnim();

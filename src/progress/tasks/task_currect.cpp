@@ -78,6 +78,11 @@ void TaskCurrect::OnEnable() {
         CreatePrefab(order);
     }
     CheckCount();
+    // A ball of the claw that a kill took before it was counted.
+    if (Saves().Has(key::kBallToCount)) {
+        Saves().Delete(key::kBallToCount);
+        SendMessagee("catch", 1);
+    }
 }
 
 void TaskCurrect::CreateLine() { Line.Make(house::Ui().CaseForTask); }
