@@ -299,6 +299,17 @@ TEST_F(Toys, EveryBallDrawnCountsForTheDaysTaskHoweverTheBallIsLeft) {
     }
 }
 
+// The mark of a token bought reads as the nearest of 0 and 1: a damaged 2 is still the token that she paid for.
+TEST_F(Toys, ATokensMarkReadsAsTheNearestOfZeroAndOne) {
+    for (const auto& [stored, held] : {std::pair{2, true}, std::pair{1, true}, std::pair{-4, false}}) {
+        Saves().SetInt("BuyedTokenBall", stored);
+        Visit({"PlayGround", "CatchRoom"});
+        EXPECT_EQ(CatchRoomManager::instance->ButtonBuy->ActiveSelf(), !held) << stored;
+        EXPECT_EQ(CatchRoomManager::instance->ButtonPart->ActiveSelf(), held) << stored;
+        Restart();
+    }
+}
+
 TEST_F(Toys, TheLeverSteersOnlyWithATokenAndTheClawComesBackFromTheEndOfItsRail) {
     Visit({"PlayGround", "CatchRoom"});
     const Ref<Object> lever = Scenes::Find("Lever");

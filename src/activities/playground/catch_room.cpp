@@ -31,7 +31,8 @@ enum : int { kEmptyFace, kCoinFace, kFirstPetFace };
 
 std::string OwnedKey(int pet) { return "PetBuyed" + std::to_string(pet); }
 std::string PiecesKey(int pet) { return "PetCount" + std::to_string(pet); }
-bool HasToken() { return Saves().GetInt(kToken) == 1; }
+/// A token bought reads as held from any number above 0, as a damaged mark may be.
+bool HasToken() { return StoredFlag(Saves(), kToken); }
 /// A stored count out of its range reads as the nearest count there is.
 int Pieces(int pet) {
     return StoredFlag(Saves(), OwnedKey(pet)) ? kPieces : std::clamp(Saves().GetInt(PiecesKey(pet)), 0, kPieces);
