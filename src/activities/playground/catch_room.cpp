@@ -7,6 +7,7 @@
 #include "platform/input/pointer.h"
 #include "platform/storage/stores.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
 #include "progress/fly/fly_elements_control.h"
 #include "progress/tasks/task_currect.h"
@@ -98,6 +99,12 @@ void CatchRoomManager::PlayGame() {
     Saves().SetInt(kToken, 1);
     CheckToken();
     PlaySound(Sound::Coins);
+}
+
+void CatchRoomManager::AskForToken() {
+    const Ref<Object> price[] = {ButtonBuy};
+    ShakeRefused(price);
+    PlaySound(Sound::Refuse);
 }
 
 void CatchRoomManager::Drop() {
@@ -256,7 +263,7 @@ void CatchButton::OnPointerDown() {
 }
 
 void CatchButton::OnPointerUp() {
-    if (!HasToken()) return;
+    if (!HasToken()) return CatchRoomManager::instance->AskForToken();
     Start(SpringUp());
     CatchRoomManager::instance->Drop();
 }
