@@ -8,6 +8,8 @@ namespace nuvi {
 /// wheels. The progress sets each when its code is registered; until then each does nothing, as with no task set
 /// and no wheel loaded.
 struct ProgressLink {
+    /// Whether the day's task set is there to hear reports.
+    bool (*HasTaskSet)() = [] { return false; };
     /// Counts what the child did for the day's tasks of that kind.
     void (*ReportTask)(const std::string& what, int add) = [](const std::string&, int) {};
     /// Shows on the task list what each task gives now.

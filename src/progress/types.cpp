@@ -14,6 +14,7 @@ namespace nuvi {
 
 void RegisterProgressTypes(TypeRegistry& types) {
     ProgressLink& link = ProgressLink::Get();
+    link.HasTaskSet = [] { return static_cast<bool>(TaskCurrect::instance); };
     link.ReportTask = &TaskCurrect::Report;
     link.ShowTaskRewards = [] {
         if (TaskCurrect::instance) TaskCurrect::instance->ShowRewards();

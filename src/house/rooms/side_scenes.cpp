@@ -160,6 +160,12 @@ void RoomManager::GoToScene(const std::string& what) {
 }
 
 void RoomManager::GoToMiniGame(const std::string& what) {
+    // Its place names the game whose hint and result are kept, also against a later tap on another game's button
+    // in the moment before the first one opens, which would have them counted for a game that was not played.
+    const bool launching = !launchingGame_.empty();
+    if (!launching) launchingGame_ = what;
+    if (const int index = scene::MiniGameIndex(launchingGame_); index >= 0) Ads::CurrectMiniGame = index;
+    if (launching) return;
     tween::CancelAll();
     PlaySound(Sound::Click);
     Start(WaitForMini(what));

@@ -13,6 +13,7 @@
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
 #include "services/text/text_manager.h"
@@ -220,7 +221,10 @@ void MiniGameControl::DoubleCoinsWV() {
 // As much again as the flight pays, which the result shows.
 void MiniGameControl::RewardDoubleCoins() {
     if (!AwaitsChoice()) return;
-    PrefsSave::AdCoins(Payout());
+    const int once = Payout();
+    PrefsSave::AdCoins(once);
+    // The result stays up while the coins fly: it tells the doubled coins that come, as the daily bonus does.
+    HowMuchAddCoins->text = "+" + std::to_string(SaturatingSum(once, once));
     EnterGameED(false);
 }
 
