@@ -202,9 +202,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album dance community)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw dance community)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [dance]=4 [community]=3)
+    [album]=6 [claw]=4 [dance]=4 [community]=3)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -225,6 +225,8 @@ grant_trigger() {
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
             printf 'set pref Page2order2 0\nset pref 2SlotCard2 1\n'
             ;;
+        # A token for the claw, bought before.
+        claw) printf 'set save BuyedTokenBall 1\n' ;;
     esac
 }
 
@@ -255,6 +257,11 @@ grant_script() {
             ;;
         # The card on top flies off by itself, and its three coins fly to the purse.
         album) printf 'tap Album\nwait 1.8\n' ;;
+        # The claw brings a ball, which is drawn, and so counts for the day's tasks, as it comes up.
+        claw)
+            printf 'tap PlaygroundDoor\nwait 1.5\ntap CatchRoomDoor\nwait 2.5\ntap DropButton\nwait 4.5\n'
+            printf 'expect save BuyedTokenBall = 0\n'
+            ;;
         # A dance in the music room: its countdown ends, and its two coins fly.
         dance) printf 'tap PlaygroundDoor\nwait 1.5\ntap MusicRoomDoor\nwait 1\ntap Dance\nwait 9.7\n' ;;
         # The first visit of a community link: its coins fly.
@@ -278,6 +285,8 @@ grant_script() {
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
         # Then the other card is stuck on its place, for a coin more.
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
+        # The back key leaves the room with the ball still up.
+        claw) printf 'wait 1\nback\nwait 3\n' ;;
         dance) printf 'wait 3\nback\nwait 1\nback\nwait 1\n' ;;
         community) printf 'wait 3\n' ;;
     esac
@@ -289,7 +298,7 @@ grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
-        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2'; do
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -345,7 +354,7 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue|save MiniGameKeptScore) = ' \
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' \
         "$dir/probe.log" |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
@@ -362,6 +371,8 @@ grant_kill() {
         teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
         # The duplicate's three, and one for the stuck card.
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
+        # Nothing, a piece of a pet, or up to 19 coins.
+        claw) most=$((kGrantPurse + 19)) ;;
         dance) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 3)) ;;
         community) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 11)) ;;
     esac
