@@ -101,13 +101,13 @@ void LinkServices() {
     };
     link.EnterBirthday = [] { Rooms().EnterBirthday(); };
 
-    link.IsHungry = [] { return Needs().IsLow(Need::Food); };
     link.IsSleeping = [] { return *ValueManager::IsSleeping; };
     link.PassTime = [](float seconds) { Needs().RemovePerSecAll(seconds); };
     link.SaveNeeds = [] { Needs().SavePrefs(); };
     // She has chosen her idle by the needs that she had when the child left.
-    link.GreetHungry = [] {
+    link.GreetAfterAbsence = [] {
         if (!TutorialIsDone() || !IsFree() || ValueManager::IsSleeping) return;
+        if (Heroine().CurrectEnum == CharacterControll::MoodOfNeeds()) return;
         Clouds().RemoveClouds();
         Heroine().CheckIddleState(0);
     };

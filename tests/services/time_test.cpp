@@ -84,6 +84,27 @@ TEST_F(NeedTick, WhatCareGaveHerIsKeptThroughAKillBeforeTheNextTick) {
     EXPECT_GT(house::Needs().Of(Need::Energy), 50);
 }
 
+TEST_F(NeedTick, HerFaceShowsWhatTheTimeAwayLeftHerNeeding) {
+    // Content when the child left, each need but one high; an hour or more later that one has run low.
+    const std::vector<std::tuple<std::array<float, 4>, double, std::string>> cases{
+        {{80, 25, 80, 80}, 1, "Kitchen_Iddle"},
+        {{80, 80, 80, 25}, 1, "Bedroom_Iddle"},
+        {{25, 80, 80, 80}, 1, "Sad_Iddle"},
+        {{80, 80, 25, 80}, 1, "DirtyIddle"},
+    };
+    for (const auto& [needs, hours, idle] : cases) {
+        Restart();
+        StoreNeeds(needs[0], needs[1], needs[2], needs[3]);
+        EnterHouse();
+        Play(1);
+        ASSERT_EQ(HerState(), "Normal_Iddle");
+        Restart(hours * kHour);
+        EnterHouse();
+        Play(1);
+        EXPECT_EQ(HerState(), idle) << needs[0] << " " << needs[1] << " " << needs[2] << " " << needs[3];
+    }
+}
+
 TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {
     StoreNeeds(50, 80, 25, 100);
     EnterHouse();

@@ -26,9 +26,8 @@ Sequence TimeManager::WaitCheck(float wait) {
         co_await Seconds(wait);
         const HouseLink& house = HouseLink::Get();
         if (!house.IsLoaded()) break;
-        const bool wasFed = !house.IsHungry();
         CatchUp();
-        if (!std::exchange(caughtUp_, true) && wasFed && house.IsHungry()) house.GreetHungry();
+        if (!std::exchange(caughtUp_, true)) house.GreetAfterAbsence();
     }
 }
 
