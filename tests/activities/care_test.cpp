@@ -88,6 +88,24 @@ TEST_F(CareTest, EachFoodServesItsOwnNeedAndIsRefusedWhenThatIsFull) {
     }
 }
 
+TEST_F(CareTest, AMealLeftByAKillOrAQuitInItsFlightIsEatenAndGoneFromTheStock) {
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "kill" : "quit");
+        EnterKitchenWith({45, 45});
+        SetNeeds({80, 30, 80, 80});
+        Press(PointOf("FoodPlate45/Serving/Food"));
+        MoveTo(PointOf("EatColl"));
+        Play(0.1f);
+        Release();
+        Frames();  // The food is on its way to her mouth.
+        kill ? KillAndRestart(5) : Restart(5);
+        EnterHouse();
+        EXPECT_NEAR(house::Needs().Of(Need::Food), 44, 0.5f);
+        EXPECT_EQ(Stock(45), 1);
+        for (int id = 0; id < FoodCount(); ++id) Saves().Delete(key::Food(id));
+    }
+}
+
 TEST_F(CareTest, TheArrowsRotateThePlatesPastTheVideoPlate) {
     EXPECT_FALSE(EnterKitchenWith({1, 2}).ArrowsBttns[0]->IsActive());
     FoodManager& kitchen = EnterKitchenWith({3});
