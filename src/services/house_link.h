@@ -32,8 +32,8 @@ struct HouseLink {
     /// Brings the time that passed while away to the needs, and stores them.
     void (*PassTime)(float seconds) = [](float) {};
     void (*SaveNeeds)() = [] {};
-    /// After the time away has reached the needs: her face shows the mood that it left her in, where the house is
-    /// free for it.
+    /// After each tick: at the first of a house, which brings the time that the child was away or elsewhere, her face
+    /// shows the mood that it left her in, where the house is free for it.
     void (*GreetAfterAbsence)() = [] {};
     /// Each need as the seconds until it runs out, each followed by "_".
     std::string (*NeedsLeft)() = [] { return std::string(); };

@@ -103,6 +103,20 @@ TEST_F(NeedTick, HerFaceShowsWhatTheTimeAwayLeftHerNeeding) {
         Play(1);
         EXPECT_EQ(HerState(), idle) << needs[0] << " " << needs[1] << " " << needs[2] << " " << needs[3];
     }
+
+    // So too after twenty minutes in a mini-game, which hands the house back anew.
+    Restart();
+    StoreNeeds(80, 22, 80, 80);
+    Saves().SetInt("IsDirty", 0);
+    EnterHouse();
+    Play(1);
+    ASSERT_EQ(HerState(), "Normal_Iddle");
+    Scenes::Load("Vorero Diva");
+    Play(1);
+    clock.Advance(kHour / 3);
+    Scenes::Load("Main");
+    Play(1);
+    EXPECT_EQ(HerState(), "Kitchen_Iddle");
 }
 
 TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {

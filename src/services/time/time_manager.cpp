@@ -27,7 +27,7 @@ Sequence TimeManager::WaitCheck(float wait) {
         const HouseLink& house = HouseLink::Get();
         if (!house.IsLoaded()) break;
         CatchUp();
-        if (!std::exchange(caughtUp_, true)) house.GreetAfterAbsence();
+        house.GreetAfterAbsence();
     }
 }
 
