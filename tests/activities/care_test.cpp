@@ -7,6 +7,7 @@
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
 #include "activities/teeth/teeth.h"
+#include "platform/anim/animator.h"
 #include "platform/assets/content.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
@@ -354,6 +355,14 @@ TEST_F(CareTest, TheBathPaysItsCreditOnLeaving) {
     EXPECT_LT(house::Needs().Of(Need::Hygiene), 31);
     Bathroom::instance->Unload(0);
     EXPECT_EQ(house::Needs().Of(Need::Hygiene), 100);
+}
+
+TEST_F(CareTest, TheBathsHintsStayOverOnceSeenUnderADamagedMark) {
+    Prefs().SetInt(key::kSoapBlink, 2);
+    Prefs().SetInt(key::kShowerBlink, 3);
+    EnterBath();
+    EXPECT_EQ(Bathroom::instance->AnimShower->CurrentState(), "None");
+    EXPECT_EQ(Scenes::Find("Soap")->Get<Animator>()->CurrentState(), "None");
 }
 
 TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {

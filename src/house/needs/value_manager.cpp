@@ -45,12 +45,12 @@ void ValueManager::OnCreate() {
         SavePrefs();
         SetDirty(false);
     }
-    IsDirty = Saves().GetInt(kDirtyKey) == 1;
+    IsDirty = StoredFlag(Saves(), kDirtyKey);
     house::Heroine().DirtyTex(IsDirty ? Fade::In : Fade::Out);
 }
 
 void ValueManager::OnStart() {
-    IsSleeping = Prefs().GetInt(kSleepingKey) != 0;
+    IsSleeping = StoredFlag(Prefs(), kSleepingKey);
     if (IsSleeping) {
         // Hungry, or rested beyond tired, she is awake in the dark.
         refused_ = IsLow(Need::Food) || Of(Need::Energy) > kTired;
