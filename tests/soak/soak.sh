@@ -202,9 +202,11 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album)
+readonly grants=(daily gift link chest wheel party round teeth bath album meal)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6)
+    [album]=6 [meal]=4)
+# The carrots that the meals begin with, the food need that she has then, and what each fills.
+readonly kMealCarrots=3 kMealHunger=10 kMealFills=25
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -218,6 +220,7 @@ grant_trigger() {
         # Her teeth dirty after a meal, and her coat after a day; what an earlier kill had cleaned is dirty again.
         teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
         bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
+        meal) printf 'set save Food0 %d\nset save ValueKitchen %d.0\n' $kMealCarrots $kMealHunger ;;
         # Two cards in the album's pile: one of a sticker that she has stuck already, on top, and one for a place.
         album)
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
@@ -253,6 +256,8 @@ grant_script() {
             ;;
         # The card on top flies off by itself, and its three coins fly to the purse.
         album) printf 'tap Album\nwait 1.8\n' ;;
+        # She eats a carrot.
+        meal) printf 'tap KitchenButton\nwait 1\ndrag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -272,6 +277,8 @@ grant_script() {
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
         # Then the other card is stuck on its place, for a coin more.
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
+        # And the others, one by one, each flying to her mouth for a moment.
+        meal) for _ in 1 2; do printf 'drag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n'; done ;;
     esac
 }
 
@@ -281,7 +288,7 @@ grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
-        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2'; do
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save Food0' 'save ValueKitchen'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -373,6 +380,16 @@ grant_kill() {
         hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.log")
         if [[ $stored != *'IsDirty = 0'* ]] || ! awk "BEGIN { exit !(${hygiene:-0} >= 90) }"; then
             fail "$name after ${delay} ms: her bath is lost: $stored"
+        fi
+    fi
+    # Each carrot gone from her plates is in her, and none that is in her is still on them.
+    if [[ $what == meal ]]; then
+        local carrots food
+        carrots=$(sed -n 's/^save Food0 = //p' "$dir/probe.log")
+        food=$(sed -n 's/^save ValueKitchen = //p' "$dir/probe.log")
+        local fed=$((kMealHunger + kMealFills * (kMealCarrots - ${carrots:-0})))
+        if ! awk "BEGIN { d = ${food:-0} - $fed; exit !(d > -1 && d < 1) }"; then
+            fail "$name after ${delay} ms: $carrots carrots are left, and her food need is $food, where it should be $fed"
         fi
     fi
 }
