@@ -380,6 +380,8 @@ TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {
             EnterHouse();
             Play(1);
             EXPECT_NEAR(house::Needs().Of(Need::Hygiene), shower ? 100 : 60, 0.5f);
+            // As on leaving the bath, a cleanliness filled past 90 brings its experience.
+            EXPECT_EQ(Prefs().GetInt("FlyItemBathroomStars"), shower ? 1 : 0);
             EXPECT_FALSE(ValueManager::IsDirty);
             EXPECT_FALSE(house::Heroine().IsIn({"DirtyIddle"}));
 

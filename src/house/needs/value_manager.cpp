@@ -39,10 +39,10 @@ void ValueManager::OnCreate() {
         RoomValues[need].Load(std::isnan(stored) ? fallback : std::clamp(stored, 0.0f, RoomValue::kFull));
     }
     IsInBath = IsInTeeths = IsFreezed = false;
-    // A bath that the game left before she did still pays its hygiene and washes her dirt off.
+    // A bath that the game left before she did still pays its hygiene, with the experience that it may bring, as
+    // leaving it does, and washes her dirt off.
     if (const float credit = Bathroom::TakeCreditLeftDue(); credit > 0) {
-        At(Need::Hygiene).Load(std::min(Of(Need::Hygiene) + credit, RoomValue::kFull));
-        SavePrefs();
+        AddToRoomx(credit, Need::Hygiene);
         SetDirty(false);
     }
     IsDirty = StoredFlag(Saves(), kDirtyKey);
