@@ -119,6 +119,22 @@ TEST_F(NeedTick, HerFaceShowsWhatTheTimeAwayLeftHerNeeding) {
     EXPECT_EQ(HerState(), "Kitchen_Iddle");
 }
 
+TEST_F(NeedTick, TheRemindersCountFromTheNeedsThatTheTimeAwayLeft) {
+    StoreNeeds(80, 60, 80, 80);
+    EnterHouse();
+    Play(1);
+    Restart(kHour);
+    EnterHouse();
+    Play(1);  // No room changes after the first, and a kill: nothing else sends them.
+    std::string last;
+    for (const std::string& call : host.Calls()) {
+        if (call.starts_with("SendNotif ")) last = call.substr(std::string_view{"SendNotif "}.size());
+    }
+    const RoomValue& food = house::Needs().RoomValues[IndexOf(Need::Food)];
+    const std::string foodLeft = last.substr(last.find('_') + 1);
+    EXPECT_NEAR(std::stof(foodLeft), food.Valuee / food.RemovePer, 60) << last;
+}
+
 TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {
     StoreNeeds(50, 80, 25, 100);
     EnterHouse();
