@@ -160,6 +160,9 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     EXPECT_EQ(Prefs().GetInt("FlyItemKitchenStars"), 1) << "the experience of a filled need is still to be had";
     Restart();
     EXPECT_EQ(Prefs().GetInt("NotFirstLaunch"), 1) << "an unreadable tutorial flag must not wipe the preferences";
+    Saves().SetInt("IsDirtyTeeths", -1);
+    EnterHouse();
+    EXPECT_FALSE(*CharacterControll::IsDirtyTeeths) << "a mark below 0 is nearer to clean";
 }
 
 // A mark of something had or done, damaged to another number than the 1 the game writes, still reads as had.
