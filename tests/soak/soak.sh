@@ -204,7 +204,7 @@ check_folder() {
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
 readonly grants=(daily gift link chest wheel party round teeth bath album claw meal)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [claw]=4 [meal]=4)
+    [album]=6 [claw]=4 [meal]=3)
 # The carrots that the meals begin with, the food need that she has then, and what each fills.
 readonly kMealCarrots=3 kMealHunger=10 kMealFills=25
 readonly kGrantPurse=5000
@@ -287,7 +287,10 @@ grant_script() {
         # The back key leaves the room with the ball still up.
         claw) printf 'wait 1\nback\nwait 3\n' ;;
         # And the others, one by one, each flying to her mouth for a moment.
-        meal) for _ in 1 2; do printf 'drag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n'; done ;;
+        meal)
+            for _ in 1 2; do printf 'drag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n'; done
+            printf 'wait 1.5\n'
+            ;;
     esac
 }
 
