@@ -47,7 +47,7 @@ public:
     /// Reads ahead the pictures of the rooms one tap away, so that a switch shows the new room on its first frame.
     void ReadNeighboursSoon(RoomId room);
     void LoadLastRoom();
-    /// The current room's hint lights.
+    /// The current room's hint lights. While they are on, each that calls for a care follows its need.
     void EDLights(bool on);
     void SleepAdWhenSleep(bool shown);
     /// Nuvi and, if there is one, her pet.
@@ -184,6 +184,7 @@ private:
     /// The game that is opening: the first of two quick taps is the one played.
     std::string launchingGame_;
     Sequence WaitCollect50k();
+    void ShowLights();
 
     void EnterArrang();
     void LeaveArrang();
@@ -203,6 +204,7 @@ private:
     SequenceId outfitLink_{};
     /// The count of links come by the last room switch, which shows those that wait.
     int linksSeen_ = 0;
+    bool lightsOn_ = false;
     void RecordPromoSlot(int outfit);
     Sequence WaitCheckIsBuyedAll();
     void HideSoldOutPromo();

@@ -83,6 +83,8 @@ void RoomManager::OnFrame() {
     ShowLinkWhenFree();
     // A hidden slider, as while she looks at an eye colour that she has not got, tints without keeping.
     if (Slid) Main->SetHue(Slid->Value(), Slid->Owner().IsActive());
+    // A light that calls for a care goes out as soon as the care is given, not at the next room.
+    if (lightsOn_) ShowLights();
 }
 
 void RoomManager::GoToRoom(RoomId room) {
@@ -216,8 +218,14 @@ void RoomManager::LoadLastRoom() {
 }
 
 void RoomManager::EDLights(bool on) {
+    lightsOn_ = on;
+    ShowLights();
+}
+
+void RoomManager::ShowLights() {
     const std::vector<Ref<Object>>& lights = Current().Lights;
     if (lights.empty()) return;
+    const bool on = lightsOn_;
     if (on && PrefsSave::LastRoom == RoomId::Kitchen) {
         lights[0]->SetActive(house::Needs().IsLow(Need::Food));
     } else if (on && PrefsSave::LastRoom == RoomId::Bathroom) {
