@@ -354,6 +354,9 @@ bool DrawList::DrawsToScreen() const {
 DrawList::Look DrawList::TakeLook(size_t firstShown) const {
     Look look{.layoutScale = Screen::LayoutScale()};
     Digest targets;
+    // Passes are numbered as they stand in the list, hidden or not, so that a piece keeps its digest while what lies
+    // under it is shown by a still of it.
+    size_t screenPass = 0;
     for (const Pass& pass : passes_) {
         const auto pieces = std::span(pieces_).subspan(pass.firstPiece, pass.pieceCount);
         if (pass.view.target) {
@@ -362,13 +365,14 @@ DrawList::Look DrawList::TakeLook(size_t firstShown) const {
             continue;
         }
         look.size = glm::floor(pass.view.size);
+        ++screenPass;
         if (pass.firstBatch + pass.batchCount <= firstShown) continue;
         look.views.push_back(ViewDigest(pass.view));
         for (const Piece& piece : pieces) {
             if (piece.batch < firstShown) continue;
             Digest digest;
             digest.Add(piece.digest);
-            digest.Add(look.views.size());
+            digest.Add(screenPass);
             look.pieces.push_back({.box = piece.box, .digest = digest.Value(), .figure = piece.figure});
         }
     }

@@ -538,6 +538,7 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
     const auto [stillCalls, still] = frame();
     EXPECT_EQ(stillCalls, 2) << "the still and the panel";
     EXPECT_EQ(still.pixels, first.pixels);
+    EXPECT_THAT(display.DrawnParts(), testing::IsEmpty()) << "the still looks as what it was copied from";
     star->SetLocalPosition({1, 0, 0});
     const Ref<WorldText> count = scene->Find("Count")->Get<WorldText>();
     count->Owner().SetLocalPosition({-2.2f, -2, 0});

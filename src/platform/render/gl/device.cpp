@@ -76,11 +76,18 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     std::vector<bool> standing;
     if (toScreen) {
         DrawList::Look look = list.TakeLook(firstShown);
+        // A still of the screen looks as what it was copied from.
+        const bool throughStill = StandInForStill(list, firstShown, look);
         screen = {0, 0, look.size.x, look.size.y};
         drawnParts_ =
             redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look, &standing);
+        NoteStill(list, firstShown, look);
         shown_ = std::move(look);
-        if (drawnParts_.empty()) return WarmSome();
+        if (throughStill) standing.clear();
+        if (drawnParts_.empty()) {
+            CountWholeCalls(list, firstShown);
+            return WarmSome();
+        }
     }
     // Multisampling is dear, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
@@ -246,6 +253,48 @@ std::vector<Device::PartPlan> Device::SplitOverKept(const PixelRect& part) const
     return plans;
 }
 
+namespace {
+
+/// How many of the look's pieces were drawn before that batch.
+size_t PiecesBefore(const DrawList& list, size_t firstShown, size_t batch) {
+    size_t count = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.view.target) continue;
+        for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount))
+            count += piece.batch >= firstShown && piece.batch < batch;
+    }
+    return count;
+}
+
+}  // namespace
+
+void Device::NoteStill(const DrawList& list, size_t firstShown, const DrawList::Look& look) {
+    if (!list.snapshot) return;
+    const auto passes = std::span(list.Passes());
+    size_t passesBefore = 0;
+    for (const DrawList::Pass& pass : passes) {
+        if (pass.view.target || pass.firstBatch + pass.batchCount <= firstShown) continue;
+        if (pass.firstBatch + pass.batchCount > list.snapshot->beforeBatch) break;
+        ++passesBefore;
+    }
+    still_ = Still{list.snapshot->into->Version(), look};
+    still_->look.pieces.resize(
+        std::min(look.pieces.size(), PiecesBefore(list, firstShown, list.snapshot->beforeBatch)));
+    still_->look.views.resize(std::min(look.views.size(), passesBefore));
+}
+
+bool Device::StandInForStill(const DrawList& list, size_t firstShown, DrawList::Look& look) const {
+    if (!still_ || firstShown >= list.Batches().size() || look.pieces.empty()) return false;
+    const DrawList::Batch& cover = list.Batches()[firstShown];
+    if (!cover.state.style.texture || cover.state.style.texture->Version() != still_->version ||
+        still_->look.size != look.size)
+        return false;
+    look.pieces.erase(look.pieces.begin());
+    look.pieces.insert(look.pieces.begin(), still_->look.pieces.begin(), still_->look.pieces.end());
+    look.views.insert(look.views.begin(), still_->look.views.begin(), still_->look.views.end());
+    return true;
+}
+
 void Device::DrawParts(const DrawList& list, size_t firstShown, const std::vector<PartPlan>& plans) {
     // Each part draws only the pieces that reach it, a call for each batch that has some: a frame's few small changes
     // cost a few small calls.
@@ -307,7 +356,10 @@ void Device::DrawParts(const DrawList& list, size_t firstShown, const std::vecto
             }
         }
     }
-    // As many as the whole frame takes, for the figures.
+    CountWholeCalls(list, firstShown);
+}
+
+void Device::CountWholeCalls(const DrawList& list, size_t firstShown) {
     drawCalls_ = 0;
     for (const DrawList::Pass& pass : list.Passes()) {
         const size_t from = pass.view.target ? pass.firstBatch : std::max(pass.firstBatch, firstShown);

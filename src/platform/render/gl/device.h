@@ -114,6 +114,8 @@ private:
     std::vector<PartPlan> SplitOverKept(const PixelRect& part) const;
     /// Draws the passes to the screen again in these parts only, over the frame last drawn, or into `into_`.
     void DrawParts(const DrawList& list, size_t firstShown, const std::vector<PartPlan>& plans);
+    /// Sets the draw calls to as many as drawing the list whole takes, for the figures.
+    void CountWholeCalls(const DrawList& list, size_t firstShown);
     /// Draws one batch, whose indices begin at `offset` in the frame's.
     void DrawBatch(const DrawList::Batch& batch, const View& view, size_t offset, const PixelRect* part = nullptr);
     /// How many calls a mesh batch takes: its copies go to GL in runs of one facing.
@@ -185,6 +187,18 @@ private:
     std::optional<Kept> kept_;
     /// The boundary that the largest part asked for in the last frame, if any.
     std::optional<size_t> keptAskedFor_;
+    /// What a still of the screen under a panel was copied from: the pieces of the look drawn before it, and the
+    /// views of the passes before the one that took it.
+    struct Still {
+        uint64_t version = 0;  ///< Of its texture.
+        DrawList::Look look;
+    };
+    std::optional<Still> still_;
+    /// Notes what the frame's still, if it takes one, is copied from.
+    void NoteStill(const DrawList& list, size_t firstShown, const DrawList::Look& look);
+    /// Where the first batch shown draws the last still taken, puts what it was copied from in its place in the
+    /// look, so that the frames before and after it are seen to look the same there. Gives whether it did.
+    bool StandInForStill(const DrawList& list, size_t firstShown, DrawList::Look& look) const;
     /// Where a pass draws to the screen: the frame, or the kept picture while it is drawn.
     const Texture* into_ = nullptr;
     FrameCounts counts_;
