@@ -53,6 +53,28 @@ void SetUniform(GLint location, int components, const Vec4& value) {
     kSetters[components - 1](location, 1, glm::value_ptr(value));
 }
 
+/// How many of the look's pieces were drawn before that batch.
+size_t PiecesBefore(const DrawList& list, size_t firstShown, size_t batch) {
+    size_t count = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.view.target) continue;
+        for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount))
+            count += piece.batch >= firstShown && piece.batch < batch;
+    }
+    return count;
+}
+
+/// How many of the passes shown drew all before that batch.
+size_t PassesBefore(const DrawList& list, size_t firstShown, size_t batch) {
+    size_t count = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.view.target || pass.firstBatch + pass.batchCount <= firstShown) continue;
+        if (pass.firstBatch + pass.batchCount > batch) break;
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 Device::Device(bool multisample) : multisample_(multisample) {
@@ -74,6 +96,8 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     const bool toScreen = list.DrawsToScreen();
     PixelRect screen;
     std::vector<bool> standing;
+    std::optional<std::vector<PixelRect>> stillParts;
+    std::shared_ptr<TextureObject> lastStill;
     if (toScreen) {
         DrawList::Look look = list.TakeLook(firstShown);
         // A still of the screen looks as what it was copied from.
@@ -81,7 +105,19 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
         screen = {0, 0, look.size.x, look.size.y};
         drawnParts_ =
             redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look, &standing);
-        NoteStill(list, firstShown, look);
+        if (list.snapshot) {
+            // The still that the frame takes is the last one with the parts under the panel that changed drawn again,
+            // where that is of the same size.
+            const std::optional<Still> last = std::exchange(still_, Still{list.snapshot->into->Version(), look});
+            still_->look.pieces.resize(PiecesBefore(list, firstShown, list.snapshot->beforeBatch));
+            still_->look.views.resize(PassesBefore(list, firstShown, list.snapshot->beforeBatch));
+            if (last && last->object && last->look.size == look.size && redraw == Redraw::Changes) {
+                stillParts = DrawList::Changes(last->look, still_->look);
+                lastStill = last->object;
+            }
+            if (stillParts && *stillParts == std::vector{screen}) stillParts.reset();
+            if (!stillParts && drawnParts_.empty()) drawnParts_ = {screen};
+        }
         shown_ = std::move(look);
         if (throughStill) standing.clear();
         if (drawnParts_.empty()) {
@@ -97,8 +133,8 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     }
     // Parts are drawn over the last frame, so a frame that copies the screen as it stands midway, or resolves it from
     // samples, is drawn whole.
-    const bool inParts = toScreen && drawnParts_ != std::vector{screen} && !list.snapshot && !lastSmooth && frame_ &&
-                         frame_->Size() == Vec2(screen.width, screen.height);
+    const bool inParts = toScreen && drawnParts_ != std::vector{screen} && (!list.snapshot || stillParts) &&
+                         !lastSmooth && frame_ && frame_->Size() == Vec2(screen.width, screen.height);
     if (toScreen && !inParts) drawnParts_ = {screen};
     glBindVertexArray(stream_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
@@ -144,9 +180,11 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
         smoothFrame_.ResolveInto(Upload(*frame_));
         if (under) DrawUnder(*under, *underView, offsets_[under - list.Batches().data()]);
     }
+    if (inParts && list.snapshot) MakeStillInParts(list, firstShown, *lastStill, *stillParts);
     if (inParts) DrawParts(list, firstShown, PlanParts(list, firstShown, standing));
-    if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth)
+    if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth && !inParts)
         CopyFrameInto(*list.snapshot->into);
+    if (list.snapshot && still_) still_->object = list.snapshot->into->uploaded_;
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
     WarmSome();
@@ -253,34 +291,20 @@ std::vector<Device::PartPlan> Device::SplitOverKept(const PixelRect& part) const
     return plans;
 }
 
-namespace {
-
-/// How many of the look's pieces were drawn before that batch.
-size_t PiecesBefore(const DrawList& list, size_t firstShown, size_t batch) {
-    size_t count = 0;
-    for (const DrawList::Pass& pass : list.Passes()) {
-        if (pass.view.target) continue;
-        for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount))
-            count += piece.batch >= firstShown && piece.batch < batch;
-    }
-    return count;
-}
-
-}  // namespace
-
-void Device::NoteStill(const DrawList& list, size_t firstShown, const DrawList::Look& look) {
-    if (!list.snapshot) return;
-    const auto passes = std::span(list.Passes());
-    size_t passesBefore = 0;
-    for (const DrawList::Pass& pass : passes) {
-        if (pass.view.target || pass.firstBatch + pass.batchCount <= firstShown) continue;
-        if (pass.firstBatch + pass.batchCount > list.snapshot->beforeBatch) break;
-        ++passesBefore;
-    }
-    still_ = Still{list.snapshot->into->Version(), look};
-    still_->look.pieces.resize(
-        std::min(look.pieces.size(), PiecesBefore(list, firstShown, list.snapshot->beforeBatch)));
-    still_->look.views.resize(std::min(look.views.size(), passesBefore));
+void Device::MakeStillInParts(const DrawList& list, size_t firstShown, const TextureObject& last,
+                              const std::vector<PixelRect>& parts) {
+    TextureObject& made = Upload(*list.snapshot->into);
+    made.BindAsTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, last.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, made.width, made.height, 0, 0, made.width, made.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    made.opaque = true;
+    if (parts.empty()) return;
+    std::vector<PartPlan> plans;
+    for (const PixelRect& part : parts) plans.push_back({part, 0, still_->look.pieces.size()});
+    into_ = list.snapshot->into;
+    DrawParts(list, firstShown, plans);
+    into_ = nullptr;
 }
 
 bool Device::StandInForStill(const DrawList& list, size_t firstShown, DrawList::Look& look) const {

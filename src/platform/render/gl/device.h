@@ -192,10 +192,12 @@ private:
     struct Still {
         uint64_t version = 0;  ///< Of its texture.
         DrawList::Look look;
+        std::shared_ptr<TextureObject> object;  ///< Held for the next still, which begins as a copy of it.
     };
     std::optional<Still> still_;
-    /// Notes what the frame's still, if it takes one, is copied from.
-    void NoteStill(const DrawList& list, size_t firstShown, const DrawList::Look& look);
+    /// Makes the frame's still from the last one, drawing again the parts under the panel that changed since.
+    void MakeStillInParts(const DrawList& list, size_t firstShown, const TextureObject& last,
+                          const std::vector<PixelRect>& parts);
     /// Where the first batch shown draws the last still taken, puts what it was copied from in its place in the
     /// look, so that the frames before and after it are seen to look the same there. Gives whether it did.
     bool StandInForStill(const DrawList& list, size_t firstShown, DrawList::Look& look) const;
