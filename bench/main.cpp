@@ -150,8 +150,8 @@ int CheckAllParts(const std::vector<Visit>& visits, const std::string& save) {
             const PartsChecked checked = CheckParts(visit, save);
             fmt::print(
                 "{}: {} frames drawn in parts, every third checked against it drawn whole, {} of those over "
-                "the picture kept under a figure\n",
-                visit.name, checked.framesInParts, checked.checkedOverKept);
+                "the picture kept under a figure, which was drawn {} times\n",
+                visit.name, checked.framesInParts, checked.checkedOverKept, checked.picturesKept);
         } catch (const std::exception& error) {
             fmt::print("{}: {}\n", visit.name, error.what());
             ++failed;

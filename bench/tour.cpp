@@ -266,7 +266,8 @@ PartsChecked CheckParts(const Visit& visit, const std::string& save) {
     player.Device().Wait(kDrawnSettling);
     for (const std::string* phase : {&visit.setup, &visit.enter, &visit.play, &visit.leave}) Play(player, *phase);
     player.Finish();
-    return {player.Device().FramesInParts(), player.Device().CheckedOverKept()};
+    return {player.Device().FramesInParts(), player.Device().CheckedOverKept(),
+            player.Device().Output().PicturesKept()};
 }
 
 MemoryResult PlaySceneChanges(int changes) {

@@ -139,15 +139,17 @@ TEST_F(DrawingInParts, AFigureThatMovesIsDrawnOverAPictureOfWhatStandsUnderItUnt
     breathe();
     DrawAndCompare();
     EXPECT_GT(display.PartsOverKept(), over);
+    // It is drawn again at most every 30 frames drawn in parts.
+    constexpr int kFramesToKeepAgain = 30;
     Scenes::Find("Under")->Get<SpriteRenderer>()->color = Color{1, 0, 0, 1};
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < kFramesToKeepAgain; ++frame) {
         breathe();
         DrawAndCompare();
     }
     EXPECT_EQ(display.PicturesKept(), kept + 1);
     // A layer that goes from under her is a change there too.
     Scenes::Find("Gone")->SetActive(false);
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < kFramesToKeepAgain; ++frame) {
         breathe();
         DrawAndCompare();
     }

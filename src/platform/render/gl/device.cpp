@@ -239,10 +239,14 @@ std::vector<Device::PartPlan> Device::PlanParts(const DrawList& list, size_t fir
     for (const PartPlan& plan : kept_ ? SplitOverKept(largest) : std::vector<PartPlan>())
         held += plan.overKept ? plan.part.Area() : 0;
     // It is kept anew when it no longer holds most of the largest part, and the same figure has asked for it in two
-    // frames running, so that a change that comes once costs nothing more.
+    // frames running, so that a change that comes once costs nothing more; and not more often than every so many
+    // frames, as drawing it costs about a whole frame, where what lies under a figure may change in every frame.
+    constexpr int kFramesBetweenPictures = 30;
     const bool holds = held * 2 >= largest.Area();
     const std::optional<size_t> asked = std::exchange(keptAskedFor_, holds ? std::nullopt : figure);
-    if (!holds && figure && figure == asked) {
+    ++framesSinceKept_;
+    if (!holds && figure && figure == asked && (!kept_ || framesSinceKept_ >= kFramesBetweenPictures)) {
+        framesSinceKept_ = 0;
         if (!kept_ || kept_->picture->Size() != Vec2(look.size))
             kept_ = Kept{Texture::MakeTarget(look.size.x, look.size.y)};
         kept_->look = look;

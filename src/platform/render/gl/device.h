@@ -187,6 +187,7 @@ private:
     std::optional<Kept> kept_;
     /// The boundary that the largest part asked for in the last frame, if any.
     std::optional<size_t> keptAskedFor_;
+    int framesSinceKept_ = 0;  ///< Frames drawn in parts since it was drawn.
     /// What a still of the screen under a panel was copied from: the pieces of the look drawn before it, and the
     /// views of the passes before the one that took it.
     struct Still {
