@@ -147,8 +147,11 @@ int CheckAllParts(const std::vector<Visit>& visits, const std::string& save) {
     int failed = 0;
     for (const Visit& visit : visits) {
         try {
-            fmt::print("{}: {} frames drawn in parts, every third checked against it drawn whole\n", visit.name,
-                       CheckParts(visit, save));
+            const PartsChecked checked = CheckParts(visit, save);
+            fmt::print(
+                "{}: {} frames drawn in parts, every third checked against it drawn whole, {} of those over "
+                "the picture kept under a figure, which was drawn {} times\n",
+                visit.name, checked.framesInParts, checked.checkedOverKept, checked.picturesKept);
         } catch (const std::exception& error) {
             fmt::print("{}: {}\n", visit.name, error.what());
             ++failed;

@@ -255,7 +255,7 @@ TourResult PlayTour(const std::vector<Visit>& visits, Timer::time_point sinceSta
     return result;
 }
 
-int CheckParts(const Visit& visit, const std::string& save) {
+PartsChecked CheckParts(const Visit& visit, const std::string& save) {
     drive::Player player({});
     Play(player, kStage);
     Play(player, save);
@@ -266,7 +266,8 @@ int CheckParts(const Visit& visit, const std::string& save) {
     player.Device().Wait(kDrawnSettling);
     for (const std::string* phase : {&visit.setup, &visit.enter, &visit.play, &visit.leave}) Play(player, *phase);
     player.Finish();
-    return player.Device().FramesInParts();
+    return {player.Device().FramesInParts(), player.Device().CheckedOverKept(),
+            player.Device().Output().PicturesKept()};
 }
 
 MemoryResult PlaySceneChanges(int changes) {

@@ -100,9 +100,14 @@ struct MemoryResult {
     std::string error;
 };
 
+struct PartsChecked {
+    int framesInParts = 0;
+    int checkedOverKept = 0;  ///< Of those checked, the frames drawn in part over a picture kept under a figure.
+    int picturesKept = 0;     ///< How often such a picture was drawn.
+};
 /// Plays a visit with every frame drawn, as on a device, and every third that is drawn in parts drawn whole again;
 /// gives how many were drawn in parts. Throws where the two differ.
-int CheckParts(const Visit& visit, const std::string& save);
+PartsChecked CheckParts(const Visit& visit, const std::string& save);
 
 /// Changes scenes `changes` times in one launch and watches the resident memory.
 MemoryResult PlaySceneChanges(int changes);

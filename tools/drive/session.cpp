@@ -194,6 +194,7 @@ void Session::Step() {
 
 void Session::DrawAndCheck() {
     const DrawList& list = Use<Graphics>().BuildDrawList();
+    const int overKept = display_.PartsOverKept();
     display_.Draw(list);
     const std::vector<PixelRect> parts = display_.DrawnParts();
     const Vec2 size = display_.ViewportSize();
@@ -201,6 +202,7 @@ void Session::DrawAndCheck() {
     // Every few, as reading a frame back takes long.
     constexpr int kChecked = 3;
     if (++framesInParts_ % kChecked != 0) return;
+    checkedOverKept_ += display_.PartsOverKept() > overKept;
     const Bitmap inParts = display_.ReadFrame();
     display_.Draw(list, UnreadPages::Wait, Redraw::Whole);
     const Bitmap whole = display_.ReadFrame();

@@ -103,6 +103,8 @@ public:
     void CheckParts(bool on) { checkParts_ = on; }
     /// How many frames were drawn in parts while checking; every third is checked.
     int FramesInParts() const { return framesInParts_; }
+    /// How many of those checked drew some part over a picture kept under a figure.
+    int CheckedOverKept() const { return checkedOverKept_; }
 
 private:
     void Step();
@@ -124,6 +126,7 @@ private:
     bool realTime_ = false;
     bool checkParts_;
     int framesInParts_ = 0;
+    int checkedOverKept_ = 0;
     Watcher* watcher_ = nullptr;
 };
 

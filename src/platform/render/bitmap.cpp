@@ -31,6 +31,22 @@ PixelRect PixelRect::Unite(const PixelRect& other) const {
             std::max(y + height, other.y + other.height) - bottom};
 }
 
+void Subtract(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRect>& rest) {
+    const PixelRect inside = rect.Intersect(cut);
+    if (inside.Empty()) {
+        if (!rect.Empty()) rest.push_back(rect);
+        return;
+    }
+    const int top = rect.y + rect.height, insideTop = inside.y + inside.height;
+    const auto add = [&rest](const PixelRect& part) {
+        if (!part.Empty()) rest.push_back(part);
+    };
+    add({rect.x, rect.y, rect.width, inside.y - rect.y});
+    add({rect.x, insideTop, rect.width, top - insideTop});
+    add({rect.x, inside.y, inside.x - rect.x, inside.height});
+    add({inside.x + inside.width, inside.y, rect.x + rect.width - inside.x - inside.width, inside.height});
+}
+
 void JoinRects(std::vector<PixelRect>& rects, int64_t worth, size_t most) {
     while (rects.size() > 1) {
         size_t best = 0, with = 1;

@@ -35,6 +35,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// Adds the rest of `rect` once `cut` is taken away, as at most four rectangles.
+void Subtract(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRect>& rest);
+
 /// Joins the two rectangles whose box grows the least past them, while there are more than `most`, or while that
 /// growth is at most `worth` pixels: where drawing or copying a rectangle apart costs about as much as so many pixels.
 void JoinRects(std::vector<PixelRect>& rects, int64_t worth, size_t most = std::numeric_limits<size_t>::max());

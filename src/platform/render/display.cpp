@@ -316,5 +316,7 @@ void Display::WarmSlots(const std::shared_ptr<const Shader>& shader, uint32_t fi
 }
 size_t Display::Unwarmed() const { return backend_->device.Unwarmed(); }
 int Display::DrawCalls() const { return backend_->device.DrawCalls(); }
+int Display::PartsOverKept() const { return backend_->device.Counts().partsOverKept; }
+int Display::PicturesKept() const { return backend_->device.Counts().keptDrawn; }
 
 }  // namespace nuvi

@@ -114,6 +114,10 @@ public:
     size_t Unwarmed() const;
     /// Those that the last draw made; what it hid was left out.
     int DrawCalls() const;
+    /// Parts of frames drawn over a picture kept of what lay under a figure, and such pictures drawn, since the
+    /// display was made.
+    int PartsOverKept() const;
+    int PicturesKept() const;
     /// The driver's name for the renderer, such as a software one.
     std::string RendererName() const;
     /// Whether meshes are drawn with smooth edges; see `DisplayOptions::multisampleInSoftware`.

@@ -343,7 +343,7 @@ PixelRect DrawList::MeshBox(const Mesh& mesh, const Mat4& world) const {
 
 void DrawList::AddPiece(const PixelRect& box, uint64_t digest, size_t batch) {
     const auto indices = static_cast<uint32_t>(batches_[batch].indices.size());
-    pieces_.push_back({box, digest, static_cast<uint32_t>(batch), indices, 0});
+    pieces_.push_back({box, digest, static_cast<uint32_t>(batch), indices, 0, figure});
     ++passes_.back().pieceCount;
 }
 
@@ -354,6 +354,9 @@ bool DrawList::DrawsToScreen() const {
 DrawList::Look DrawList::TakeLook(size_t firstShown) const {
     Look look{.layoutScale = Screen::LayoutScale()};
     Digest targets;
+    // Passes are numbered as they stand in the list, hidden or not, so that a piece keeps its digest while what lies
+    // under it is shown by a still of it.
+    size_t screenPass = 0;
     for (const Pass& pass : passes_) {
         const auto pieces = std::span(pieces_).subspan(pass.firstPiece, pass.pieceCount);
         if (pass.view.target) {
@@ -362,26 +365,32 @@ DrawList::Look DrawList::TakeLook(size_t firstShown) const {
             continue;
         }
         look.size = glm::floor(pass.view.size);
+        ++screenPass;
         if (pass.firstBatch + pass.batchCount <= firstShown) continue;
         look.views.push_back(ViewDigest(pass.view));
         for (const Piece& piece : pieces) {
             if (piece.batch < firstShown) continue;
             Digest digest;
             digest.Add(piece.digest);
-            digest.Add(look.views.size());
-            look.pieces.push_back({piece.box, digest.Value()});
+            digest.Add(screenPass);
+            look.pieces.push_back({.box = piece.box, .digest = digest.Value(), .figure = piece.figure});
         }
     }
     look.targets = targets.Value();
     return look;
 }
 
-std::vector<PixelRect> DrawList::Changes(const Look& before, const Look& after) {
+std::vector<PixelRect> DrawList::Changes(const Look& before, const Look& after, std::vector<bool>* standing) {
     const PixelRect whole{0, 0, after.size.x, after.size.y};
     if (before.size != after.size || before.layoutScale != after.layoutScale || before.views != after.views ||
-        before.targets != after.targets)
+        before.targets != after.targets) {
+        if (standing) standing->assign(after.pieces.size(), false);
         return {whole};
-    if (before.pieces == after.pieces) return {};
+    }
+    if (before.pieces == after.pieces) {
+        if (standing) standing->assign(after.pieces.size(), true);
+        return {};
+    }
     // The most pieces that stand in both frames in the same order keep their pixels; where the others lie, the frames
     // may differ.
     std::unordered_map<uint64_t, std::vector<size_t>> earlier;  // By digest, the last first.
@@ -422,6 +431,7 @@ std::vector<PixelRect> DrawList::Changes(const Look& before, const Look& after) 
     for (size_t i = 0; i < before.pieces.size(); ++i) {
         if (!keptThen[i]) boxes.push_back(before.pieces[i].box.Intersect(whole));
     }
+    if (standing) *standing = std::move(keptNow);
     return Gather(boxes, whole);
 }
 

@@ -111,6 +111,7 @@ public:
         uint32_t batch = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        bool figure = false;  ///< It is part of a cut-out figure.
 
         bool operator==(const Piece&) const = default;
     };
@@ -151,6 +152,8 @@ public:
     /// These apply to all that is added while they are set.
     Color tint = kWhite;
     const DrawMask* mask = nullptr;
+    /// What is added is part of a cut-out figure, which mostly moves while what lies under it stands.
+    bool figure = false;
 
     /// While tracing, which object added to which batch is noted, to see why a frame takes the calls it does.
     struct Traced {
@@ -172,8 +175,9 @@ public:
     /// Leaves out what lies under the batch of that number, which hides all drawn to the screen before it.
     Look TakeLook(size_t firstShown = 0) const;
     /// The pixels of the screen that may differ between two frames: none where they look the same, else a few
-    /// rectangles around all that changed, or the whole screen as one.
-    static std::vector<PixelRect> Changes(const Look& before, const Look& after);
+    /// rectangles around all that changed, or the whole screen as one. `standing`, if given, is told which pieces of
+    /// `after` stand as they stood, in the same order among the others: all of them or none where the whole changed.
+    static std::vector<PixelRect> Changes(const Look& before, const Look& after, std::vector<bool>* standing = nullptr);
     /// How many times anything was placed in the list so far: a mark that a batch's cover can be compared with.
     size_t Placements() const { return placements_; }
     /// The last batch drawn to the screen that covers the view with an opaque picture, which hides all drawn to the

@@ -58,7 +58,9 @@ void SkinnedMesh::Draw(DrawList& list) {
         vertex.uv = sprite->TextureCoordinate(vertex.place * sprite->size);
         vertex.color = tint;
     }
+    list.figure = true;
     list.AddTriangles({sprite->texture.get(), material.get()}, skin_.vertices, ShownIndices());
+    list.figure = false;
 }
 
 std::span<const uint32_t> SkinnedMesh::ShownIndices() {

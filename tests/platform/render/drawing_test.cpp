@@ -538,6 +538,7 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
     const auto [stillCalls, still] = frame();
     EXPECT_EQ(stillCalls, 2) << "the still and the panel";
     EXPECT_EQ(still.pixels, first.pixels);
+    EXPECT_THAT(display.DrawnParts(), testing::IsEmpty()) << "the still looks as what it was copied from";
     star->SetLocalPosition({1, 0, 0});
     const Ref<WorldText> count = scene->Find("Count")->Get<WorldText>();
     count->Owner().SetLocalPosition({-2.2f, -2, 0});
@@ -548,6 +549,9 @@ TEST_F(Drawing, UnderAPanelTheScreenStandsStillUntilAPictureComesOrThePanelFades
     const auto [countedCalls, counted] = frame();
     EXPECT_EQ(countedCalls, 4);
     EXPECT_NE(counted.pixels, first.pixels);
+    const PixelRect wholeScreen{0, 0, counted.width, counted.height};
+    EXPECT_THAT(display.DrawnParts(), testing::Not(testing::Contains(wholeScreen)))
+        << "the new still is the last one with the number drawn again";
     EXPECT_EQ(frame().first, 2);
     count->text = "5";
     count->Owner().SetLocalPosition({-2, -2, 0});

@@ -3,6 +3,7 @@
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/graphics.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scheduler.h"
 #include "platform/tween/tween.h"
 #include "support/test_run.h"
@@ -105,6 +106,58 @@ TEST_F(DrawingInParts, AStillFrameDrawsNothingAndOneThatChangesALittleDrawsThatA
     int64_t area = 0;
     for (const PixelRect& part : parts) area += int64_t{part.width} * part.height;
     EXPECT_LT(area, int64_t{whole.width} * whole.height / 4);
+}
+
+TEST_F(DrawingInParts, AFigureThatMovesIsDrawnOverAPictureOfWhatStandsUnderItUntilThatChanges) {
+    Make(R"(children:
+  - {at: [0, 0, -10], Camera: {background: "#234"}}
+  - {at: [0, 1], SpriteRenderer: {sprite: drawing/parts/star, size: [10, 10], color: '#0f0'}}
+  - {name: Under, at: [0, 1], SpriteRenderer: {sprite: drawing/parts/star, size: [9, 9], color: '#f80'}}
+  - {at: [0, 2], SpriteRenderer: {sprite: drawing/parts/star, size: [7, 7], color: '#88f'}}
+  - {name: Gone, at: [0, 2], SpriteRenderer: {sprite: drawing/parts/star, size: [6, 6], color: '#ff0'}}
+  - name: Worm
+    at: [0, -1]
+    SkinnedMesh: {sprite: drawing/parts/worm, pivot: [100, 580], bones: [Neck], order: 1}
+    children: [{name: Neck, at: [0, 2.5]}]
+  - {name: Over, at: [0.5, 1], SpriteRenderer: {sprite: drawing/parts/star, color: '#fff', order: 2}}
+)");
+    Object& neck = *Scenes::Find("Neck");
+    float turn = 0;
+    const auto breathe = [&] { neck.SetRotation(glm::angleAxis(glm::radians(turn += 7), Vec3{0, 0, 1})); };
+    DrawAndCompare();
+    // The picture is kept once the figure has moved in two frames running, and serves the frames after.
+    for (int frame = 0; frame < 4; ++frame) {
+        breathe();
+        EXPECT_THAT(DrawAndCompare(), testing::Not(testing::IsEmpty()));
+    }
+    const int kept = display.PicturesKept();
+    EXPECT_EQ(kept, 1);
+    int over = display.PartsOverKept();
+    EXPECT_GT(over, 0);
+    // What lies over her may change with her; what lies under her changes the picture.
+    Scenes::Find("Over")->SetPosition({0.7f, 1.1f, 0});
+    breathe();
+    DrawAndCompare();
+    EXPECT_GT(display.PartsOverKept(), over);
+    // It is drawn again at most every 30 frames drawn in parts.
+    constexpr int kFramesToKeepAgain = 30;
+    Scenes::Find("Under")->Get<SpriteRenderer>()->color = Color{1, 0, 0, 1};
+    for (int frame = 0; frame < kFramesToKeepAgain; ++frame) {
+        breathe();
+        DrawAndCompare();
+    }
+    EXPECT_EQ(display.PicturesKept(), kept + 1);
+    // A layer that goes from under her is a change there too.
+    Scenes::Find("Gone")->SetActive(false);
+    for (int frame = 0; frame < kFramesToKeepAgain; ++frame) {
+        breathe();
+        DrawAndCompare();
+    }
+    EXPECT_EQ(display.PicturesKept(), kept + 2);
+    over = display.PartsOverKept();
+    breathe();
+    DrawAndCompare();
+    EXPECT_GT(display.PartsOverKept(), over);
 }
 
 TEST(UnshownParts, TheWindowIsShownWholeAfterItWasLostAndThenOnlyTheParts) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <ranges>
+#include <utility>
 
 namespace nuvi::gl {
 namespace {
@@ -52,6 +53,28 @@ void SetUniform(GLint location, int components, const Vec4& value) {
     kSetters[components - 1](location, 1, glm::value_ptr(value));
 }
 
+/// How many of the look's pieces were drawn before that batch.
+size_t PiecesBefore(const DrawList& list, size_t firstShown, size_t batch) {
+    size_t count = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.view.target) continue;
+        for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount))
+            count += piece.batch >= firstShown && piece.batch < batch;
+    }
+    return count;
+}
+
+/// How many of the passes shown drew all before that batch.
+size_t PassesBefore(const DrawList& list, size_t firstShown, size_t batch) {
+    size_t count = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.view.target || pass.firstBatch + pass.batchCount <= firstShown) continue;
+        if (pass.firstBatch + pass.batchCount > batch) break;
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 Device::Device(bool multisample) : multisample_(multisample) {
@@ -72,12 +95,35 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     const size_t firstShown = FirstShownBatch(list);
     const bool toScreen = list.DrawsToScreen();
     PixelRect screen;
+    std::vector<bool> standing;
+    std::optional<std::vector<PixelRect>> stillParts;
+    std::shared_ptr<TextureObject> lastStill;
     if (toScreen) {
         DrawList::Look look = list.TakeLook(firstShown);
+        // A still of the screen looks as what it was copied from.
+        const bool throughStill = StandInForStill(list, firstShown, look);
         screen = {0, 0, look.size.x, look.size.y};
-        drawnParts_ = redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look);
+        drawnParts_ =
+            redraw == Redraw::Whole || !shown_ ? std::vector{screen} : DrawList::Changes(*shown_, look, &standing);
+        if (list.snapshot) {
+            // The still that the frame takes is the last one with the parts under the panel that changed drawn again,
+            // where that is of the same size.
+            const std::optional<Still> last = std::exchange(still_, Still{list.snapshot->into->Version(), look});
+            still_->look.pieces.resize(PiecesBefore(list, firstShown, list.snapshot->beforeBatch));
+            still_->look.views.resize(PassesBefore(list, firstShown, list.snapshot->beforeBatch));
+            if (last && last->object && last->look.size == look.size && redraw == Redraw::Changes) {
+                stillParts = DrawList::Changes(last->look, still_->look);
+                lastStill = last->object;
+            }
+            if (stillParts && *stillParts == std::vector{screen}) stillParts.reset();
+            if (!stillParts && drawnParts_.empty()) drawnParts_ = {screen};
+        }
         shown_ = std::move(look);
-        if (drawnParts_.empty()) return WarmSome();
+        if (throughStill) standing.clear();
+        if (drawnParts_.empty()) {
+            CountWholeCalls(list, firstShown);
+            return WarmSome();
+        }
     }
     // Multisampling is dear, so it ends with the last pass that has meshes.
     const DrawList::Pass* lastSmooth = nullptr;
@@ -87,8 +133,8 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
     }
     // Parts are drawn over the last frame, so a frame that copies the screen as it stands midway, or resolves it from
     // samples, is drawn whole.
-    const bool inParts = toScreen && drawnParts_ != std::vector{screen} && !list.snapshot && !lastSmooth && frame_ &&
-                         frame_->Size() == Vec2(screen.width, screen.height);
+    const bool inParts = toScreen && drawnParts_ != std::vector{screen} && (!list.snapshot || stillParts) &&
+                         !lastSmooth && frame_ && frame_->Size() == Vec2(screen.width, screen.height);
     if (toScreen && !inParts) drawnParts_ = {screen};
     glBindVertexArray(stream_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
@@ -134,15 +180,150 @@ void Device::Draw(const DrawList& list, UnreadPages pages, Redraw redraw) {
         smoothFrame_.ResolveInto(Upload(*frame_));
         if (under) DrawUnder(*under, *underView, offsets_[under - list.Batches().data()]);
     }
-    if (inParts) DrawParts(list, firstShown);
-    if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth)
+    if (inParts && list.snapshot) MakeStillInParts(list, firstShown, *lastStill, *stillParts);
+    if (inParts) DrawParts(list, firstShown, PlanParts(list, firstShown, standing));
+    if (list.snapshot && list.snapshot->beforeBatch == list.Batches().size() && !lastSmooth && !inParts)
         CopyFrameInto(*list.snapshot->into);
+    if (list.snapshot && still_) still_->object = list.snapshot->into->uploaded_;
     glDisable(GL_SCISSOR_TEST);
     readAhead_.clear();
     WarmSome();
 }
 
-void Device::DrawParts(const DrawList& list, size_t firstShown) {
+namespace {
+
+/// The look's piece that begins the figure of that number, counted from 0 among its pieces of figures, or the end.
+size_t StartOfFigure(const std::vector<DrawList::Piece>& pieces, size_t figure) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].figure && figure-- == 0) return i;
+    }
+    return pieces.size();
+}
+
+}  // namespace
+
+std::vector<Device::PartPlan> Device::PlanParts(const DrawList& list, size_t firstShown,
+                                                const std::vector<bool>& standing) {
+    std::vector<PartPlan> plans;
+    for (const PixelRect& part : drawnParts_) plans.push_back({part});
+    const DrawList::Look& look = *shown_;
+    // Depth is not kept, so the meshes of a screen would have nothing to be tested against.
+    const bool meshes = std::ranges::any_of(
+        list.Passes(), [](const DrawList::Pass& pass) { return !pass.view.target && pass.hasMeshes; });
+    if (kept_ && (meshes || kept_->look.size != look.size || kept_->look.layoutScale != look.layoutScale ||
+                  kept_->look.views != look.views || kept_->look.targets != look.targets))
+        kept_.reset();
+    if (meshes || standing.size() != look.pieces.size()) return plans;
+    // The largest part holds the figure that moves, mostly: what lies under its first piece that changed may be kept.
+    const PixelRect largest =
+        std::ranges::max_element(plans, {}, [](const PartPlan& plan) { return plan.part.Area(); })->part;
+    std::optional<size_t> figure;  // The number of the figure, among those of the look.
+    size_t boundary = 0, under = 0, figuresUnder = 0;
+    for (size_t i = 0; i < look.pieces.size(); ++i) {
+        if (look.pieces[i].box.Intersect(largest).Empty()) {
+            figuresUnder += look.pieces[i].figure;
+            continue;
+        }
+        if (!standing[i] && look.pieces[i].figure) {
+            figure = figuresUnder;
+            boundary = StartOfFigure(look.pieces, figuresUnder);
+            break;
+        }
+        figuresUnder += look.pieces[i].figure;
+        ++under;
+    }
+    // A few layers under it are worth a copy, which costs about as much as one.
+    constexpr size_t kLayersWorthKeeping = 3;
+    if (under < kLayersWorthKeeping) figure.reset();
+    int64_t held = 0;
+    for (const PartPlan& plan : kept_ ? SplitOverKept(largest) : std::vector<PartPlan>())
+        held += plan.overKept ? plan.part.Area() : 0;
+    // It is kept anew when it no longer holds most of the largest part, and the same figure has asked for it in two
+    // frames running, so that a change that comes once costs nothing more; and not more often than every so many
+    // frames, as drawing it costs about a whole frame, where what lies under a figure may change in every frame.
+    constexpr int kFramesBetweenPictures = 30;
+    const bool holds = held * 2 >= largest.Area();
+    const std::optional<size_t> asked = std::exchange(keptAskedFor_, holds ? std::nullopt : figure);
+    ++framesSinceKept_;
+    if (!holds && figure && figure == asked && (!kept_ || framesSinceKept_ >= kFramesBetweenPictures)) {
+        framesSinceKept_ = 0;
+        if (!kept_ || kept_->picture->Size() != Vec2(look.size))
+            kept_ = Kept{Texture::MakeTarget(look.size.x, look.size.y)};
+        kept_->look = look;
+        kept_->look.pieces.resize(boundary);
+        kept_->figuresUnder = *figure;
+        into_ = kept_->picture.get();
+        DrawParts(list, firstShown, {{{0, 0, look.size.x, look.size.y}, 0, boundary}});
+        into_ = nullptr;
+        ++counts_.keptDrawn;
+    }
+    if (!kept_) return plans;
+    std::vector<PartPlan> split;
+    for (const PartPlan& plan : plans) {
+        for (const PartPlan& piece : SplitOverKept(plan.part)) {
+            split.push_back(piece);
+            counts_.partsOverKept += piece.overKept;
+        }
+    }
+    return split;
+}
+
+std::vector<Device::PartPlan> Device::SplitOverKept(const PixelRect& part) const {
+    // The pieces under the figure now, against those kept: where they are the same, in the same order, the kept
+    // picture holds what they draw; around those that came, went or changed, the part is drawn whole.
+    DrawList::Look now = *shown_;
+    const size_t boundary = StartOfFigure(now.pieces, kept_->figuresUnder);
+    now.pieces.resize(boundary);
+    std::vector<PixelRect> differ;
+    for (const PixelRect& rect : DrawList::Changes(kept_->look, now)) {
+        if (const PixelRect inside = rect.Intersect(part); !inside.Empty()) differ.push_back(inside);
+    }
+    if (!std::ranges::any_of(now.pieces,
+                             [&](const DrawList::Piece& piece) { return !piece.box.Intersect(part).Empty(); }))
+        return {{part}};
+    std::vector<PixelRect> over{part}, next;
+    for (const PixelRect& cut : differ) {
+        next.clear();
+        for (const PixelRect& rect : over) Subtract(rect, cut, next);
+        over.swap(next);
+    }
+    constexpr size_t kMostParts = 12;
+    if (differ.size() + over.size() > kMostParts) return {{part}};
+    std::vector<PartPlan> plans;
+    for (const PixelRect& rect : differ) plans.push_back({rect});
+    for (const PixelRect& rect : over) plans.push_back({rect, boundary, std::numeric_limits<size_t>::max(), true});
+    return plans;
+}
+
+void Device::MakeStillInParts(const DrawList& list, size_t firstShown, const TextureObject& last,
+                              const std::vector<PixelRect>& parts) {
+    TextureObject& made = Upload(*list.snapshot->into);
+    made.BindAsTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, last.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, made.width, made.height, 0, 0, made.width, made.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    made.opaque = true;
+    if (parts.empty()) return;
+    std::vector<PartPlan> plans;
+    for (const PixelRect& part : parts) plans.push_back({part, 0, still_->look.pieces.size()});
+    into_ = list.snapshot->into;
+    DrawParts(list, firstShown, plans);
+    into_ = nullptr;
+}
+
+bool Device::StandInForStill(const DrawList& list, size_t firstShown, DrawList::Look& look) const {
+    if (!still_ || firstShown >= list.Batches().size() || look.pieces.empty()) return false;
+    const DrawList::Batch& cover = list.Batches()[firstShown];
+    if (!cover.state.style.texture || cover.state.style.texture->Version() != still_->version ||
+        still_->look.size != look.size)
+        return false;
+    look.pieces.erase(look.pieces.begin());
+    look.pieces.insert(look.pieces.begin(), still_->look.pieces.begin(), still_->look.pieces.end());
+    look.views.insert(look.views.begin(), still_->look.views.begin(), still_->look.views.end());
+    return true;
+}
+
+void Device::DrawParts(const DrawList& list, size_t firstShown, const std::vector<PartPlan>& plans) {
     // Each part draws only the pieces that reach it, a call for each batch that has some: a frame's few small changes
     // cost a few small calls.
     struct Call {
@@ -154,12 +335,16 @@ void Device::DrawParts(const DrawList& list, size_t firstShown) {
     std::vector<std::vector<const DrawList::Piece*>> reaching(list.Batches().size());
     std::vector<std::vector<Call>> callsOfParts;
     indices_.clear();
-    for (const PixelRect& part : drawnParts_) {
+    for (const PartPlan& plan : plans) {
         for (auto& pieces : reaching) pieces.clear();
+        // The pieces of the look are those to the screen from the first shown batch.
+        size_t inLook = 0;
         for (const DrawList::Pass& pass : list.Passes()) {
             if (pass.view.target) continue;
             for (const DrawList::Piece& piece : list.Pieces().subspan(pass.firstPiece, pass.pieceCount)) {
-                if (piece.batch >= firstShown && !piece.box.Intersect(part).Empty())
+                if (piece.batch < firstShown) continue;
+                const size_t at = inLook++;
+                if (at >= plan.firstPiece && at < plan.endPiece && !piece.box.Intersect(plan.part).Empty())
                     reaching[piece.batch].push_back(&piece);
             }
         }
@@ -177,12 +362,13 @@ void Device::DrawParts(const DrawList& list, size_t firstShown) {
     }
     glBindVertexArray(stream_.vertexArray);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
-    for (size_t i = 0; i < drawnParts_.size(); ++i) {
-        const PixelRect& part = drawnParts_[i];
+    for (size_t i = 0; i < plans.size(); ++i) {
+        const PixelRect& part = plans[i].part;
+        if (plans[i].overKept) CopyKept(part);
         auto next = callsOfParts[i].begin();
         for (const DrawList::Pass& pass : list.Passes()) {
             if (pass.view.target || (firstShown > 0 && pass.firstBatch + pass.batchCount <= firstShown)) continue;
-            BeginPass(pass, false, false, &part);
+            BeginPass(pass, false, false, &part, plans[i].overKept);
             for (; next != callsOfParts[i].end() && next->batch < pass.firstBatch + pass.batchCount; ++next) {
                 const DrawList::Batch& batch = list.Batches()[next->batch];
                 const Program& program = UseProgram(batch, pass.view);
@@ -198,7 +384,10 @@ void Device::DrawParts(const DrawList& list, size_t firstShown) {
             }
         }
     }
-    // As many as the whole frame takes, for the figures.
+    CountWholeCalls(list, firstShown);
+}
+
+void Device::CountWholeCalls(const DrawList& list, size_t firstShown) {
     drawCalls_ = 0;
     for (const DrawList::Pass& pass : list.Passes()) {
         const size_t from = pass.view.target ? pass.firstBatch : std::max(pass.firstBatch, firstShown);
@@ -378,11 +567,21 @@ void Device::CopyFrameInto(const Texture& target) {
 
 const Texture& Device::TargetOf(const View& view) {
     if (view.target) return *view.target;
+    if (into_) return *into_;
     if (!frame_ || frame_->Size() != glm::floor(view.size)) frame_ = Texture::MakeTarget(view.size.x, view.size.y);
     return *frame_;
 }
 
-void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part) {
+void Device::CopyKept(const PixelRect& part) {
+    TextureObject& frame = Upload(*frame_);
+    frame.BindAsTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Upload(*kept_->picture).framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    const int right = part.x + part.width, top = part.y + part.height;
+    glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part, bool keep) {
     glDisable(GL_SCISSOR_TEST);
     TextureObject& target = Upload(TargetOf(pass.view));
     smooth ? smoothFrame_.Bind({target.width, target.height}) : target.BindAsTarget(pass.hasMeshes);
@@ -391,9 +590,9 @@ void Device::BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNoth
         glEnable(GL_SCISSOR_TEST);
         glScissor(part->x, part->y, part->width, part->height);
     }
-    if (clearToNothing) {
+    if (!keep && clearToNothing) {
         ClearColor(Color{0, 0, 0, 0});
-    } else if (pass.view.clear) {
+    } else if (!keep && pass.view.clear) {
         ClearColor(*pass.view.clear);
     }
     Enable(GL_DEPTH_TEST, pass.hasMeshes);

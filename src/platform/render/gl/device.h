@@ -13,6 +13,12 @@
 
 namespace nuvi::gl {
 
+/// How the frames were drawn, for the checks and figures.
+struct FrameCounts {
+    int keptDrawn = 0;      ///< Pictures kept under what moves.
+    int partsOverKept = 0;  ///< Parts drawn over such a picture.
+};
+
 /// Turns draw lists into GL calls. All that GL holds has premultiplied alpha.
 class Device {
 public:
@@ -42,6 +48,8 @@ public:
     void ReadSoon(const std::vector<std::shared_ptr<const Texture>>& textures);
     /// Of the last frame drawn, as many as drawing it whole takes.
     int DrawCalls() const { return drawCalls_; }
+    /// Since the device was made.
+    const FrameCounts& Counts() const { return counts_; }
     bool Multisamples() const { return multisample_; }
     /// Compiles every variant of these shaders and draws each once out of sight, so that the driver builds its own
     /// code for it too: from the next frame on, a few after each frame, so that no later frame waits for them.
@@ -86,9 +94,28 @@ private:
     size_t FirstShownBatch(const DrawList& list);
     /// A pass to the screen may be cleared to nothing, for a backdrop that is drawn under it later. With a `part`, only
     /// that is cleared.
-    void BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part = nullptr);
-    /// Draws the passes to the screen again in these parts only, over the frame last drawn.
-    void DrawParts(const DrawList& list, size_t firstShown);
+    /// `keep` leaves what the target holds uncleared.
+    void BeginPass(const DrawList::Pass& pass, bool smooth, bool clearToNothing, const PixelRect* part = nullptr,
+                   bool keep = false);
+    /// A part of the screen to draw again, with the look's pieces from `firstPiece` up to `endPiece` that reach it:
+    /// over what the kept picture holds there if `overKept`, else over the pass's clear.
+    struct PartPlan {
+        PixelRect part;
+        size_t firstPiece = 0;
+        size_t endPiece = std::numeric_limits<size_t>::max();
+        bool overKept = false;
+    };
+    /// How to draw the parts that changed: those whose lower pieces stand as the kept picture holds them are drawn
+    /// from it. A picture is kept anew where the largest part has had the same pieces under its first change for two
+    /// frames. `standing` tells which of the shown look's pieces stand as in the frame before.
+    std::vector<PartPlan> PlanParts(const DrawList& list, size_t firstShown, const std::vector<bool>& standing);
+    /// A part, as parts that the kept picture holds as the shown look's pieces under its boundary would draw them,
+    /// drawn over it, and those where some of those pieces changed, drawn whole.
+    std::vector<PartPlan> SplitOverKept(const PixelRect& part) const;
+    /// Draws the passes to the screen again in these parts only, over the frame last drawn, or into `into_`.
+    void DrawParts(const DrawList& list, size_t firstShown, const std::vector<PartPlan>& plans);
+    /// Sets the draw calls to as many as drawing the list whole takes, for the figures.
+    void CountWholeCalls(const DrawList& list, size_t firstShown);
     /// Draws one batch, whose indices begin at `offset` in the frame's.
     void DrawBatch(const DrawList::Batch& batch, const View& view, size_t offset, const PixelRect* part = nullptr);
     /// How many calls a mesh batch takes: its copies go to GL in runs of one facing.
@@ -98,6 +125,8 @@ private:
     const DrawList::Batch* BackdropUnder(const DrawList& list, size_t firstShown, const DrawList::Pass* lastSmooth);
     /// Draws a batch under what the frame holds, at `offset` in the frame's indices.
     void DrawUnder(const DrawList::Batch& batch, const View& view, size_t offset);
+    /// Copies a part of the kept picture into the frame.
+    void CopyKept(const PixelRect& part);
     /// Copies the frame as it stands into a target of its size, which is then known to be opaque.
     void CopyFrameInto(const Texture& target);
     const Program& UseProgram(const DrawList::Batch& batch, const View& view);
@@ -147,6 +176,35 @@ private:
     int drawCalls_ = 0;
     /// What the screen showed, as last drawn.
     std::optional<DrawList::Look> shown_;
+    /// The screen as drawn by the first pieces of a look only, those under a figure that moves while what lies under
+    /// it stands (Nuvi breathing in her room): a part where only she and what lies over her changed is copied from it
+    /// and drawn from her up. It holds only where those pieces stand as they stood when it was drawn.
+    struct Kept {
+        std::shared_ptr<Texture> picture;
+        DrawList::Look look;      ///< Its pieces are those under the boundary.
+        size_t figuresUnder = 0;  ///< Pieces of figures under it: the boundary is the start of the next.
+    };
+    std::optional<Kept> kept_;
+    /// The boundary that the largest part asked for in the last frame, if any.
+    std::optional<size_t> keptAskedFor_;
+    int framesSinceKept_ = 0;  ///< Frames drawn in parts since it was drawn.
+    /// What a still of the screen under a panel was copied from: the pieces of the look drawn before it, and the
+    /// views of the passes before the one that took it.
+    struct Still {
+        uint64_t version = 0;  ///< Of its texture.
+        DrawList::Look look;
+        std::shared_ptr<TextureObject> object;  ///< Held for the next still, which begins as a copy of it.
+    };
+    std::optional<Still> still_;
+    /// Makes the frame's still from the last one, drawing again the parts under the panel that changed since.
+    void MakeStillInParts(const DrawList& list, size_t firstShown, const TextureObject& last,
+                          const std::vector<PixelRect>& parts);
+    /// Where the first batch shown draws the last still taken, puts what it was copied from in its place in the
+    /// look, so that the frames before and after it are seen to look the same there. Gives whether it did.
+    bool StandInForStill(const DrawList& list, size_t firstShown, DrawList::Look& look) const;
+    /// Where a pass draws to the screen: the frame, or the kept picture while it is drawn.
+    const Texture* into_ = nullptr;
+    FrameCounts counts_;
     std::vector<PixelRect> drawnParts_;
     std::vector<size_t> offsets_;   ///< Of each batch's indices, in bytes.
     size_t meshTrianglesLeft_ = 0;  ///< Of this frame's meshes, still to be sent.
