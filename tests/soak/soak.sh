@@ -202,9 +202,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album)
+readonly grants=(daily gift link chest wheel party round teeth bath album contest)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6)
+    [album]=6 [contest]=4)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -223,6 +223,8 @@ grant_trigger() {
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
             printf 'set pref Page2order2 0\nset pref 2SlotCard2 1\n'
             ;;
+        # Other clothes than those chosen, for the choice that opens the contest.
+        contest) printf 'set save Room4ClassClothes 2\n' ;;
     esac
 }
 
@@ -253,6 +255,12 @@ grant_script() {
             ;;
         # The card on top flies off by itself, and its three coins fly to the purse.
         album) printf 'tap Album\nwait 1.8\n' ;;
+        # A contest in new clothes, won: its panel shows the ten coins that the flight pays.
+        contest)
+            printf 'tap BedroomButton\nwait 0.5\ntap BedroomView/Wardrobe\nwait 1.5\ntap ClothesClass\nwait 0.5\n'
+            printf 'tap NextItem\nwait 0.5\ntap ChooseItem\nwait 0.5\ntap OpenContest\nwait 0.6\n'
+            printf 'seed 4\ntap StartContest\nwait 40\nexpect shown ContestWon\n'
+            ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -272,6 +280,7 @@ grant_script() {
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
         # Then the other card is stuck on its place, for a coin more.
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
+        contest) printf 'tap CollectContest\nwait 3\n' ;;
     esac
 }
 
@@ -293,7 +302,7 @@ declare -A grant_shown_ms
 time_grants() {
     local data=$1 what start
     for what in "${grants[@]}"; do
-        { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
+        { cat "$fixture"; printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
             "$drive" --data-dir "$data" - >/dev/null 2>&1
         grant_script "$what" | sed -n '1,/^print pref Coins$/p' >"$data.play"
         start=$(date +%s%N)
@@ -354,6 +363,8 @@ grant_kill() {
         teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
         # The duplicate's three, and one for the stuck card.
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
+        # The win's ten, or before its mark nothing yet, a tie's five, or the win that came in the frames before it.
+        contest) most=$((kGrantPurse + 10)) && $shown && least=$most ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
