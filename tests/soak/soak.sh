@@ -204,7 +204,7 @@ check_folder() {
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
 readonly grants=(daily gift link chest wheel party round teeth bath album contest)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [contest]=4)
+    [album]=6 [contest]=5)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -280,7 +280,8 @@ grant_script() {
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
         # Then the other card is stuck on its place, for a coin more.
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
-        contest) printf 'tap CollectContest\nwait 3\n' ;;
+        # She looks at the cup a while before she takes its coins.
+        contest) printf 'wait 1.5\ntap CollectContest\nwait 3\n' ;;
     esac
 }
 
