@@ -10,6 +10,7 @@ namespace nuvi {
 void RegisterColouringTypes(TypeRegistry& types);
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterHouseTypes(TypeRegistry& types);
+void RegisterContestTypes(TypeRegistry& types);
 void RegisterCareTypes(TypeRegistry& types);
 void RegisterProgressTypes(TypeRegistry& types);
 void RegisterBirthdayTypes(TypeRegistry& types);
@@ -31,6 +32,7 @@ const TypeRegistry& AllTypes() {
         RegisterColouringTypes(types);
         RegisterMiniGameTypes(types);
         RegisterHouseTypes(types);
+        RegisterContestTypes(types);
         RegisterCareTypes(types);
         RegisterProgressTypes(types);
         RegisterBirthdayTypes(types);

@@ -2,13 +2,13 @@
 
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
+#include "house/offer/special_outfit_video_manager.h"
 #include "house/pets/pet_platform.h"
 #include "house/rooms/camera_control.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
-#include "progress/level/level_manager.h"
-#include "progress/offer/special_outfit_video_manager.h"
 #include "services/bridge/rewards.h"
 #include "services/enum_control.h"
 #include "services/house_link.h"
@@ -99,6 +99,8 @@ void LinkServices() {
     link.OpenExitPanel = [] {
         if (ControlScripts::instance) Ui().Exit(true);
     };
+    link.IsFree = &IsFree;
+    link.GoToPainting = [] { Rooms().GoToPainting(true); };
     link.EnterBirthday = [] { Rooms().EnterBirthday(); };
 
     link.IsHungry = [] { return Needs().IsLow(Need::Food); };

@@ -1,12 +1,16 @@
-#include "activities/contest/contest_room_manager.h"
+#include "house/bed/bedroom_control.h"
+#include "house/bonus/collect_50k.h"
 #include "house/character/character_audio.h"
 #include "house/character/feather_drag.h"
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/daily/daily_bonus_control.h"
 #include "house/items/first_time_check_prefs.h"
 #include "house/items/warm_up.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
+#include "house/offer/special_outfit_video_manager.h"
 #include "house/pets/pet_platform.h"
 #include "house/pets/pet_select_manager.h"
 #include "house/rooms/camera_control.h"
@@ -27,7 +31,8 @@ void RegisterHouseTypes(TypeRegistry& types) {
     types.Add<FirstTimeCheckPrefs>();
     types.Add<CharacterControll, CharacterShadowControl, CharacterAudio, PunchControl, PunchOther, FeatherDrag>();
     types.Add<PetCharacter, PetSelectManager, PlatformCharacterControl, PlatformPoints>();
-    types.Add<ContestRoomManager>();
+    types.Add<LevelManager, LevelAnimEvents, Collect50k, SpecialOutfitVideoManager>();
+    types.Add<BedroomControl, MoveBedResolution, DailyBonusControl>();
     types.Add<CloudsManager, CloudPanel>();
     types.Add<ValueManager, ParticleAutoStop>();
     types.Add<RoomManager, CameraControl, GoToCollider, TapAction>();

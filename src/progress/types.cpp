@@ -1,10 +1,6 @@
-#include "progress/bonus/collect_50k.h"
-#include "progress/daily/daily_bonus_control.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/level/level_manager.h"
+#include "house/progress_link.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "progress/level/map_level_manager.h"
-#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/promo/promo_manager.h"
 #include "progress/roulette/drag_ball.h"
 #include "progress/stickers/stick_drag.h"
@@ -17,13 +13,20 @@
 namespace nuvi {
 
 void RegisterProgressTypes(TypeRegistry& types) {
+    ProgressLink& link = ProgressLink::Get();
+    link.HasTaskSet = [] { return static_cast<bool>(TaskCurrect::instance); };
+    link.ReportTask = &TaskCurrect::Report;
+    link.ShowTaskRewards = [] {
+        if (TaskCurrect::instance) TaskCurrect::instance->ShowRewards();
+    };
+    link.KeepMiniGameResult = &MiniGameCheckTask::KeepResult;
+    link.CollectFood = [](int food) { SpinnerControl::instance->CollectFood(food); };
+    link.OpenSpinner = [](bool open) { SpinnerControl::instance->SpinnerED(open); };
     PromoManager::RegisterVideoRewards();
-    types.Add<FlyElementsControl, Collect50k>();
-    types.Add<SpecialOutfitVideoManager>();
-    types.Add<LevelManager, LevelAnimEvents, LevelUpChestManager, MapLevelManager>();
+    types.Add<LevelUpChestManager, MapLevelManager>();
     types.Add<SpinnerControl, SpinnerControl1>();
     types.Add<MainTaskManager, TaskCurrect, MiniGameCheckTask>();
-    types.Add<DailyBonusControl, PromoManager, PromoButton, DragBall, Roulette>();
+    types.Add<PromoManager, PromoButton, DragBall, Roulette>();
     types.Add<StickerMainManager, StickPage, StickTrigger, StickDrag>();
 }
 

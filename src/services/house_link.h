@@ -24,6 +24,10 @@ struct HouseLink {
     void (*MicrophoneGranted)() = [] {};
     /// Opens the panel that asks whether to leave the game.
     void (*OpenExitPanel)() = [] {};
+    /// No panel of the house is open and the child is nowhere else in it.
+    bool (*IsFree)() = [] { return false; };
+    /// Takes her from the house to the colouring book's map.
+    void (*GoToPainting)() = [] {};
     /// Nuvi's party, after the first video.
     void (*EnterBirthday)() = [] {};
 

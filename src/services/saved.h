@@ -24,6 +24,8 @@ inline constexpr auto kMiniGame = "MiniGame";
 inline constexpr auto kDailyToCollect = "DailyToCollect";
 /// The coins of a link whose panel has shown them and that has not been collected yet.
 inline constexpr auto kLinkCoinsToCollect = "LinkCoinsToCollect";
+/// 1 while a ball of the claw has been drawn and not yet counted for the day's tasks.
+inline constexpr auto kBallToCount = "CatchBallToCount";
 /// The stock of one food.
 std::string Food(int id);
 }  // namespace key

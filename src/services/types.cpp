@@ -2,6 +2,7 @@
 #include "services/bridge/ads.h"
 #include "services/bridge/links.h"
 #include "services/enum_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/launch/loading_manager.h"
 #include "services/prefs_save.h"
 #include "services/price_tag.h"
@@ -17,6 +18,7 @@ void RegisterSceneUtilityTypes(TypeRegistry& types);
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<EnumControl, PrefsSave, PriceTag, VideoControl>();
+    types.Add<FlyElementsControl>();
     types.Add<Ads, PermissionsForTalking, ShownIfConfigured>();
     types.Add<LoadingManager>();
     types.Add<CrossPromo, CrossPromoManager, Admob4>();

@@ -3,10 +3,10 @@
 
 #include "activities/bath/bathroom.h"
 #include "activities/bath/drag_shower.h"
-#include "activities/bed/bedroom_control.h"
 #include "activities/kitchen/drag_food.h"
 #include "activities/kitchen/food_manager.h"
 #include "activities/teeth/teeth.h"
+#include "house/bed/bedroom_control.h"
 #include "platform/assets/content.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
@@ -173,19 +173,6 @@ TEST_F(CareTest, ALateVideoRewardStillGrantsItsFood) {
     GrantReward("WVSuperMarket");
     EXPECT_EQ(Stock(53), 2);
     EXPECT_EQ(kitchen.CaseForFalled->ChildCount(), 0);
-}
-
-/// The game's own text of a content file, to be changed as a person would.
-std::string ContentText(const std::string& path) {
-    std::stringstream text;
-    text << std::ifstream(Content::Require(path)).rdbuf();
-    return text.str();
-}
-
-std::string Replaced(std::string text, std::string_view old, std::string_view by) {
-    const size_t at = text.find(old);
-    EXPECT_NE(at, std::string::npos) << old;
-    return at == std::string::npos ? text : text.replace(at, old.size(), by);
 }
 
 /// What the kitchen makes of each food, by id.

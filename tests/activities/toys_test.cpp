@@ -290,6 +290,45 @@ TEST_F(Toys, ABallsCoinsShownWhenTheGameIsKilledArePaidAtTheNextLaunch) {
     EXPECT_EQ(PrefsSave::Coins(), coins + shown);
 }
 
+// A ball drawn counts for the day's task of the claw however she leaves it: by its close, by the back key with the
+// ball still up, which leaves the room, or by a kill, where only its close counted it and the token was spent for
+// nothing that the task saw.
+TEST_F(Toys, EveryBallDrawnCountsForTheDaysTaskHoweverTheBallIsLeft) {
+    enum class Way { Close, BackKey, Kill };
+    for (const Way way : {Way::Close, Way::BackKey, Way::Kill}) {
+        Saves().SetInt("CurrectTask", 2);  // The set whose last task is a ball from the claw.
+        Visit({"PlayGround", "CatchRoom"});
+        CatchRoomManager& room = *CatchRoomManager::instance;
+        room.Start(room.EDForBall(true));
+        Play(0.5f);
+        if (way == Way::Close) room.Start(room.EDForBall(false));
+        if (way == Way::BackKey) Use<Input>().Post({Input::Event::Kind::Back});
+        Play(1);
+        if (way == Way::BackKey) {
+            EXPECT_FALSE(Scenes::IsLoaded("CatchRoom"));
+        }
+        if (way == Way::Kill) {
+            KillAndRestart();
+            EnterHouse();
+            Play(1);
+        }
+        EXPECT_EQ(Saves().GetInt(TaskCurrect::ProgressKey(3)), 1) << static_cast<int>(way);
+        Saves().Delete(TaskCurrect::ProgressKey(3));
+        Restart();
+    }
+}
+
+// The mark of a token bought reads as the nearest of 0 and 1: a damaged 2 is still the token that she paid for.
+TEST_F(Toys, ATokensMarkReadsAsTheNearestOfZeroAndOne) {
+    for (const auto& [stored, held] : {std::pair{2, true}, std::pair{1, true}, std::pair{-4, false}}) {
+        Saves().SetInt("BuyedTokenBall", stored);
+        Visit({"PlayGround", "CatchRoom"});
+        EXPECT_EQ(CatchRoomManager::instance->ButtonBuy->ActiveSelf(), !held) << stored;
+        EXPECT_EQ(CatchRoomManager::instance->ButtonPart->ActiveSelf(), held) << stored;
+        Restart();
+    }
+}
+
 TEST_F(Toys, TheLeverSteersOnlyWithATokenAndTheClawComesBackFromTheEndOfItsRail) {
     Visit({"PlayGround", "CatchRoom"});
     const Ref<Object> lever = Scenes::Find("Lever");

@@ -1,13 +1,14 @@
-#include "activities/bed/bedroom_control.h"
+#include "house/bed/bedroom_control.h"
+#include "house/bonus/collect_50k.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout.h"
-#include "progress/bonus/collect_50k.h"
-#include "progress/fly/fly_elements_control.h"
 #include "progress/level/map_level_manager.h"
+#include "services/bridge/ads.h"
 #include "services/enum_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/panel.h"
 #include "support/house_test.h"
 
@@ -32,6 +33,22 @@ TEST_F(Panels, ClosingTheMiniGamesLetsAnotherPanelCloseToo) {
     EXPECT_FALSE(ui.ExitPanel->ActiveSelf());
     EXPECT_FALSE(ui.MiniGamePanel->ActiveSelf());
     EXPECT_TRUE(house::IsFree());
+}
+
+// Of two games tapped in the moment before the first opens, the first is played, and the house counts its result and
+// its hint as that game's, where the second tap's game took them: the cake's points went to the ring's tasks.
+TEST_F(Panels, OfTwoGamesTappedAtOnceTheOneThatOpensIsTheOneCounted) {
+    EnterHouse();
+    house::Ui().MiniGameED(true);
+    Play(1.5f);
+    Touch("Grid/Zodado Rodi");
+    Play(0.1f);
+    Touch("Grid/Vezozad Arud");
+    Play(0.1f);
+    EXPECT_EQ(int{Ads::CurrectMiniGame}, 0);
+    Play(1);
+    EXPECT_TRUE(Scenes::IsLoaded("Zodado Rodi"));
+    EXPECT_EQ(int{Ads::CurrectMiniGame}, 0);
 }
 
 // The marks of the welcome gift taken and of the mini-games left open read as the nearest of 0 and 1: a damaged

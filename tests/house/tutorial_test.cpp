@@ -1,7 +1,7 @@
 #include "house/tutorial/tutorial_manager.h"
 
-#include "progress/bonus/collect_50k.h"
-#include "progress/level/level_manager.h"
+#include "house/bonus/collect_50k.h"
+#include "house/level/level_manager.h"
 #include "services/bridge/ads.h"
 
 #include "support/house_test.h"

@@ -87,6 +87,55 @@ TEST_F(WardrobeTest, OutfitsBoughtWithCoinsFillThePromoSlots) {
     EXPECT_EQ(Prefs().GetInt(key::kAllPromosBought), 1);
 }
 
+// The docs' steps for a new outfit, followed on a save that owns and wears garments of the class: a row at the end of
+// the class and its name in every language (the drawing is one that exists, under the new title).
+TEST_F(WardrobeTest, AnOutfitAddedAsTheDocsSayIsSoldAndWornAndTheSavedOnesStayWhatTheyWere) {
+    constexpr auto kTitle = "Dotty Twirl";
+    EnterHouse();
+    for (const int item : {2, 4}) Catalogue::BuyIt(RoomId::Wardrobe, kClothes, item);
+    Catalogue::Select(RoomId::Wardrobe, kClothes, 4);
+    const auto titles = [] {
+        std::vector<std::string> names;
+        for (const Item& item : Catalogue::ClassOf(RoomId::Wardrobe, kClothes).Items) names.push_back(item.NameOfAsset);
+        return names;
+    };
+    const std::vector<std::string> before = titles();
+
+    WriteContent("data/items/wardrobe.yaml",
+                 Replaced(ContentText("data/items/wardrobe.yaml"), "pay: 2}\n        NameOfAsset: $title\n",
+                          fmt::format("pay: 2}}\n          - {{id: dotty, title: {}, price: 250, pay: 0}}\n"
+                                      "        NameOfAsset: $title\n",
+                                      kTitle)));
+    for (const char* language : {"de", "en", "es", "fr", "it", "pt"}) {
+        const std::string file = fmt::format("Languages/local_{}.txt", language);
+        WriteContent(file, ContentText(file) + fmt::format("msgid \"{0}\"\nmsgstr \"{0}\"\n\n", kTitle));
+    }
+    Restart();
+    EnterHouse();
+    std::vector<std::string> after = titles();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back(), kTitle);
+    after.pop_back();
+    EXPECT_EQ(after, before);
+    const int added = static_cast<int>(before.size());
+    EXPECT_TRUE(Catalogue::IsBuyed(RoomId::Wardrobe, kClothes, 2) && Catalogue::IsBuyed(RoomId::Wardrobe, kClothes, 4));
+    EXPECT_FALSE(Catalogue::IsBuyed(RoomId::Wardrobe, kClothes, added));
+    EXPECT_EQ(Catalogue::WhatsSelected(RoomId::Wardrobe, kClothes), 4);
+
+    PrefsSave::AdCoins(300 - PrefsSave::Coins());
+    Open();
+    Preview(kClothes, added);
+    house::Rooms().Buy();
+    Play(0.5f);
+    EXPECT_EQ(PrefsSave::Coins(), 50);
+    house::Rooms().Select();
+    Leave();
+    KillAndRestart();
+    EnterHouse();
+    EXPECT_TRUE(Catalogue::IsBuyed(RoomId::Wardrobe, kClothes, added));
+    EXPECT_EQ(Catalogue::WhatsSelected(RoomId::Wardrobe, kClothes), added);
+}
+
 TEST_F(WardrobeTest, PagingThroughEverythingLeavesNoTextureBehind) {
     Saves().SetInt(key::Selection(RoomId::Wardrobe, "Clothes"), 2);
     EnterHouse();

@@ -255,6 +255,9 @@ TEST_F(FrameTest, AVideoContinuesAndAnotherDoublesTheCoinsHoweverLongTheChildThi
     Play(20);
     Ads::CompletedWatchVideo("DoubleCoins");
     Ads::CompletedWatchVideo("DoubleCoins");  // A host that answers twice.
+    Play(0.5f);
+    ASSERT_TRUE(Scenes::Find("Result")->IsActive());
+    EXPECT_EQ(Scenes::Find("Gain")->Get<Text>()->text, "+62") << "as long as it stays, the result shows what it pays";
     Play(3);
     EXPECT_EQ(PrefsSave::Coins(), 2 * 31) << "twice what the result showed";
 }

@@ -71,6 +71,17 @@ TEST_F(RoundTest, CakeRunKeepsItsSpeedThroughItsFirstHintAndAPause) {
     EXPECT_FLOAT_EQ(Time::Scale(), speed);
 }
 
+// The mark of a hint seen reads as the nearest of 0 and 1, as the game's other marks do: a damaged negative one shows
+// the hint that she has not seen, where it hid it for good.
+TEST_F(RoundTest, AGamesHintMarkReadsAsTheNearestOfZeroAndOne) {
+    Ads::CurrectMiniGame = 0;
+    for (const auto& [stored, shown] : {std::pair{-3, true}, std::pair{0, true}, std::pair{4, false}}) {
+        Prefs().SetInt("Tutorial0", stored);
+        Begin("Zodado Rodi");
+        EXPECT_EQ(Shown("Hints"), shown) << stored;
+    }
+}
+
 TEST_F(RoundTest, DragonHopsAimIsKeptThroughAPauseAndEndsWithItsSlowMotionWhenTheFingerLeftMeanwhile) {
     Begin("Rudur Ivivad");
     const auto pauseAndResume = [&](bool liftDuringPause) {

@@ -1,5 +1,5 @@
 #include "platform/tween/tween.h"
-#include "progress/fly/fly_elements_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/prefs_save.h"
 #include "support/test_run.h"
 

@@ -1,12 +1,12 @@
 #include <set>
 
+#include "house/bonus/collect_50k.h"
 #include "house/items/catalogue.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
-#include "progress/bonus/collect_50k.h"
-#include "progress/level/level_manager.h"
 #include "progress/level/level_up_chest_manager.h"
 #include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
@@ -58,7 +58,7 @@ TEST_F(Level, AFullBarLevelsUpOnceWhatHoldsTheHouseIsGone) {
         Restart();
         Saves().SetInt("Level", 2);
         Saves().SetFloat("LevelPrec", atStart ? 100 : 99);
-        Saves().Delete(LevelUpChestManager::kDueKey);  // The chest of the round before.
+        Saves().Delete(LevelManager::kChestDueKey);  // The chest of the round before.
         EnterHouse();
         held(true);
         if (!atStart) house::Level().AdLevelFloatDirect(50);
@@ -151,7 +151,7 @@ TEST_F(Level, AKillAtAnyMomentOfTheChestLeavesItsCoinsPaidOrDue) {
         Restart();
         Prefs().SetInt("Coins", 5);
         // As a level-up leaves it, where the kill before may have left the chest's wheel due.
-        Saves().SetInt(LevelUpChestManager::kDueKey, LevelUpChestManager::kChestDue);
+        Saves().SetInt(LevelManager::kChestDueKey, LevelManager::kChestDue);
         EnterHouse();
         house::Level().EDLevelUpChest(true);
         Play(0.4f);

@@ -1,13 +1,13 @@
 #include <set>
 
-#include "activities/kitchen/food_scriptable.h"
+#include "house/bonus/collect_50k.h"
+#include "house/daily/daily_bonus_control.h"
+#include "house/items/food_scriptable.h"
+#include "house/offer/special_outfit_video_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/bonus/collect_50k.h"
-#include "progress/daily/daily_bonus_control.h"
-#include "progress/offer/special_outfit_video_manager.h"
 #include "progress/promo/promo_manager.h"
 #include "progress/roulette/drag_ball.h"
 #include "progress/stickers/stick_drag.h"

@@ -1,8 +1,8 @@
 #include <stdexcept>
 
+#include "house/bonus/collect_50k.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
-#include "progress/bonus/collect_50k.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/promo/cross_promo.h"

@@ -202,9 +202,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album contest)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw contest)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [contest]=5)
+    [album]=6 [claw]=4 [contest]=5)
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -223,6 +223,8 @@ grant_trigger() {
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
             printf 'set pref Page2order2 0\nset pref 2SlotCard2 1\n'
             ;;
+        # A token for the claw, bought before.
+        claw) printf 'set save BuyedTokenBall 1\n' ;;
         # Other clothes than those chosen, for the choice that opens the contest.
         contest) printf 'set save Room4ClassClothes 2\n' ;;
     esac
@@ -255,6 +257,11 @@ grant_script() {
             ;;
         # The card on top flies off by itself, and its three coins fly to the purse.
         album) printf 'tap Album\nwait 1.8\n' ;;
+        # The claw brings a ball, which is drawn, and so counts for the day's tasks, as it comes up.
+        claw)
+            printf 'tap PlaygroundDoor\nwait 1.5\ntap CatchRoomDoor\nwait 2.5\ntap DropButton\nwait 4.5\n'
+            printf 'expect save BuyedTokenBall = 0\n'
+            ;;
         # A contest in new clothes, won: its panel shows the ten coins that the flight pays.
         contest)
             printf 'tap BedroomButton\nwait 0.5\ntap BedroomView/Wardrobe\nwait 1.5\ntap ClothesClass\nwait 0.5\n'
@@ -280,6 +287,8 @@ grant_script() {
         bath) printf 'wait 1\ntap LeaveBath\nwait 3\n' ;;
         # Then the other card is stuck on its place, for a coin more.
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
+        # The back key leaves the room with the ball still up.
+        claw) printf 'wait 1\nback\nwait 3\n' ;;
         # She looks at the cup a while before she takes its coins.
         contest) printf 'wait 1.5\ntap CollectContest\nwait 3\n' ;;
     esac
@@ -291,7 +300,7 @@ grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
-        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2'; do
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -347,7 +356,7 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*ToCollect|save LevelUpChestDue|save MiniGameKeptScore) = ' \
+    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' \
         "$dir/probe.log" |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
@@ -364,6 +373,8 @@ grant_kill() {
         teeth) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 22)) ;;
         # The duplicate's three, and one for the stuck card.
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
+        # Nothing, a piece of a pet, or up to 19 coins.
+        claw) most=$((kGrantPurse + 19)) ;;
         # The win's ten, or before its mark nothing yet, a tie's five, or the win that came in the frames before it.
         contest) most=$((kGrantPurse + 10)) && $shown && least=$most ;;
     esac

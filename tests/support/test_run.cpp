@@ -1,8 +1,10 @@
 #include "support/test_run.h"
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "platform/assets/content.h"
 #include "platform/core/expand.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/template.h"
@@ -95,6 +97,18 @@ void RunTest::Release() {
 void RunTest::Tap(Vec2 point) {
     Press(point);
     Release();
+}
+
+std::string ContentText(const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(Content::Require(path)).rdbuf();
+    return text.str();
+}
+
+std::string Replaced(std::string text, std::string_view old, std::string_view by) {
+    const size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos) << old;
+    return at == std::string::npos ? text : text.replace(at, old.size(), by);
 }
 
 }  // namespace nuvi

@@ -51,4 +51,9 @@ protected:
     std::optional<nuvi::Run> run;
 };
 
+/// The game's own text of a content file, to be changed as a person would and written back with `WriteContent`.
+std::string ContentText(const std::string& path);
+/// The text with the first `old` in it replaced; a test fails where there is none.
+std::string Replaced(std::string text, std::string_view old, std::string_view by);
+
 }  // namespace nuvi

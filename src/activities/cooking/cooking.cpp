@@ -2,14 +2,13 @@
 
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/text.h"
-#include "progress/tasks/task_currect.h"
-#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/instance.h"
@@ -213,8 +212,8 @@ Sequence CookingManager::SellIt(int recipe) {
     const int NewValue = count * CookingList->ListCooking.at(recipe).HowMuchCollect;
     Saves().SetInt(CakeKey(recipe), 0);
     PrefsSave::AdCoins(NewValue);
-    TaskCurrect::Report("Cooking", count);
-    TaskCurrect::Report("CookingRoullete", count);
+    ProgressLink::Get().ReportTask("Cooking", count);
+    ProgressLink::Get().ReportTask("CookingRoullete", count);
     PlaySound(Sound::Coins);
 
     const Ref<Object> label = Cakes.at(recipe)->Find("SaleLabel");
@@ -228,7 +227,7 @@ Sequence CookingManager::SellIt(int recipe) {
 }
 
 void CookingManager::AdRoulleteTask() {
-    SpinnerControl::instance->SpinnerED(true);
+    ProgressLink::Get().OpenSpinner(true);
     Start(EDShop(false));
 }
 

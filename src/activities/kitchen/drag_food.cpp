@@ -5,12 +5,12 @@
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
 #include "house/tutorial/tutorial_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/world_text.h"
-#include "progress/level/level_manager.h"
 #include "services/saved.h"
 
 namespace nuvi {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/kitchen/food_scriptable.h"
+#include "house/items/food_scriptable.h"
 #include "platform/core/per_run.h"
 #include "platform/scene/template.h"
 

@@ -3,13 +3,13 @@
 #include "activities/make_up/salon.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/image.h"
-#include "progress/tasks/task_currect.h"
 #include "services/bridge/rewards.h"
 #include "services/instance.h"
 #include "services/scene_names.h"
@@ -83,7 +83,7 @@ void MakeUpManagerNew::BeginStroke() { house::Heroine().PlayAnim(std::to_string(
 
 void MakeUpManagerNew::EndStroke(bool coloured) {
     house::Heroine().PlayAnim("MakeUpRaction", 0.1f);
-    if (coloured) TaskCurrect::Report("makeup", 1);
+    if (coloured) ProgressLink::Get().ReportTask("makeup", 1);
 }
 
 void MakeUpManagerNew::GoToNails() {
@@ -159,7 +159,7 @@ void NailsManager::SetColor(int position, Color color) {
 void NailsManager::EndStroke(bool coloured) {
     if (!coloured) return;
     PlaySound(Sound::Sparkle);
-    TaskCurrect::Report("nails", 1);
+    ProgressLink::Get().ReportTask("nails", 1);
     if (tutorialcount == kHintPaint) GoToTut(kHintsOver);
 }
 

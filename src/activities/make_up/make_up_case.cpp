@@ -5,6 +5,7 @@
 #include "activities/make_up/salon.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/tasks/task_currect.h"
 #include "services/instance.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
@@ -206,7 +206,7 @@ void MakeUpDrag::OnPointerUp() {
     } else {
         house::Heroine().PlayAnim("MakeUpRaction", 0.01f);
     }
-    if (!IsCleaner && *MakeUpManager::IsPaintedForTask) TaskCurrect::Report("MakeUp", 1);
+    if (!IsCleaner && *MakeUpManager::IsPaintedForTask) ProgressLink::Get().ReportTask("MakeUp", 1);
     // Each stroke is kept as it ends, so that a game killed in the room loses none of her face.
     MakeUpManager::instance->TexturePaint->SaveTexture();
 }

@@ -1,15 +1,16 @@
 #include "activities/playground/catch_room.h"
 
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/ui/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/pointer.h"
 #include "platform/storage/stores.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/refusal.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/tasks/task_currect.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
@@ -31,7 +32,8 @@ enum : int { kEmptyFace, kCoinFace, kFirstPetFace };
 
 std::string OwnedKey(int pet) { return "PetBuyed" + std::to_string(pet); }
 std::string PiecesKey(int pet) { return "PetCount" + std::to_string(pet); }
-bool HasToken() { return Saves().GetInt(kToken) == 1; }
+/// A token bought reads as held from any number above 0, as a damaged mark may be.
+bool HasToken() { return StoredFlag(Saves(), kToken); }
 /// A stored count out of its range reads as the nearest count there is.
 int Pieces(int pet) {
     return StoredFlag(Saves(), OwnedKey(pet)) ? kPieces : std::clamp(Saves().GetInt(PiecesKey(pet)), 0, kPieces);
@@ -70,6 +72,14 @@ void CatchRoomManager::OnCreate() { ClaimInstance(instance, *this); }
 
 void CatchRoomManager::OnDisable() {
     if (coins_ > 0) PrefsSave::PayPromised(std::exchange(coins_, 0));
+    // Left with the ball still up, by the back key or the way out: it has been drawn, so it counts.
+    CountBall();
+}
+
+void CatchRoomManager::CountBall() {
+    if (!Saves().Has(key::kBallToCount) || !ProgressLink::Get().HasTaskSet()) return;
+    Saves().Delete(key::kBallToCount);
+    ProgressLink::Get().ReportTask("catch", 1);
 }
 
 void CatchRoomManager::OnStart() {
@@ -91,6 +101,12 @@ void CatchRoomManager::PlayGame() {
     PlaySound(Sound::Coins);
 }
 
+void CatchRoomManager::AskForToken() {
+    const Ref<Object> price[] = {ButtonBuy};
+    ShakeRefused(price);
+    PlaySound(Sound::Refuse);
+}
+
 void CatchRoomManager::Drop() {
     if (!CanPlay()) return;
     dropping_ = true;
@@ -109,7 +125,7 @@ Sequence CatchRoomManager::EDForBall(bool open) {
         MoveObj->Play("Start");
     } else {
         PayBall();
-        TaskCurrect::Report("catch", 1);
+        CountBall();
         co_await ClosePanel(BgForBall, RealSeconds(0.1f));
     }
 }
@@ -136,6 +152,8 @@ void CatchRoomManager::GenerateBall() {
     SetActive(ListOfBalls, false);
     ListOfBalls.at(face)->SetActive(true);
     Saves().SetInt(kToken, 0);
+    // The token is spent for this ball, which counts for the day's task from now on, also after a kill.
+    Saves().SetInt(key::kBallToCount, 1);
     dropping_ = ballOpened_ = false;
     CheckToken();
 }
@@ -245,7 +263,7 @@ void CatchButton::OnPointerDown() {
 }
 
 void CatchButton::OnPointerUp() {
-    if (!HasToken()) return;
+    if (!HasToken()) return CatchRoomManager::instance->AskForToken();
     Start(SpringUp());
     CatchRoomManager::instance->Drop();
 }

@@ -44,6 +44,8 @@ public:
     bool CanPlay() const;
     void PlayGame();
     void Drop();
+    /// The drop button without a token: the token's price shakes, with a soft no.
+    void AskForToken();
     Sequence EDForBall(bool open);
     void GenerateBall();
     void OpenBall();
@@ -58,6 +60,8 @@ public:
 private:
     void CheckToken();
     void PayBall();
+    /// Counts the ball drawn last for the day's tasks, once.
+    void CountBall();
     void ShowPets();
     Sequence LightsED();
     Sequence WaitCallAnim();

@@ -2,13 +2,13 @@
 
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/instance.h"
@@ -232,8 +232,8 @@ void GardenManager::SellIt(int kind) {
     Particle->SetActive(true);
     house::Heroine().PlayAnim(Random::Range(0, 100) >= 50 ? "TaskComplete2" : "TaskComplete", 0);
     Start(CloseShopWhenSoldOut());
-    TaskCurrect::Report("garden", crops);
-    TaskCurrect::Report("garden2", crops);
+    ProgressLink::Get().ReportTask("garden", crops);
+    ProgressLink::Get().ReportTask("garden2", crops);
     GoToTut(kHintsOver);
 }
 

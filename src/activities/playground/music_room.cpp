@@ -2,11 +2,11 @@
 
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/tasks/task_currect.h"
+#include "services/fly/fly_elements_control.h"
 
 namespace nuvi {
 
@@ -78,7 +78,7 @@ void MusicRoomManager::CountDown() {
 void MusicRoomManager::CallParticleCoin() {
     house::Heroine().PlayAnim("TaskComplete", 0.05f);
     FlyCoins->Fly(2);
-    TaskCurrect::Report("dancing", 1);
+    ProgressLink::Get().ReportTask("dancing", 1);
 }
 
 Sequence MusicRoomManager::PlayParticle() {

@@ -9,7 +9,7 @@
 #include "house/tutorial/tutorial_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/pointer.h"
-#include "progress/fly/fly_elements_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/instance.h"
 #include "services/saved.h"
 #include "services/scene_names.h"

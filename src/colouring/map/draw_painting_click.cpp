@@ -3,12 +3,11 @@
 #include <regex>
 
 #include "colouring/map/picker.h"
-#include "house/control_scripts.h"
-#include "house/rooms/room_manager.h"
 #include "platform/assets/content.h"
 #include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "services/bridge/ads.h"
+#include "services/house_link.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 
@@ -43,15 +42,15 @@ void DrawPaintingClick::SetMaterial() {
 }
 
 Sequence DrawPaintingClick::GoToScene() {
-    if (clicked || !TutorialIsDone() || !house::IsFree()) co_return;
+    if (clicked || !TutorialIsDone() || !HouseLink::Get().IsFree()) co_return;
     clicked = true;
     PlaySound(Sound::Click);
     tween::Punch(Owner(), 1.1f, 0.6f);
     co_await RealSeconds(0.6f);
     // A quick hand may have opened something else meanwhile.
-    clicked = house::IsFree() && Scenes::Count() == 1;
+    clicked = HouseLink::Get().IsFree() && Scenes::Count() == 1;
     if (!clicked) co_return;
-    house::Rooms().GoToPainting(true);
+    HouseLink::Get().GoToPainting();
     Ads::ShowInterstitial();
 }
 

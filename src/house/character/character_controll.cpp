@@ -1,17 +1,17 @@
 #include "house/character/character_controll.h"
 
-#include "activities/bath/bathroom.h"
+#include "house/activity_link.h"
 #include "house/character/character_audio.h"
 #include "house/character/punch_control.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/talk/scene_control.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/skinned_mesh.h"
-#include "progress/level/level_manager.h"
 #include "services/prefs_save.h"
 
 namespace nuvi {
@@ -260,7 +260,7 @@ void CharacterControll::CallReactionNightMare(int kind) {
 }
 
 void CharacterControll::CheckBubble() {
-    const bool foamed = Bathroom::instance && Bathroom::instance->CheckBubbles();
+    const bool foamed = ActivityLink::Get().IsFoamed();
     Anim->SetBool("CanDoBubbles", !foamed);
     if (!foamed) Anim->SetBool("RandomAnim", Random::Range(0, 100) >= 50);
 }

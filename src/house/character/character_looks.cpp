@@ -1,5 +1,4 @@
-#include "activities/bath/drag_shower.h"
-#include "activities/teeth/teeth.h"
+#include "house/activity_link.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -71,7 +70,7 @@ void CharacterControll::IceTex(Fade fade) {
     const bool freezes = fade == Fade::In;
     if (freezes) ValueManager::IsFreezed = true;
     Set3Tex(Overlay::Ice, freezes);
-    if (freezes && DragShower::instance) DragShower::instance->DeleteFrozen(true);
+    if (freezes) ActivityLink::Get().MeltFrozen(true);
     PlaySound(freezes ? Sound::Freeze : Sound::Thaw);
 }
 
@@ -137,7 +136,7 @@ void CharacterControll::CollectCoinTeeths(bool leftovers) {
     bool& unpaid = leftovers ? *IsDirtyTeeths : *IsDirtyTeeth2;
     if (!Scenes::IsLoaded(scene::kTeeths) || !std::exchange(unpaid, false)) return;
     Saves().SetInt(leftovers ? kLeftoversCleanedKey : kFilmCleanedKey, 1);
-    TeethManager::instance->CreatePrefabPart(leftovers);
+    ActivityLink::Get().PayTeethPart(leftovers);
     house::Needs().AddToRoomx(kHygieneForTeeth, Need::Hygiene);
 }
 

@@ -1,7 +1,6 @@
 #include "house/character/punch_control.h"
 
-#include "activities/bath/drag_shower.h"
-#include "activities/make_up/paint_room.h"
+#include "house/activity_link.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -71,8 +70,8 @@ void PunchControl::ReactToHead() {
     }
     if (ValueManager::IsSleeping) return ReactToHeadAsleep();
 
-    if (ValueManager::IsFreezed && DragShower::instance) {
-        DragShower::instance->DeleteFrozen(false);
+    if (ValueManager::IsFreezed) {
+        ActivityLink::Get().MeltFrozen(false);
     } else {
         if (ValueManager::IsInBath) CounterHead = 0;
         (IsPet ? *house::Pet() : house::Heroine()).PlayAnim(HeadState(CounterHead + 1), kHeadFade);
@@ -115,7 +114,7 @@ void PunchControl::ReactToStomach() {
 void PunchOther::OnPointerUp() { house::Heroine().PlayAnim(What, kHeadFade); }
 
 void PunchOther::OnFrame() {
-    if (MakeUp) Owner().Get<Collider>()->SetEnabled(PaintColourButton::WhatSelected == -1);
+    if (MakeUp) Owner().Get<Collider>()->SetEnabled(!ActivityLink::Get().HoldsColour());
 }
 
 }  // namespace nuvi

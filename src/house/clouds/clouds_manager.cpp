@@ -1,7 +1,7 @@
 #include "house/clouds/clouds_manager.h"
 
-#include "activities/bed/bedroom_control.h"
-#include "activities/kitchen/food_manager.h"
+#include "house/activity_link.h"
+#include "house/bed/bedroom_control.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -98,7 +98,7 @@ void CloudPanel::Navigate() const {
     switch (WhereToGo) {
         case States::Kitchen:
             rooms.GoToRoom(RoomId::Kitchen);
-            FoodManager::instance->EDSuper(true);
+            ActivityLink::Get().OpenSupermarket();
             break;
         case States::Teeths:
             rooms.GoToRoom(RoomId::Bathroom);

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "house/control_scripts.h"
+#include "house/level/level_manager.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/scene/run.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/level/level_manager.h"
 #include "services/saved.h"
 
 namespace nuvi {

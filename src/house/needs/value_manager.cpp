@@ -1,7 +1,7 @@
 #include "house/needs/value_manager.h"
 
-#include "activities/bath/bathroom.h"
-#include "activities/bed/bedroom_control.h"
+#include "house/activity_link.h"
+#include "house/bed/bedroom_control.h"
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
@@ -40,7 +40,7 @@ void ValueManager::OnCreate() {
     }
     IsInBath = IsInTeeths = IsFreezed = false;
     // A bath that the game left before she did still pays its hygiene and washes her dirt off.
-    if (const float credit = Bathroom::TakeCreditLeftDue(); credit > 0) {
+    if (const float credit = ActivityLink::Get().TakeBathCreditDue(); credit > 0) {
         At(Need::Hygiene).Load(std::min(Of(Need::Hygiene) + credit, RoomValue::kFull));
         SavePrefs();
         SetDirty(false);

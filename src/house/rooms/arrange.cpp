@@ -1,4 +1,4 @@
-#include "activities/contest/contest_room_manager.h"
+#include "house/activity_link.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/camera_control.h"
@@ -171,7 +171,7 @@ void RoomManager::BuyAsset(bool nopay) {
 }
 
 void RoomManager::Select() {
-    ContestRoomManager::isChangeWardrobe = true;
+    ActivityLink::Get().ChangedWardrobe();
     Catalogue::Select(PrefsSave::LastRoom, CurrectClass, CurrectAsset);
     ButtonStateSet();
     if (!InWardrobe() || CurrectClass != wardrobe::kEyes) ShowHueSlider(false);

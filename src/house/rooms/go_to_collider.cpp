@@ -1,7 +1,7 @@
 #include "house/rooms/go_to_collider.h"
 
-#include "activities/bed/bedroom_control.h"
-#include "activities/kitchen/food_manager.h"
+#include "house/activity_link.h"
+#include "house/bed/bedroom_control.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -56,7 +56,7 @@ void OpenMiniGames() {
     house::Needs().ValueForSleepMinigame() ? house::Ui().SleepPanelED(true) : house::Ui().MiniGameED(true);
 }
 
-void OpenSupermarket() { FoodManager::instance->EDSuper(true); }
+void OpenSupermarket() { ActivityLink::Get().OpenSupermarket(); }
 
 struct Door {
     void (*open)();

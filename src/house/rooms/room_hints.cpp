@@ -1,7 +1,7 @@
 #include "house/rooms/room_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "progress/fly/fly_elements_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 

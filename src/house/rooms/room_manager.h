@@ -179,6 +179,8 @@ private:
     void GiveStageBack(const std::string& sideScene);
     Sequence WaitGoToPetSelect(bool enter);
     Sequence WaitForMini(std::string what);
+    /// The game that is opening: the first of two quick taps is the one played.
+    std::string launchingGame_;
     Sequence WaitCollect50k();
 
     void EnterArrang();

@@ -1,6 +1,6 @@
-#include "activities/bed/bedroom_control.h"
-#include "activities/kitchen/food_manager.h"
-#include "activities/make_up/salon.h"
+#include "house/activity_link.h"
+#include "house/bed/bedroom_control.h"
+#include "house/bonus/collect_50k.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -15,10 +15,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "progress/bonus/collect_50k.h"
-#include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/scene_names.h"
@@ -141,9 +140,7 @@ void RoomManager::ReadNeighboursSoon(RoomId room) {
         if (other != room) rooms.push_back(At(other).Roomm);
     }
     // Each make-up table, one tap from the bedroom, lays a picture of its own on her face.
-    if (room == RoomId::Bedroom) {
-        for (const char* slot : {"_MakeUp", "_Paint"}) salon::WarmFaceLayer(slot);
-    }
+    if (room == RoomId::Bedroom) ActivityLink::Get().WarmFaceLayers();
     Stop(readingAhead_);
     readingAhead_ = Start(ReadSideScenesSoon(rooms, kSideScenes.contains(room) ? kSideScenes.at(room) : Names{}));
 }
@@ -185,7 +182,7 @@ void RoomManager::PlaceCharacters(Pose heroine, Pose pet) {
 
 void RoomManager::ShowExtras(RoomId room) {
     if (room == RoomId::Kitchen) {
-        FoodManager::instance->CheckFood();
+        ActivityLink::Get().CheckFood();
         ChairForPetInKitchen->SetActive(PetCharacter::WalksInHouse());
     }
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();

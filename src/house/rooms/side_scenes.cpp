@@ -1,13 +1,13 @@
+#include "house/bonus/collect_50k.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
 #include "house/pets/pet_platform.h"
 #include "house/pets/pet_select_manager.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
-#include "progress/bonus/collect_50k.h"
-#include "progress/level/level_manager.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
 #include "services/panel.h"
@@ -160,6 +160,12 @@ void RoomManager::GoToScene(const std::string& what) {
 }
 
 void RoomManager::GoToMiniGame(const std::string& what) {
+    // Its place names the game whose hint and result are kept, also against a later tap on another game's button
+    // in the moment before the first one opens, which would have them counted for a game that was not played.
+    const bool launching = !launchingGame_.empty();
+    if (!launching) launchingGame_ = what;
+    if (const int index = scene::MiniGameIndex(launchingGame_); index >= 0) Ads::CurrectMiniGame = index;
+    if (launching) return;
     tween::CancelAll();
     PlaySound(Sound::Click);
     Start(WaitForMini(what));

@@ -1,8 +1,8 @@
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
-#include "progress/tasks/task_currect.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
@@ -94,7 +94,7 @@ Sequence RoomManager::ExitWard() {
     leavingWard_ = false;
     if (MiniChar) MiniChar->SetAnimator(AnimSet::House);
     GoToRoom(RoomId::Stage);
-    if (IsFullyDressed()) TaskCurrect::Report("wardrobeall", 1);
+    if (IsFullyDressed()) ProgressLink::Get().ReportTask("wardrobeall", 1);
     Main->LoadHue();
     if (!toAlbum) co_return;
     LoadLastRoom();

@@ -2,18 +2,17 @@
 
 #include "services/bridge/ads.h"
 
-#include "activities/bath/bathroom.h"
-#include "activities/bed/bedroom_control.h"
-#include "activities/teeth/teeth.h"
+#include "house/activity_link.h"
+#include "house/bed/bedroom_control.h"
 #include "house/control_scripts.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "progress/level/level_manager.h"
-#include "progress/wheels/spinner_control.h"
 #include "services/bridge/ads.h"
 #include "services/instance.h"
 #include "services/saved.h"
@@ -69,7 +68,7 @@ Sequence TutorialManager::SetRuless(int ofStep) {
         house::Rooms().SetHud({});
         co_await AskFor(Need::Happiness, 1);
     } else if (ofStep == step::kGoToKitchen) {
-        SpinnerControl::instance->CollectFood(kFirstFood);
+        ProgressLink::Get().CollectFood(kFirstFood);
         co_await AskFor(Need::Food, 1);
     } else if (ofStep == step::kGoToBathroom) {
         co_await AskFor(Need::Hygiene, 0.5f);
@@ -89,8 +88,7 @@ Sequence TutorialManager::AskFor(Need need, float delay) {
 }
 
 void TutorialManager::LeaveActivities() {
-    if (TeethManager::instance) TeethManager::instance->Unload();
-    if (Bathroom::instance) Bathroom::instance->Unload(0);
+    ActivityLink::Get().UnloadBathAndTeeth();
     if (BedroomControl::instance) BedroomControl::instance->ImgToogle->Owner().SetActive(true);
 }
 

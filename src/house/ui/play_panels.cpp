@@ -1,3 +1,4 @@
+#include "house/bonus/collect_50k.h"
 #include "house/character/character_controll.h"
 #include "house/clouds/clouds_manager.h"
 #include "house/control_scripts.h"
@@ -5,7 +6,6 @@
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
-#include "progress/bonus/collect_50k.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
 #include "services/panel.h"

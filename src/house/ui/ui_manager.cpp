@@ -1,8 +1,11 @@
 #include "house/ui/ui_manager.h"
 
+#include "house/bonus/collect_50k.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
+#include "house/offer/special_outfit_video_manager.h"
+#include "house/progress_link.h"
 #include "house/rooms/room_manager.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
@@ -10,12 +13,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "progress/bonus/collect_50k.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/offer/special_outfit_video_manager.h"
-#include "progress/tasks/task_currect.h"
 #include "services/bridge/ads.h"
 #include "services/enum_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
@@ -135,7 +135,7 @@ void UIManager::EDToDoList(bool open) {
     }
     // Taken at once, as the level map does, so that nothing else asked for in the meantime opens under the list.
     SetModal(true, Reach::FlagOnly);
-    if (TaskCurrect::instance) TaskCurrect::instance->ShowRewards();
+    ProgressLink::Get().ShowTaskRewards();
     After(Seconds(0.1f), [this] { OpenModal(TaskToDo); });
 }
 

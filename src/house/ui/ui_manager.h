@@ -142,7 +142,7 @@ public:
     void EDDeeplinkPanel(bool open);
     void CollectWVDeepLink();
 
-    // The daily bonus: progress/daily/daily_reward.cpp.
+    // The daily bonus: house/daily/daily_reward.cpp.
 
     Ref<Object> DailyPanel;
     std::vector<DailyCollection> DailyList;

@@ -1,18 +1,19 @@
 #include "minigames/frame/mini_game_control.h"
 
+#include "house/progress_link.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/tasks/mini_game_check_task.h"
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/instance.h"
 #include "services/panel.h"
 #include "services/prefs_save.h"
+#include "services/saved.h"
 #include "services/scene_names.h"
 #include "services/sound/sounds.h"
 #include "services/text/text_manager.h"
@@ -133,7 +134,7 @@ Sequence MiniGameControl::Enter(bool start) {
 // A flight that is already under way is left to run, and pays once.
 Sequence MiniGameControl::PayPoints() {
     PrefsSave::HandOverPromise(std::exchange(shownAsWon_, 0));
-    MiniGameCheckTask::KeepResult(Points);
+    ProgressLink::Get().KeepMiniGameResult(Points);
     if (Points <= 0) co_return;
     FlyCoin->HowMuchPrefabs = Points;
     FlyCoin->Owner().SetActive(true);
@@ -208,7 +209,7 @@ void MiniGameControl::PanelsED(bool open) {
     // Shown, they are hers: a kill before she collects them leaves them due.
     PrefsSave::HandOverPromise(std::exchange(shownAsWon_, Payout()));
     PrefsSave::PromiseCoins(shownAsWon_);
-    MiniGameCheckTask::KeepResult(Points);
+    ProgressLink::Get().KeepMiniGameResult(Points);
 }
 
 void MiniGameControl::DoubleCoinsWV() {
@@ -220,7 +221,10 @@ void MiniGameControl::DoubleCoinsWV() {
 // As much again as the flight pays, which the result shows.
 void MiniGameControl::RewardDoubleCoins() {
     if (!AwaitsChoice()) return;
-    PrefsSave::AdCoins(Payout());
+    const int once = Payout();
+    PrefsSave::AdCoins(once);
+    // The result stays up while the coins fly: it tells the doubled coins that come, as the daily bonus does.
+    HowMuchAddCoins->text = "+" + std::to_string(SaturatingSum(once, once));
     EnterGameED(false);
 }
 

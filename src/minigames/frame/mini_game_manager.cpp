@@ -5,6 +5,7 @@
 #include "platform/storage/stores.h"
 #include "platform/ui/text.h"
 #include "services/bridge/ads.h"
+#include "services/saved.h"
 
 namespace nuvi {
 namespace {
@@ -41,7 +42,7 @@ void MiniGameManager::EDSplash(bool shown) {
 }
 
 void MiniGameManager::EDTutorial(bool shown) {
-    if (shown && Prefs().GetInt(TutorialKey()) != 0 && !IsTest) return log::Debug("The hint has been seen");
+    if (shown && StoredFlag(Prefs(), TutorialKey()) && !IsTest) return log::Debug("The hint has been seen");
     if (habits_.hintTimeScale && shown != Tutorial->ActiveSelf()) {
         // The game goes on at the speed it had when the hint came.
         if (shown) speedBeforeHint_ = Time::Scale();

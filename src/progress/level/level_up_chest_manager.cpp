@@ -1,13 +1,13 @@
 #include "progress/level/level_up_chest_manager.h"
 
 #include "house/control_scripts.h"
+#include "house/level/level_manager.h"
 #include "house/rooms/room_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
-#include "progress/level/level_manager.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 
@@ -31,7 +31,8 @@ void LevelUpChestManager::OnEnable() {
     SetBgSource(true);
     // A chest whose coins and food were paid before the game stopped opens on its wheel; a stored stage out of its
     // range is taken as the nearer one.
-    if (std::clamp(Saves().GetInt(kDueKey), kChestDue, kWheelDue) == kWheelDue) {
+    if (std::clamp(Saves().GetInt(LevelManager::kChestDueKey), LevelManager::kChestDue, LevelManager::kWheelDue) ==
+        LevelManager::kWheelDue) {
         Step = kSteps;
         CollectLuckySpin();
         return;
@@ -42,7 +43,7 @@ void LevelUpChestManager::OnEnable() {
     // The coins show from the start: they are hers, and held due in the purse until their flight takes them over.
     PrefsSave::HandOverPromise(std::exchange(shownAsWon_, FlyCoin->HowMuchPrefabs));
     PrefsSave::PromiseCoins(shownAsWon_);
-    Saves().SetInt(kDueKey, kWheelDue);
+    Saves().SetInt(LevelManager::kChestDueKey, LevelManager::kWheelDue);
 }
 
 void LevelUpChestManager::GenerateCoin() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/kitchen/food_scriptable.h"
+#include "house/items/food_scriptable.h"
 
 namespace nuvi {
 
@@ -17,11 +17,6 @@ public:
     static constexpr int kSteps = 3;
     /// The state of each step, from 1 to `kSteps`.
     static std::string StepState(int step) { return std::to_string(step) + "Click"; }
-    /// In the save file, from a level-up until its chest's wheel has paid: `kChestDue` while the chest has paid
-    /// nothing yet, `kWheelDue` once its coins and its food are hers.
-    static constexpr auto kDueKey = "LevelUpChestDue";
-    static constexpr int kChestDue = 1;
-    static constexpr int kWheelDue = 2;
 
     Ref<AudioSource> BgSource;
     /// With the states of the steps.

@@ -1,13 +1,13 @@
 #include "progress/level/map_level_manager.h"
 
 #include "house/character/character_controll.h"
+#include "house/level/level_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/level/level_manager.h"
 #include "services/scene_names.h"
 
 namespace nuvi {

@@ -1,8 +1,8 @@
 #include "progress/promo/promo_manager.h"
 
-#include "activities/kitchen/food_scriptable.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
+#include "house/items/food_scriptable.h"
 #include "house/rooms/room_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,6 @@
 #include "progress/tasks/task_currect.h"
 
-#include "activities/playground/playground.h"
+#include "house/activity_link.h"
 #include "house/character/character_controll.h"
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
@@ -23,21 +23,16 @@ namespace {
 
 constexpr int kTickChild = 5;
 
-struct MiniGameKinds {
-    const char* scene;
-    std::vector<std::string_view> kinds;
-};
-
-/// By mini-game index.
-const std::array<MiniGameKinds, 8> kMiniGames{{
-    {"Zodado Rodi", {"spiral", "spiral2", "spiral3"}},
-    {"Vezozad Arud", {"ring", "ring2"}},
-    {"Vorero Diva", {"desertsurf", "desertsurf2", "desertsurf3"}},
-    {"ZurazaZozir", {"desserchef", "desserchef2"}},
-    {"Rudur Ivivad", {"spaceranger", "spaceranger2"}},
-    {"Ruzi di ruz Ude", {"jumptop", "jumptop2", "jumptop3"}},
-    {"Vidiza Vevud", {"flyingfruit", "flyingfruit2", "flyingfruit3"}},
-    {"RiduVezoro", {"riduvezoro", "riduvezoro2", "riduvezoro3"}},
+/// The kinds of task that each mini-game serves, by its place in the house's list.
+const std::array<std::vector<std::string_view>, scene::kMiniGames.size()> kMiniGameKinds{{
+    {"spiral", "spiral2", "spiral3"},
+    {"ring", "ring2"},
+    {"desertsurf", "desertsurf2", "desertsurf3"},
+    {"desserchef", "desserchef2"},
+    {"spaceranger", "spaceranger2"},
+    {"jumptop", "jumptop2", "jumptop3"},
+    {"flyingfruit", "flyingfruit2", "flyingfruit3"},
+    {"riduvezoro", "riduvezoro2", "riduvezoro3"},
 }};
 
 std::string Lowered(std::string text) {
@@ -83,6 +78,11 @@ void TaskCurrect::OnEnable() {
         CreatePrefab(order);
     }
     CheckCount();
+    // A ball of the claw that a kill took before it was counted.
+    if (Saves().Has(key::kBallToCount)) {
+        Saves().Delete(key::kBallToCount);
+        SendMessagee("catch", 1);
+    }
 }
 
 void TaskCurrect::CreateLine() { Line.Make(house::Ui().CaseForTask); }
@@ -212,13 +212,11 @@ Sequence TaskCurrect::LaunchPlayGround(std::string room) {
     if (Scenes::IsLoaded(scene::kPlayGround)) co_return;
     co_await LeaveListFor(RoomId::Living);
     house::Rooms().GoToPlayGround(true);
-    while (!PlayGroundManager::instance) {
+    while (!ActivityLink::Get().GoToPlayRoom(room)) {
         // A playground that is neither coming nor there has been left already: the rows must not stay dead.
         if (!Scenes::IsLoading(scene::kPlayGround) && !Scenes::IsLoaded(scene::kPlayGround)) co_return;
-        log::Debug("PlayGroundManager");
         co_await NextFrame();
     }
-    PlayGroundManager::instance->GoTo(room);
 }
 
 Sequence TaskCurrect::LaunchMakeUp() {
@@ -236,12 +234,13 @@ Sequence TaskCurrect::LaunchMiniGame(std::string kind) {
     Saves().SetInt(key::kMiniGame, 1);
     house::Ui().EDToDoList(false);
     co_await RealSeconds(0.5f);
-    const auto game =
-        std::ranges::find_if(kMiniGames, [&](const auto& row) { return std::ranges::count(row.kinds, kind) > 0; });
-    if (game == kMiniGames.end()) co_return;
-    Ads::CurrectMiniGame = static_cast<int>(game - kMiniGames.begin());
+    const auto kinds =
+        std::ranges::find_if(kMiniGameKinds, [&](const auto& row) { return std::ranges::count(row, kind) > 0; });
+    if (kinds == kMiniGameKinds.end()) co_return;
+    const auto game = kinds - kMiniGameKinds.begin();
+    Ads::CurrectMiniGame = static_cast<int>(game);
     co_await RealSeconds(0.1f);
-    house::Rooms().GoToMiniGame(game->scene);
+    house::Rooms().GoToMiniGame(std::string{scene::kMiniGames.at(game)});
 }
 
 }  // namespace nuvi

@@ -1,6 +1,6 @@
-#include "activities/kitchen/food_scriptable.h"
-#include "activities/make_up/make_up.h"
+#include "house/activity_link.h"
 #include "house/items/catalogue.h"
+#include "house/items/food_scriptable.h"
 #include "progress/tasks/task_currect.h"
 #include "progress/wheels/spinner_control.h"
 #include "services/saved.h"
@@ -70,7 +70,8 @@ Kind ItemKind(void (*reward)()) {
 
 const std::map<std::string_view, Kind> kKinds{
     {"catch", ItemKind<Wardrobe, wardrobe::kEyes>(TaskCurrect::CollectCather)},
-    {"makeup", {MakeUpManagerNew::CollectTaskMakeUp, MakeUpManagerNew::HasLockedColour}},
+    {"makeup",
+     {[] { ActivityLink::Get().GiveMakeUpColour(); }, [] { return ActivityLink::Get().HasMakeUpColourToGive(); }}},
     {"dancing", {TaskCurrect::CollectDancing}},
     {"wardrobeall", {[] { SpinnerControl::instance->SpinnerED(true); }, IsNotDressedUp, {}, true}},
     {"spiral", {TaskCurrect::CollectSpiral}},

@@ -2,6 +2,7 @@
 
 #include "house/control_scripts.h"
 #include "house/items/catalogue.h"
+#include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/scene/scenes.h"
@@ -125,7 +126,7 @@ Sequence SpinnerControl1::OnStopped() {
         ChangeItemsScriptable::BuyIt(static_cast<RoomId>(Won().What), Won().HowMuch, item);
     // The item is owned, or the coins' flight holds them due, in this same frame: the chest has paid all.
     Saves().Delete(kChestTurnDue);
-    Saves().Delete(LevelUpChestManager::kDueKey);
+    Saves().Delete(LevelManager::kChestDueKey);
     co_await Seconds(kShowOffSeconds);
     LevelUpChestMng->CloseMe();
     co_await WaitSpin(false);

@@ -4,7 +4,7 @@
 #include "platform/anim/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/panel.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"

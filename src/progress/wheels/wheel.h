@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/kitchen/food_scriptable.h"
+#include "house/items/food_scriptable.h"
 #include "platform/tween/tween.h"
 
 namespace nuvi {

@@ -1,4 +1,4 @@
-#include "activities/bed/bedroom_control.h"
+#include "house/bed/bedroom_control.h"
 
 #include "house/character/punch_control.h"
 #include "house/control_scripts.h"

@@ -1,4 +1,4 @@
-#include "progress/daily/daily_bonus_control.h"
+#include "house/daily/daily_bonus_control.h"
 
 #include "house/control_scripts.h"
 #include "house/ui/ui_manager.h"
@@ -6,8 +6,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/prefs_save.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"

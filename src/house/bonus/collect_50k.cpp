@@ -1,12 +1,12 @@
-#include "progress/bonus/collect_50k.h"
+#include "house/bonus/collect_50k.h"
 
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/text.h"
-#include "progress/fly/fly_elements_control.h"
 #include "services/bridge/ads.h"
+#include "services/fly/fly_elements_control.h"
 #include "services/saved.h"
 #include "services/sound/sounds.h"
 

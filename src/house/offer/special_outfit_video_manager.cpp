@@ -1,4 +1,4 @@
-#include "progress/offer/special_outfit_video_manager.h"
+#include "house/offer/special_outfit_video_manager.h"
 
 #include "house/control_scripts.h"
 #include "house/rooms/room_manager.h"

@@ -15,6 +15,11 @@ public:
     static constexpr int kOrder = -20;
     static constexpr int kHighestLevel = 30;
     static constexpr float kFullBar = 100;
+    /// In the save file, from a level-up until the chest's wheel has paid: `kChestDue` while the chest has paid
+    /// nothing yet, `kWheelDue` once its coins and its food are hers.
+    static constexpr auto kChestDueKey = "LevelUpChestDue";
+    static constexpr int kChestDue = 1;
+    static constexpr int kWheelDue = 2;
 
     static inline PerRun<int> Level{1};
     static inline PerRun<float> LevelFloat{0};

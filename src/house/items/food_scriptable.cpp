@@ -1,4 +1,4 @@
-#include "activities/kitchen/food_scriptable.h"
+#include "house/items/food_scriptable.h"
 
 #include "services/saved.h"
 

@@ -1,4 +1,4 @@
-#include "progress/level/level_manager.h"
+#include "house/level/level_manager.h"
 
 #include "house/control_scripts.h"
 #include "house/needs/value_manager.h"
@@ -8,7 +8,6 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/level/level_up_chest_manager.h"
 #include "services/bridge/ads.h"
 #include "services/panel.h"
 #include "services/saved.h"
@@ -43,7 +42,7 @@ void LevelManager::OnStart() {
     if (!TutorialIsDone()) return;
     // A level-up whose chest had not paid when the game last stopped, as when it was killed during the party,
     // opens its chest as soon as the house is free.
-    if (Saves().Has(LevelUpChestManager::kDueKey)) {
+    if (Saves().Has(LevelManager::kChestDueKey)) {
         Start(OpenDueChest());
         return;
     }
@@ -58,7 +57,7 @@ Sequence LevelManager::OpenDueChest() {
         co_await Seconds(kFullBarWaits);
     } while (!house::IsFree() || Scenes::Count() > 1 || ValueManager::IsSleeping);
     // A level-up of this run may have brought its own chest meanwhile.
-    if (Saves().Has(LevelUpChestManager::kDueKey) && !AlreadyGoToBirthday) EDLevelUpChest(true);
+    if (Saves().Has(LevelManager::kChestDueKey) && !AlreadyGoToBirthday) EDLevelUpChest(true);
 }
 
 void LevelManager::Show() {
@@ -142,7 +141,7 @@ void LevelManager::UpdateLevel() {
     }
     Saves().SetInt(key::kLevel, Level);
     // Every level-up leads to its chest.
-    Saves().SetInt(LevelUpChestManager::kDueKey, LevelUpChestManager::kChestDue);
+    Saves().SetInt(LevelManager::kChestDueKey, LevelManager::kChestDue);
     SetBar(0);
     Show();
     PlayLightAnimator(false);

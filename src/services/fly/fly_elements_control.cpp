@@ -1,4 +1,4 @@
-#include "progress/fly/fly_elements_control.h"
+#include "services/fly/fly_elements_control.h"
 
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
