@@ -262,11 +262,11 @@ grant_script() {
             printf 'tap PlaygroundDoor\nwait 1.5\ntap CatchRoomDoor\nwait 2.5\ntap DropButton\nwait 4.5\n'
             printf 'expect save BuyedTokenBall = 0\n'
             ;;
-        # A contest in new clothes, won: its panel shows the ten coins that the flight pays.
+        # A contest in new clothes, up to its verdict's panel, which shows the coins that it pays and holds them due.
         contest)
             printf 'tap BedroomButton\nwait 0.5\ntap BedroomView/Wardrobe\nwait 1.5\ntap ClothesClass\nwait 0.5\n'
             printf 'tap NextItem\nwait 0.5\ntap ChooseItem\nwait 0.5\ntap OpenContest\nwait 0.6\n'
-            printf 'seed 4\ntap StartContest\nwait 40\nexpect shown ContestWon\n'
+            printf 'tap StartContest\nwait 36\nprint pref CoinsOnTheirWay\n'
             ;;
     esac
     printf 'print pref Coins\npace real\n'
@@ -290,7 +290,7 @@ grant_script() {
         # The back key leaves the room with the ball still up.
         claw) printf 'wait 1\nback\nwait 3\n' ;;
         # She looks at the cup a while before she takes its coins.
-        contest) printf 'wait 1.5\ntap CollectContest\nwait 3\n' ;;
+        contest) printf 'wait 1.5\ncall ContestRoomManager.CollectAfterContest\nwait 3\n' ;;
     esac
 }
 
@@ -305,22 +305,6 @@ grant_probe_script() {
     done
 }
 
-# Milliseconds from the start of a sequence's play to the frame after its grant shows, as timed on this machine.
-declare -A grant_shown_ms
-
-# time_grants FOLDER: times each sequence's play up to its mark.
-time_grants() {
-    local data=$1 what start
-    for what in "${grants[@]}"; do
-        { cat "$fixture"; printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
-            "$drive" --data-dir "$data" - >/dev/null 2>&1
-        grant_script "$what" | sed -n '1,/^print pref Coins$/p' >"$data.play"
-        start=$(date +%s%N)
-        "$drive" --data-dir "$data" "$data.play" >/dev/null 2>&1 || true
-        grant_shown_ms[$what]=$((($(date +%s%N) - start) / 1000000))
-    done
-}
-
 # grant_kill NUMBER: kills the game inside one of the granting sequences, launches it again, and checks that what
 # it had shown as won is paid, or was offered again and is paid now.
 grant_kill() {
@@ -329,12 +313,18 @@ grant_kill() {
     local dir=$work/kills-grant data=$work/kills-grant/data
     local name="kill $number (grant: $what)"
     # Somewhere between the moment the grant shows and the end of the play.
-    local delay=$((grant_shown_ms[$what] + RANDOM % (grant_seconds[$what] * 1000)))
+    local delay=$((RANDOM % (grant_seconds[$what] * 1000)))
     { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
         "$drive" --data-dir "$data" - >/dev/null 2>&1
     grant_script "$what" >"$dir/$what.play"
     "$drive" --data-dir "$data" --seed "$number" "$dir/$what.play" >"$dir/run.log" 2>&1 &
     local game=$!
+    # The moment is counted from the mark in the play's own output, which it writes at once: timed beforehand, a
+    # busy machine that plays the way to the grant more slowly made the kill land before it.
+    local polls=0
+    while ! grep -q '^pref Coins = ' "$dir/run.log" && kill -0 "$game" 2>/dev/null && ((polls++ < 2400)); do
+        sleep 0.05
+    done
     sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     local landed_now=false
     kill -KILL "$game" 2>/dev/null && landed_now=true
@@ -344,7 +334,7 @@ grant_kill() {
     if ! $landed_now; then
         echo "$name: it had ended" >>"$dir/notes"
     elif $shown; then
-        echo "$name: killed after the grant was shown, ${delay} ms in" >>"$dir/notes"
+        echo "$name: killed after the grant was shown, ${delay} ms after it" >>"$dir/notes"
     else
         echo "$name: killed before the grant was shown" >>"$dir/notes"
     fi
@@ -375,8 +365,13 @@ grant_kill() {
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
         # Nothing, a piece of a pet, or up to 19 coins.
         claw) most=$((kGrantPurse + 19)) ;;
-        # The win's ten, or before its mark nothing yet, a tie's five, or the win that came in the frames before it.
-        contest) most=$((kGrantPurse + 10)) && $shown && least=$most ;;
+        # What its panel showed, a win's ten, a tie's five or nothing; before that, a verdict may have come already.
+        contest)
+            local held
+            held=$(sed -n 's/^pref CoinsOnTheirWay = \([0-9]*\)$/\1/p' "$dir/run.log" | grep . || echo 0)
+            $shown && least=$((kGrantPurse + held))
+            most=$((kGrantPurse + 10))
+            ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
@@ -478,7 +473,6 @@ check_kills() {
     local share=2 tries=$number
     $long && share=20
     local grant_kills=$((share * ${#grants[@]})) after_shown=0
-    time_grants "$work/kills-grant/timing"
     # Each sequence in turn, skipping those that have had their share.
     landed_in() {
         local count
