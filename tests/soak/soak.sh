@@ -262,11 +262,11 @@ grant_script() {
             printf 'tap PlaygroundDoor\nwait 1.5\ntap CatchRoomDoor\nwait 2.5\ntap DropButton\nwait 4.5\n'
             printf 'expect save BuyedTokenBall = 0\n'
             ;;
-        # A contest in new clothes, up to its verdict's panel, which shows the coins that it pays and holds them due.
+        # A contest in new clothes, up to its verdict's panel, which shows the coins that it pays; the tree tells which.
         contest)
             printf 'tap BedroomButton\nwait 0.5\ntap BedroomView/Wardrobe\nwait 1.5\ntap ClothesClass\nwait 0.5\n'
             printf 'tap NextItem\nwait 0.5\ntap ChooseItem\nwait 0.5\ntap OpenContest\nwait 0.6\n'
-            printf 'tap StartContest\nwait 36\nprint pref CoinsOnTheirWay\n'
+            printf 'tap StartContest\nwait 36\nprint tree\n'
             ;;
     esac
     printf 'print pref Coins\npace real\n'
@@ -367,9 +367,10 @@ grant_kill() {
         claw) most=$((kGrantPurse + 19)) ;;
         # What its panel showed, a win's ten, a tie's five or nothing; before that, a verdict may have come already.
         contest)
-            local held
-            held=$(sed -n 's/^pref CoinsOnTheirWay = \([0-9]*\)$/\1/p' "$dir/run.log" | grep . || echo 0)
-            $shown && least=$((kGrantPurse + held))
+            local verdict=0
+            grep -qE '^ *ContestTieCoins \[' "$dir/run.log" && verdict=5
+            grep -qE '^ *ContestWon \[' "$dir/run.log" && verdict=10
+            $shown && least=$((kGrantPurse + verdict))
             most=$((kGrantPurse + 10))
             ;;
     esac
