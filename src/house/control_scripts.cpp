@@ -17,6 +17,9 @@
 namespace nuvi {
 namespace {
 
+/// The house whose first tick has shown her the time away.
+PerRun<Ref<ControlScripts>> greetedHouse;
+
 /// One of the house's managers, while the house is there.
 template <class Manager>
 Ref<Manager> InHouse(Ref<Manager> ControlScripts::*manager) {
@@ -103,13 +106,14 @@ void LinkServices() {
     link.GoToPainting = [] { Rooms().GoToPainting(true); };
     link.EnterBirthday = [] { Rooms().EnterBirthday(); };
 
-    link.IsHungry = [] { return Needs().IsLow(Need::Food); };
     link.IsSleeping = [] { return *ValueManager::IsSleeping; };
     link.PassTime = [](float seconds) { Needs().RemovePerSecAll(seconds); };
     link.SaveNeeds = [] { Needs().SavePrefs(); };
-    // She has chosen her idle by the needs that she had when the child left.
-    link.GreetHungry = [] {
+    // She has chosen her idle by the needs that she had when the child left, the house or the game.
+    link.GreetAfterAbsence = [] {
+        if (std::exchange(*greetedHouse, ControlScripts::instance) == ControlScripts::instance) return;
         if (!TutorialIsDone() || !IsFree() || ValueManager::IsSleeping) return;
+        if (Heroine().CurrectEnum == CharacterControll::MoodOfNeeds()) return;
         Clouds().RemoveClouds();
         Heroine().CheckIddleState(0);
     };

@@ -31,14 +31,14 @@ struct HouseLink {
     /// Nuvi's party, after the first video.
     void (*EnterBirthday)() = [] {};
 
-    /// Whether Nuvi is hungry, and whether she is asleep.
-    bool (*IsHungry)() = [] { return false; };
+    /// Whether Nuvi is asleep.
     bool (*IsSleeping)() = [] { return false; };
     /// Brings the time that passed while away to the needs, and stores them.
     void (*PassTime)(float seconds) = [](float) {};
     void (*SaveNeeds)() = [] {};
-    /// She shows that she came back hungry, where the house is free for it.
-    void (*GreetHungry)() = [] {};
+    /// After each tick: at the first of a house, which brings the time that the child was away or elsewhere, her face
+    /// shows the mood that it left her in, where the house is free for it.
+    void (*GreetAfterAbsence)() = [] {};
     /// Each need as the seconds until it runs out, each followed by "_".
     std::string (*NeedsLeft)() = [] { return std::string(); };
     /// The settings' switch of the notifications.

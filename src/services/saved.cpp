@@ -8,7 +8,7 @@ bool TutorialIsDone() { return Prefs().Has(key::kIsTutorial) && Prefs().GetInt(k
 
 bool IsFirstLaunch() { return Prefs().GetInt(key::kNotFirstLaunch, Prefs().Has(key::kNotFirstLaunch)) == 0; }
 
-bool SwitchIsOn(std::string_view key) { return Saves().GetInt(key, 1) == 1; }
+bool SwitchIsOn(std::string_view key) { return Saves().GetInt(key, 1) > 0; }
 
 bool StoredFlag(const Store& store, std::string_view key) { return store.GetInt(key) > 0; }
 

@@ -33,7 +33,7 @@ std::string Food(int id);
 /// An unreadable flag counts as done: an unfinished tutorial wipes the preferences.
 bool TutorialIsDone();
 bool IsFirstLaunch();
-/// One of the settings' switches, which start out on.
+/// One of the settings' switches, which start out on; a damaged number above 0 is nearer to on.
 bool SwitchIsOn(std::string_view key);
 
 /// A stored mark that the game writes as 1 once a thing is done or had: any number above 0 is nearer to that than

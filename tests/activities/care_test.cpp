@@ -7,6 +7,7 @@
 #include "activities/kitchen/food_manager.h"
 #include "activities/teeth/teeth.h"
 #include "house/bed/bedroom_control.h"
+#include "platform/anim/animator.h"
 #include "platform/assets/content.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/render/camera.h"
@@ -85,6 +86,24 @@ TEST_F(CareTest, EachFoodServesItsOwnNeedAndIsRefusedWhenThatIsFull) {
             EXPECT_NEAR(house::Needs().RoomValues[need].Valuee, after[need], 0.1f);
         }
         EXPECT_EQ(Stock(id), before == after ? 1 : 0);
+    }
+}
+
+TEST_F(CareTest, AMealLeftByAKillOrAQuitInItsFlightIsEatenAndGoneFromTheStock) {
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "kill" : "quit");
+        EnterKitchenWith({45, 45});
+        SetNeeds({80, 30, 80, 80});
+        Press(PointOf("FoodPlate45/Serving/Food"));
+        MoveTo(PointOf("EatColl"));
+        Play(0.1f);
+        Release();
+        Frames();  // The food is on its way to her mouth.
+        kill ? KillAndRestart(5) : Restart(5);
+        EnterHouse();
+        EXPECT_NEAR(house::Needs().Of(Need::Food), 44, 0.5f);
+        EXPECT_EQ(Stock(45), 1);
+        for (int id = 0; id < FoodCount(); ++id) Saves().Delete(key::Food(id));
     }
 }
 
@@ -325,6 +344,14 @@ TEST_F(CareTest, TheBathPaysItsCreditOnLeaving) {
     EXPECT_EQ(house::Needs().Of(Need::Hygiene), 100);
 }
 
+TEST_F(CareTest, TheBathsHintsStayOverOnceSeenUnderADamagedMark) {
+    Prefs().SetInt(key::kSoapBlink, 2);
+    Prefs().SetInt(key::kShowerBlink, 3);
+    EnterBath();
+    EXPECT_EQ(Bathroom::instance->AnimShower->CurrentState(), "None");
+    EXPECT_EQ(Scenes::Find("Soap")->Get<Animator>()->CurrentState(), "None");
+}
+
 TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {
     // Soap alone on a dirty Nuvi, and soap with a shower; each then a kill, or a quit, in the bath.
     for (const bool shower : {false, true}) {
@@ -340,6 +367,8 @@ TEST_F(CareTest, ABathThatTheGameLeavesBeforeSheDoesPaysAtTheNextLaunch) {
             EnterHouse();
             Play(1);
             EXPECT_NEAR(house::Needs().Of(Need::Hygiene), shower ? 100 : 60, 0.5f);
+            // As on leaving the bath, a cleanliness filled past 90 brings its experience.
+            EXPECT_EQ(Prefs().GetInt("FlyItemBathroomStars"), shower ? 1 : 0);
             EXPECT_FALSE(ValueManager::IsDirty);
             EXPECT_FALSE(house::Heroine().IsIn({"DirtyIddle"}));
 

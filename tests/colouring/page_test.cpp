@@ -30,6 +30,18 @@ protected:
     static bool IsBlank() {
         return std::ranges::none_of(Brush().paintBytes().pixels, [](Rgba pixel) { return pixel.a > 0; });
     }
+    /// The picture that the map shows.
+    static Ref<Object> ShownPicture() {
+        Ref<Object> item;
+        for (const Ref<Object>& child : MapManager::Instance->Owner().Children()) {
+            if (child->IsActive()) item = child;
+        }
+        return item;
+    }
+    /// A point on the screen where the picture lies.
+    static Vec2 OnPicture(const Ref<Object>& item) {
+        return Camera::Main()->WorldToScreen(item->Find("Sheet")->Position());
+    }
 };
 
 TEST_F(ColouringPageTest, EveryPictureHasFingerSizedRegionsWhoseBordersLieUnderItsLines) {
@@ -147,13 +159,10 @@ TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen)
         Restart();
         LoadScene(scene::kMap);
         Play(4);
-        Ref<Object> item;
-        for (const Ref<Object>& child : MapManager::Instance->Owner().Children()) {
-            if (child->IsActive()) item = child;
-        }
+        const Ref<Object> item = ShownPicture();
         ASSERT_TRUE(item);
         const float before = item->LocalScale().x;
-        Tap(Camera::Main()->WorldToScreen(item->Find("Sheet")->Position()));
+        Tap(OnPicture(item));
         float most = before;
         for (int frame = 0; frame < 240 && item; ++frame) {
             most = std::max(most, item->LocalScale().x);
@@ -165,28 +174,33 @@ TEST_F(ColouringPageTest, ATappedPictureOnTheMapGrowsByHalfOnEveryShapeOfScreen)
 
 // A tap on the picture opens it as the select button does, and the book and the wall remember it alike.
 TEST_F(ColouringPageTest, APictureTappedOnTheMapIsTheOneThatTheMapAndTheWallShowNext) {
-    const auto shown = [] {
-        Ref<Object> item;
-        for (const Ref<Object>& child : MapManager::Instance->Owner().Children()) {
-            if (child->IsActive()) item = child;
-        }
-        return item;
-    };
     LoadScene(scene::kMap);
     Play(4);
     for (int step = 0; step < 2; ++step) {
         Tap(Scenes::Find("Next")->Position());
         Play(0.3f);
     }
-    ASSERT_EQ(shown()->name, "Picture3");
-    Tap(Camera::Main()->WorldToScreen(shown()->Find("Sheet")->Position()));
+    ASSERT_EQ(ShownPicture()->name, "Picture3");
+    Tap(OnPicture(ShownPicture()));
     Play(8);
     ASSERT_TRUE(Scenes::IsLoaded(scene::kDrawPage));
     EXPECT_EQ(GlobalManager::Instance().currentItemIndex, 3);
     EXPECT_EQ(DrawPaintingClick::Selected().number, 3) << "the wall";
     LoadScene(scene::kMap);
     Play(4);
-    EXPECT_EQ(shown()->name, "Picture3") << "the map, the next time";
+    EXPECT_EQ(ShownPicture()->name, "Picture3") << "the map, the next time";
+}
+
+// A small finger rests on the picture a while before it lifts: that opens it too, as it does any button.
+TEST_F(ColouringPageTest, ASlowPressOnTheMapsPictureOpensIt) {
+    LoadScene(scene::kMap);
+    Play(4);
+    ASSERT_TRUE(ShownPicture());
+    Press(OnPicture(ShownPicture()));
+    Play(1.2f);
+    Release();
+    Play(8);
+    EXPECT_TRUE(Scenes::IsLoaded(scene::kDrawPage));
 }
 
 // A choice beyond the book's pictures is its nearest picture, on the wall as on the map; only rubbish is the first.

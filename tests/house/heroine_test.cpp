@@ -143,6 +143,9 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     Saves().SetInt("Room4ClassEyes", 999);
     Saves().SetInt("LangLight", -2);
     Saves().SetInt("IsDirtyTeeths", 2);
+    Saves().SetInt("IsDirty", 2);
+    Prefs().SetInt("IsSleeping", -4);
+    Prefs().SetInt("FlyItemKitchenStars", -3);
     Prefs().SetString("Coins", "many");
     Prefs().SetString("IsTutorial", "yes");
     EnterHouse();
@@ -151,8 +154,15 @@ TEST_F(House, StoredRubbishReadsAsTheNearestSoundValueOrTheDefault) {
     EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
     EXPECT_EQ(PrefsSave::Coins(), 0);
     EXPECT_TRUE(*CharacterControll::IsDirtyTeeths) << "her teeth are still to be brushed";
+    EXPECT_TRUE(*ValueManager::IsDirty) << "she is still to be washed";
+    EXPECT_FALSE(*ValueManager::IsSleeping);
+    house::Needs().AddToRoomx(100, Need::Food);
+    EXPECT_EQ(Prefs().GetInt("FlyItemKitchenStars"), 1) << "the experience of a filled need is still to be had";
     Restart();
     EXPECT_EQ(Prefs().GetInt("NotFirstLaunch"), 1) << "an unreadable tutorial flag must not wipe the preferences";
+    Saves().SetInt("IsDirtyTeeths", -1);
+    EnterHouse();
+    EXPECT_FALSE(*CharacterControll::IsDirtyTeeths) << "a mark below 0 is nearer to clean";
 }
 
 // A mark of something had or done, damaged to another number than the 1 the game writes, still reads as had.

@@ -315,5 +315,55 @@ TEST_F(Panels, MoreLanguagesGrowTheFlagsDownwardUnderTheTabs) {
     EXPECT_NEAR(top("en"), withSix, 1e-3f);
 }
 
+// A mark that the game writes as 0 or 1, damaged to another number, reads as the nearer of the two: the sound stays
+// on, and a day shown and not yet taken is offered again, where a 2 muted the game and lost the day.
+TEST_F(Panels, DamagedMarksOfTheSettingsAndOfADayShownReadAsTheNearestOfZeroAndOne) {
+    Saves().SetInt(key::kIsSound, 2);
+    Saves().SetInt(key::kIsFx, 7);
+    Saves().SetInt("IsNotif", -1);
+    Saves().SetInt("CountDayCollection", 3);
+    Saves().SetInt(key::kDailyToCollect, 2);
+    EnterHouse();
+    Play(1.5f);
+    EXPECT_TRUE(UIManager::IsSound());
+    EXPECT_TRUE(UIManager::IsFx());
+    EXPECT_FALSE(UIManager::IsNotif());
+    EXPECT_TRUE(house::Ui().DailyPanel->IsActive()) << "the day shown before";
+}
+
+// The flag that the language tab lights is the language that the game speaks: one only tapped before the panel was
+// closed without the tick is not, nor a stored language that has no texts.
+TEST_F(Panels, TheLanguageTabLightsTheLanguageSpoken) {
+    const auto lit = [] {
+        std::string flags;
+        for (const Ref<Object>& flag : house::Ui().LanguagesBttns) {
+            if (flag->Child(0)->ActiveSelf()) flags += flag->name;
+        }
+        return flags;
+    };
+    const auto openLanguages = [this] {
+        Touch("SettingsButton");
+        Play(1.5f);
+        Touch("LanguageTab");
+        Play(1.5f);
+    };
+    Saves().SetString(key::kLanguage, "de");
+    EnterHouse();
+    openLanguages();
+    EXPECT_EQ(lit(), "de");
+    Touch("Languages/es");
+    Play(0.2f);
+    house::Ui().Start(house::Ui().SettingsED(false));
+    Play(1);
+    openLanguages();
+    EXPECT_EQ(lit(), "de") << "Spanish was only tapped";
+
+    Saves().SetString(key::kLanguage, "xx");
+    Restart();
+    EnterHouse();
+    openLanguages();
+    EXPECT_EQ(lit(), "en") << "a language that has no texts is spoken in English";
+}
+
 }  // namespace
 }  // namespace nuvi

@@ -83,5 +83,30 @@ TEST_F(Tutorial, ALinkDuringItWaitsForTheFirstLevelUpAndItsChest) {
     EXPECT_TRUE(house::Ui().DeeplinkPanel->Owner().IsActive());
 }
 
+// The coins of a community link taken during the tutorial go with the wipe of an unfinished first game, as all its
+// coins do; the link offers them again, where its mark in the save file said that they were paid.
+TEST_F(Tutorial, ALinksCoinsThatTheWipeTookAreOfferedAgain) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        Restart();
+        Prefs().Clear();
+        Saves().Clear();
+        EnterHouse();
+        Play(15);
+        house::Ui().ClickCommunity(1);
+        Play(3);
+        ASSERT_EQ(PrefsSave::Coins(), 10);
+
+        killed ? KillAndRestart() : Restart();
+        EnterHouse();
+        Play(15);
+        ASSERT_FALSE(TutorialIsDone());
+        EXPECT_EQ(PrefsSave::Coins(), 0);
+        house::Ui().ClickCommunity(1);
+        Play(3);
+        EXPECT_EQ(PrefsSave::Coins(), 10);
+    }
+}
+
 }  // namespace
 }  // namespace nuvi

@@ -4,6 +4,7 @@
 #include "house/items/catalogue.h"
 #include "house/level/level_manager.h"
 #include "house/needs/value_manager.h"
+#include "platform/input/pointer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
@@ -121,6 +122,20 @@ TEST_F(Level, AKillDuringTheLevelUpOrItsPartyLeavesItsChestDueAtTheNextLaunch) {
         EXPECT_FALSE(Scenes::Find<LevelUpChestManager>()) << "the chest opened twice";
         EXPECT_EQ(PrefsSave::Coins(), 305);
     }
+}
+
+// The party has its way on to the chest, and the back key takes it, as it leaves every other scene.
+TEST_F(Level, TheBackKeyEndsThePartyAndOpensItsChest) {
+    Saves().SetInt("Level", 4);
+    Saves().SetFloat("LevelPrec", 99);
+    EnterHouse();
+    house::Level().AdLevelFloatDirect(50);
+    Play(6);
+    ASSERT_TRUE(Scenes::IsLoaded("Birthday"));
+    Use<Input>().Post({Input::Event::Kind::Back});
+    Play(1.5f);
+    EXPECT_FALSE(Scenes::IsLoaded("Birthday"));
+    EXPECT_TRUE(Scenes::Find<LevelUpChestManager>());
 }
 
 TEST_F(Level, HoweverTheChestIsTappedItPaysOnceAndTimeRunsAsBefore) {

@@ -6,6 +6,7 @@
 #include "services/bridge/ads.h"
 #include "services/bridge/rewards.h"
 #include "services/promo/cross_promo.h"
+#include "services/scene_names.h"
 #include "support/house_test.h"
 
 namespace nuvi {
@@ -17,9 +18,8 @@ using Bridge = HouseTest;
 
 TEST_F(Bridge, ReadsDeepLinks) {
     LoadScene("Loading");
-    const std::vector<std::pair<std::string, int>> cases{{"coins_250", 250}, {"COINS", 100},
-                                                         {"COINS_abc", 100}, {"COINS_+7_x", 7},
-                                                         {"COINS_-40", 0},   {"COINS_4000000000", 100}};
+    const std::vector<std::pair<std::string, int>> cases{
+        {"coins_250", 250}, {"COINS", 100}, {"COINS_abc", 100}, {"COINS_+7_x", 7}, {"COINS_4000000000", 100}};
     for (const auto& [link, coins] : cases) {
         Answer("DeepLinkCall", link);
         EXPECT_EQ(*Ads::WhatDeeplink, "COINS");
@@ -43,6 +43,96 @@ TEST_F(Bridge, ACoinsLinkOfNoCoinsOpensNoPanelAndPaysNothing) {
         Play(5);
         EXPECT_EQ(PrefsSave::Coins() - before, paid) << link;
     }
+}
+
+// A link may come at any moment: one that comes while the panel of another is open, before or after she takes its
+// coins, opens its own panel at the next way into the living room; a link of no coins leaves one that waits waiting.
+TEST_F(Bridge, ALinkThatComesWhileAnotherIsShownWaitsForItsOwnPanel) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> beforeTheRoom, whileShown, whileTaking;
+        int paid;
+    };
+    for (const Case& c : {Case{"before taking", {"COINS_250"}, {"COINS_300"}, {}, 550},
+                          Case{"while taking", {"COINS_250"}, {}, {"COINS_300"}, 550},
+                          Case{"of no coins on one waiting", {"COINS_250", "COINS_0"}, {}, {}, 250},
+                          Case{"of no coins while shown", {"COINS_250"}, {"COINS_0"}, {"COINS_0"}, 250}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        EnterHouse();
+        house::Rooms().GoToRoom(RoomId::Kitchen);
+        const int before = PrefsSave::Coins();
+        const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+        const auto links = [this](const std::vector<const char*>& texts) {
+            for (const char* text : texts) Answer("DeepLinkCall", text);
+        };
+        links(c.beforeTheRoom);
+        for (int visit = 0; visit < 3; ++visit) {
+            house::Rooms().GoToRoom(RoomId::Kitchen);
+            house::Rooms().GoToRoom(RoomId::Living);
+            Play(1);
+            if (!panel->Owner().IsActive()) continue;
+            if (visit == 0) links(c.whileShown);
+            panel->ClickCollect();
+            Play(0.5f);
+            if (visit == 0) links(c.whileTaking);
+            Play(4);
+        }
+        EXPECT_EQ(PrefsSave::Coins() - before, c.paid);
+        EXPECT_TRUE(house::IsFree());
+    }
+}
+
+// A link that comes while she plays in the living room opens its panel there as soon as the house is free, where it
+// waited for a way out of the room and back, and was lost with a quit before that; in another room it waits for the
+// way into the living room.
+TEST_F(Bridge, ALinkThatComesInTheLivingRoomOpensItsPanelThere) {
+    EnterHouse();
+    Play(1);
+    const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+    house::Ui().Exit(true);
+    Play(1);
+    Answer("DeepLinkCall", "COINS_250");
+    Play(1);
+    EXPECT_FALSE(panel->Owner().IsActive()) << "over another panel";
+    house::Ui().Exit(false);
+    Play(1.5f);
+    EXPECT_TRUE(panel->Owner().IsActive());
+    panel->ClickCollect();
+    Play(4);
+    EXPECT_TRUE(house::IsFree());
+
+    house::Rooms().GoToRoom(RoomId::Kitchen);
+    Answer("DeepLinkCall", "COINS_300");
+    Play(1);
+    EXPECT_FALSE(panel->Owner().IsActive()) << "in the kitchen";
+    house::Rooms().GoToRoom(RoomId::Living);
+    Play(1);
+    EXPECT_TRUE(panel->Owner().IsActive());
+}
+
+// The coins of a link that showed before a kill are still hers when another link opens the game: hers first, then
+// the new one, where the new one's panel took the place of the coins she had been shown.
+TEST_F(Bridge, ALinkShownBeforeAKillComesBeforeOneThatOpensTheGame) {
+    Saves().SetInt(key::kLinkCoinsToCollect, 250);
+    const int before = PrefsSave::Coins();
+    LoadScene(scene::kLoading);
+    Answer("DeepLinkCall", "COINS_300");
+    LoadScene(scene::kMain);
+    Frames(3);
+    const Ref<Collect50k> panel = house::Ui().DeeplinkPanel;
+    std::vector<int> shown;
+    for (int visit = 0; visit < 3; ++visit) {
+        house::Rooms().GoToRoom(RoomId::Kitchen);
+        house::Rooms().GoToRoom(RoomId::Living);
+        Play(1);
+        if (!panel->Owner().IsActive()) continue;
+        shown.push_back(panel->StartCoins);
+        panel->ClickCollect();
+        Play(4);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(250, 300));
+    EXPECT_EQ(PrefsSave::Coins() - before, 550);
 }
 
 TEST_F(Bridge, AVideoPaysWhenTheHostSaysSoOrAtOnceWithoutOne) {

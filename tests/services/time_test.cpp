@@ -84,6 +84,57 @@ TEST_F(NeedTick, WhatCareGaveHerIsKeptThroughAKillBeforeTheNextTick) {
     EXPECT_GT(house::Needs().Of(Need::Energy), 50);
 }
 
+TEST_F(NeedTick, HerFaceShowsWhatTheTimeAwayLeftHerNeeding) {
+    // Content when the child left, each need but one high; an hour or more later that one has run low.
+    const std::vector<std::tuple<std::array<float, 4>, double, std::string>> cases{
+        {{80, 25, 80, 80}, 1, "Kitchen_Iddle"},
+        {{80, 80, 80, 25}, 1, "Bedroom_Iddle"},
+        {{25, 80, 80, 80}, 1, "Sad_Iddle"},
+        {{80, 80, 25, 80}, 1, "DirtyIddle"},
+    };
+    for (const auto& [needs, hours, idle] : cases) {
+        Restart();
+        StoreNeeds(needs[0], needs[1], needs[2], needs[3]);
+        EnterHouse();
+        Play(1);
+        ASSERT_EQ(HerState(), "Normal_Iddle");
+        Restart(hours * kHour);
+        EnterHouse();
+        Play(1);
+        EXPECT_EQ(HerState(), idle) << needs[0] << " " << needs[1] << " " << needs[2] << " " << needs[3];
+    }
+
+    // So too after twenty minutes in a mini-game, which hands the house back anew.
+    Restart();
+    StoreNeeds(80, 22, 80, 80);
+    Saves().SetInt("IsDirty", 0);
+    EnterHouse();
+    Play(1);
+    ASSERT_EQ(HerState(), "Normal_Iddle");
+    Scenes::Load("Vorero Diva");
+    Play(1);
+    clock.Advance(kHour / 3);
+    Scenes::Load("Main");
+    Play(1);
+    EXPECT_EQ(HerState(), "Kitchen_Iddle");
+}
+
+TEST_F(NeedTick, TheRemindersCountFromTheNeedsThatTheTimeAwayLeft) {
+    StoreNeeds(80, 60, 80, 80);
+    EnterHouse();
+    Play(1);
+    Restart(kHour);
+    EnterHouse();
+    Play(1);  // No room changes after the first, and a kill: nothing else sends them.
+    std::string last;
+    for (const std::string& call : host.Calls()) {
+        if (call.starts_with("SendNotif ")) last = call.substr(std::string_view{"SendNotif "}.size());
+    }
+    const RoomValue& food = house::Needs().RoomValues[IndexOf(Need::Food)];
+    const std::string foodLeft = last.substr(last.find('_') + 1);
+    EXPECT_NEAR(std::stof(foodLeft), food.Valuee / food.RemovePer, 60) << last;
+}
+
 TEST_F(NeedTick, TheReminderTellsWhenEachNeedRunsOut) {
     StoreNeeds(50, 80, 25, 100);
     EnterHouse();

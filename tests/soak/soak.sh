@@ -202,9 +202,11 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album claw contest)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw dance community meal contest)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [claw]=4 [contest]=5)
+    [album]=6 [claw]=4 [dance]=4 [community]=3 [meal]=3 [contest]=5)
+# The carrots that the meals begin with, the food need that she has then, and what each fills.
+readonly kMealCarrots=3 kMealHunger=10 kMealFills=25
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -218,6 +220,9 @@ grant_trigger() {
         # Her teeth dirty after a meal, and her coat after a day; what an earlier kill had cleaned is dirty again.
         teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
         bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
+        # A community link that has not paid its coins yet.
+        community) printf 'set save Community0 0\n' ;;
+        meal) printf 'set save Food0 %d\nset save ValueKitchen %d.0\n' $kMealCarrots $kMealHunger ;;
         # Two cards in the album's pile: one of a sticker that she has stuck already, on top, and one for a place.
         album)
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
@@ -234,7 +239,7 @@ grant_script() {
     printf 'wait 9\n'
     case $1 in
         daily | gift) printf 'wait 0.5\n' ;;
-        link) printf 'answer DeepLinkCall "COINS_250"\ntap KitchenButton\nwait 1\ntap LivingButton\nwait 1\n' ;;
+        link) printf 'tap KitchenButton\nwait 1\nanswer DeepLinkCall "COINS_250"\ntap LivingButton\nwait 1\n' ;;
         chest) printf 'call LevelManager.EDLevelUpChest true\nwait 1\n' ;;
         wheel) printf 'call SpinnerControl.SpinnerED true\nwait 1\n' ;;
         # The level-up panel, with the new level, as the house's first video gives it.
@@ -262,6 +267,12 @@ grant_script() {
             printf 'tap PlaygroundDoor\nwait 1.5\ntap CatchRoomDoor\nwait 2.5\ntap DropButton\nwait 4.5\n'
             printf 'expect save BuyedTokenBall = 0\n'
             ;;
+        # A dance in the music room: its countdown ends, and its two coins fly.
+        dance) printf 'tap PlaygroundDoor\nwait 1.5\ntap MusicRoomDoor\nwait 1\ntap Dance\nwait 9.7\n' ;;
+        # The first visit of a community link: its coins fly.
+        community) printf 'call UIManager.ClickCommunity 0\nwait 0.1\n' ;;
+        # She eats a carrot.
+        meal) printf 'tap KitchenButton\nwait 1\ndrag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n' ;;
         # A contest in new clothes, up to its verdict's panel, which shows the coins that it pays; the tree tells which.
         contest)
             printf 'tap BedroomButton\nwait 0.5\ntap BedroomView/Wardrobe\nwait 1.5\ntap ClothesClass\nwait 0.5\n'
@@ -289,6 +300,13 @@ grant_script() {
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
         # The back key leaves the room with the ball still up.
         claw) printf 'wait 1\nback\nwait 3\n' ;;
+        dance) printf 'wait 3\nback\nwait 1\nback\nwait 1\n' ;;
+        community) printf 'wait 3\n' ;;
+        # And the others, one by one, each flying to her mouth for a moment.
+        meal)
+            for _ in 1 2; do printf 'drag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n'; done
+            printf 'wait 1.5\n'
+            ;;
         # She looks at the cup a while before she takes its coins.
         contest) printf 'wait 1.5\ncall ContestRoomManager.CollectAfterContest\nwait 3\n' ;;
     esac
@@ -300,7 +318,8 @@ grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
-        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount'; do
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount' \
+        'save Food0' 'save ValueKitchen'; do
         printf 'print %s\n' "$key"
     done
 }
@@ -365,6 +384,8 @@ grant_kill() {
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
         # Nothing, a piece of a pet, or up to 19 coins.
         claw) most=$((kGrantPurse + 19)) ;;
+        dance) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 3)) ;;
+        community) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 11)) ;;
         # What its panel showed, a win's ten, a tie's five or nothing; before that, a verdict may have come already.
         contest)
             local verdict=0
@@ -392,6 +413,16 @@ grant_kill() {
         hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.log")
         if [[ $stored != *'IsDirty = 0'* ]] || ! awk "BEGIN { exit !(${hygiene:-0} >= 90) }"; then
             fail "$name after ${delay} ms: her bath is lost: $stored"
+        fi
+    fi
+    # Each carrot gone from her plates is in her, and none that is in her is still on them.
+    if [[ $what == meal ]]; then
+        local carrots food
+        carrots=$(sed -n 's/^save Food0 = //p' "$dir/probe.log")
+        food=$(sed -n 's/^save ValueKitchen = //p' "$dir/probe.log")
+        local fed=$((kMealHunger + kMealFills * (kMealCarrots - ${carrots:-0})))
+        if ! awk "BEGIN { d = ${food:-0} - $fed; exit !(d > -1 && d < 1) }"; then
+            fail "$name after ${delay} ms: $carrots carrots are left, and her food need is $food, where it should be $fed"
         fi
     fi
 }

@@ -102,11 +102,11 @@ void Bathroom::DisableCollDestroyer() {
 }
 
 void Bathroom::CheckBlinkEffectSoap() {
-    const bool known = Prefs().GetInt(key::kSoapBlink) == 1;
+    const bool known = StoredFlag(Prefs(), key::kSoapBlink);
     item->Get<Animator>()->Play(known ? "None" : "Loop");
     if (known) CheckShowerBlink();
 }
 
-void Bathroom::CheckShowerBlink() { AnimShower->Play(Prefs().GetInt(key::kShowerBlink) == 1 ? "None" : "Loop"); }
+void Bathroom::CheckShowerBlink() { AnimShower->Play(StoredFlag(Prefs(), key::kShowerBlink) ? "None" : "Loop"); }
 
 }  // namespace nuvi

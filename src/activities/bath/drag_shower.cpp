@@ -100,7 +100,7 @@ void DragShower::OnPointerUp() {
     }
     CreditHygiene();
     if (!TutorialIsDone()) bath.Unload(0.5f);
-    if (Prefs().GetInt(key::kSoapBlink) == 1) {
+    if (StoredFlag(Prefs(), key::kSoapBlink)) {
         Prefs().SetInt(key::kShowerBlink, 1);
         bath.CheckShowerBlink();
     }

@@ -29,7 +29,7 @@ void BirthdayClick::Describe(Schema<BirthdayClick>& schema) { NUVI_FIELDS(schema
 
 void BirthdayClick::OnEnable() {
     HowMuch = 1;
-    Finger->SetActive(Saves().GetInt(kHitBeforeKey) == 0);
+    Finger->SetActive(!StoredFlag(Saves(), kHitBeforeKey));
     After(Seconds(kBurstAfter), [this] {
         if (HowMuch < kBurst) PunchAll();
     });

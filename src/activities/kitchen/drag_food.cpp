@@ -143,6 +143,9 @@ void DragFood::EatIt() {
         TutorialManager::GoTo(step::kGoToBathroom);
         needs.AddToRoomx(RoomValue::kFull, Need::Food);
     }
+    // Out of the stock in the frame that she eats it, so that a quit or a kill during its flight neither gives the
+    // meal twice nor takes it back.
+    FoodManager::instance->FoodCollection->RemoveItem(WhichOne);
     house::Heroine().EdLeafs(true);
     FoodManager::instance->TryRefresh();
     house::Clouds().RemoveClouds();
@@ -157,7 +160,7 @@ void DragFood::FlyToMouth() {
     if (WhichOne == food::kWonderPotion) house::Level().AdLevelFloatDirect(kWonderExperience);
 }
 
-void DragFood::CallRemoveItem() const { FoodManager::instance->RemoveFood(WhichOne); }
+void DragFood::CallRemoveItem() const { FoodManager::instance->CheckFood(); }
 
 void FoodHolder::Describe(Schema<FoodHolder>& schema) { NUVI_FIELDS(schema, count, food); }
 

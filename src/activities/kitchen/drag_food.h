@@ -36,6 +36,7 @@ private:
 
     Sequence WaitToCallNoEat();
     void FlyToMouth();
+    /// At the end of its flight: the plates are set out again, without it.
     void CallRemoveItem() const;
     void GlideBack();
 

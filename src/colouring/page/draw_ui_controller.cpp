@@ -104,7 +104,7 @@ Sequence DrawUIController::ShowStartAnim() {
         ->Play();
     ShowOnly(palettes_.front());
     Tween::DOScale(btnHelp->Owner(), 1, 0.5f)->SetEase(SimpleTween::Ease::BackOut)->Play();
-    if (Prefs().GetInt(kTutorialShown) == 0) {
+    if (!StoredFlag(Prefs(), kTutorialShown)) {
         tutorPopUp->SetActive(true);
         Prefs().SetInt(kTutorialShown, 1);
     }

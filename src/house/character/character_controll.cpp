@@ -168,6 +168,16 @@ void CharacterControll::CheckIddleState(int faster) {
     if (!ValueManager::IsInTeeths && !ValueManager::IsInBath) SetIddle(faster);
 }
 
+CharacterControll::Enums CharacterControll::MoodOfNeeds() {
+    const ValueManager& needs = house::Needs();
+    if (needs.IsLow(Need::Food)) return Enums::Kitchen;
+    if (needs.IsLow(Need::Hygiene) || ValueManager::IsDirty) return Enums::Wc;
+    if (TeethAreSavedDirty()) return Enums::Teeths;
+    if (needs.IsLow(Need::Energy)) return Enums::Bedroom;
+    if (needs.IsLow(Need::Happiness)) return Enums::Sad;
+    return Enums::Normal;
+}
+
 void CharacterControll::SetIddle(int faster) {
     ValueManager& needs = house::Needs();
     CloudsManager& clouds = house::Clouds();
@@ -176,32 +186,43 @@ void CharacterControll::SetIddle(int faster) {
         const bool sleeps = !needs.RefusesSleep() && needs.Of(Need::Energy) < RoomValue::kFull &&
                             needs.Of(Need::Food) > ValueManager::kLow;
         PlayIdle(sleeps ? "SleepIddle" : "Light_On", faster);
-    } else if (needs.IsLow(Need::Food)) {
-        if (EnterMood(Enums::Kitchen, sleepy ? "SleepKitchenIddle" : "Kitchen_Iddle",
-                      sleepy ? Reaction::KitchenSleepy : Reaction::Kitchen, faster)) {
-            clouds.CreateCloud(NeedCloud::Food);
-        }
-    } else if (needs.IsLow(Need::Hygiene) || ValueManager::IsDirty) {
-        if (EnterMood(Enums::Wc, sleepy ? "SleepDirtyIddle" : "DirtyIddle",
-                      sleepy ? Reaction::DirtySleepy : Reaction::Dirty, faster)) {
-            needs.SetDirty(true);
-            DirtyTex(Fade::In);
-            clouds.CreateCloud(NeedCloud::Washing);
-        }
-    } else if (TeethAreSavedDirty()) {
-        if (EnterMood(Enums::Teeths, sleepy ? "SleepTeethIddle" : "Teeth_Iddle",
-                      sleepy ? Reaction::TeethSleepy : Reaction::Teeth, faster)) {
-            clouds.CreateCloud(NeedCloud::Teeth);
-        }
-    } else if (sleepy) {
-        if (EnterMood(Enums::Bedroom, "Bedroom_Iddle", Reaction::Sleepy, faster)) clouds.CreateCloud(NeedCloud::Sleep);
-    } else if (needs.IsLow(Need::Happiness)) {
-        if (EnterMood(Enums::Sad, "Sad_Iddle", Reaction::Sad, faster)) clouds.CreateCloudHappy();
-    } else {
-        const bool inBed = PrefsSave::LastRoom == RoomId::Bedroom && IsInsideBedroom;
-        if (EnterMood(Enums::Normal, inBed ? "Normal_Bedroom" : "Normal_Iddle",
-                      inBed ? Reaction::Bed : Reaction::Normal, faster)) {
-            clouds.CreateCloudOther();
+        return;
+    }
+    switch (MoodOfNeeds()) {
+        case Enums::Kitchen:
+            if (EnterMood(Enums::Kitchen, sleepy ? "SleepKitchenIddle" : "Kitchen_Iddle",
+                          sleepy ? Reaction::KitchenSleepy : Reaction::Kitchen, faster)) {
+                clouds.CreateCloud(NeedCloud::Food);
+            }
+            break;
+        case Enums::Wc:
+            if (EnterMood(Enums::Wc, sleepy ? "SleepDirtyIddle" : "DirtyIddle",
+                          sleepy ? Reaction::DirtySleepy : Reaction::Dirty, faster)) {
+                needs.SetDirty(true);
+                DirtyTex(Fade::In);
+                clouds.CreateCloud(NeedCloud::Washing);
+            }
+            break;
+        case Enums::Teeths:
+            if (EnterMood(Enums::Teeths, sleepy ? "SleepTeethIddle" : "Teeth_Iddle",
+                          sleepy ? Reaction::TeethSleepy : Reaction::Teeth, faster)) {
+                clouds.CreateCloud(NeedCloud::Teeth);
+            }
+            break;
+        case Enums::Bedroom:
+            if (EnterMood(Enums::Bedroom, "Bedroom_Iddle", Reaction::Sleepy, faster)) {
+                clouds.CreateCloud(NeedCloud::Sleep);
+            }
+            break;
+        case Enums::Sad:
+            if (EnterMood(Enums::Sad, "Sad_Iddle", Reaction::Sad, faster)) clouds.CreateCloudHappy();
+            break;
+        default: {
+            const bool inBed = PrefsSave::LastRoom == RoomId::Bedroom && IsInsideBedroom;
+            if (EnterMood(Enums::Normal, inBed ? "Normal_Bedroom" : "Normal_Iddle",
+                          inBed ? Reaction::Bed : Reaction::Normal, faster)) {
+                clouds.CreateCloudOther();
+            }
         }
     }
 }

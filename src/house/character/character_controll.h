@@ -116,6 +116,9 @@ public:
     bool AnySetHas(std::string_view state, int layer) const;
     void CheckIddleState(int faster);
     void SetIddle(int faster);
+    /// The mood that her needs call for while she is awake: the first of hunger, dirt, dirty teeth, sleepiness and
+    /// sadness, or else content.
+    static Enums MoodOfNeeds();
     void PlayNewReaction(Reaction reaction);
     /// From 0 to `count` - 1, and seldom the same twice.
     int RandomInt(int count);

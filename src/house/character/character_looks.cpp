@@ -86,7 +86,7 @@ void CharacterControll::ResetAll() {
     for (const char* slot : {kEyesSlot, kFurSlot, kWardrobeSlot}) SetTex(slot, first, second);
 }
 
-bool CharacterControll::TeethAreSavedDirty() { return Saves().GetInt(kDirtyTeethKey) != 0; }
+bool CharacterControll::TeethAreSavedDirty() { return StoredFlag(Saves(), kDirtyTeethKey); }
 
 void CharacterControll::EdLeafs(bool dirty) {
     SetActive(Leafs, dirty);

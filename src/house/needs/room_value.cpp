@@ -74,7 +74,8 @@ void RoomValue::CallParticle(float ToGet) {
 std::string RoomValue::GrantKey() const { return "FlyItem" + FlyItem->name; }
 
 void RoomValue::GrantExperience() {
-    if (!TutorialIsDone() || Prefs().GetInt(GrantKey()) != 0) return;
+    // A damaged mark below 0 is nearer to the 0 of a grant still to come than to the 1 of one had.
+    if (!TutorialIsDone() || StoredFlag(Prefs(), GrantKey())) return;
     house::Level().AdLevelFloatDirect(HowMuchAdToLevel);
     Prefs().SetInt(GrantKey(), 1);
     FlyItem->SetActive(true);

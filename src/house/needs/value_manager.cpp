@@ -39,18 +39,18 @@ void ValueManager::OnCreate() {
         RoomValues[need].Load(std::isnan(stored) ? fallback : std::clamp(stored, 0.0f, RoomValue::kFull));
     }
     IsInBath = IsInTeeths = IsFreezed = false;
-    // A bath that the game left before she did still pays its hygiene and washes her dirt off.
+    // A bath that the game left before she did still pays its hygiene, with the experience that it may bring, as
+    // leaving it does, and washes her dirt off.
     if (const float credit = ActivityLink::Get().TakeBathCreditDue(); credit > 0) {
-        At(Need::Hygiene).Load(std::min(Of(Need::Hygiene) + credit, RoomValue::kFull));
-        SavePrefs();
+        AddToRoomx(credit, Need::Hygiene);
         SetDirty(false);
     }
-    IsDirty = Saves().GetInt(kDirtyKey) == 1;
+    IsDirty = StoredFlag(Saves(), kDirtyKey);
     house::Heroine().DirtyTex(IsDirty ? Fade::In : Fade::Out);
 }
 
 void ValueManager::OnStart() {
-    IsSleeping = Prefs().GetInt(kSleepingKey) != 0;
+    IsSleeping = StoredFlag(Prefs(), kSleepingKey);
     if (IsSleeping) {
         // Hungry, or rested beyond tired, she is awake in the dark.
         refused_ = IsLow(Need::Food) || Of(Need::Energy) > kTired;

@@ -46,7 +46,7 @@ void OpenWardrobe() {
         house::Rooms().EnterWard();
         PlaySound(Sound::Wardrobe, 0, kDoorVolume);
         Ads::Flurry2("RoomOpen", "Wardrobe");
-        if (Prefs().GetInt(kWardrobeOpened) == 0) Ads::FirebaseMessage(kWardrobeOpened);
+        if (!StoredFlag(Prefs(), kWardrobeOpened)) Ads::FirebaseMessage(kWardrobeOpened);
         Prefs().SetInt(kWardrobeOpened, 1);
     }
     house::Heroine().DirtyTex(Fade::Out);

@@ -26,6 +26,10 @@ void RoomManager::CollectRoulleteReward(RoomId room, int Class) {
     Catalogue::BuyIt(room, Class, Random::Range(0, count));
 }
 
+void RoomManager::CollectOutfitDeeplink() {
+    if (!IsRunning(outfitLink_)) outfitLink_ = Start(WaitCollectOutfitDeepLink());
+}
+
 Sequence RoomManager::WaitCollectOutfitDeepLink() {
     co_await Seconds(0.2f);
     if (!TutorialIsDone() || !house::IsFree() || UIManager::InUI) co_return;

@@ -150,7 +150,7 @@ public:
     /// Any item of the class, even an owned one.
     void CollectRoulleteReward(RoomId room, int Class);
     void CollectChairOnRuoullete(int Class) { CollectRoulleteReward(RoomId::Living, Class); }
-    void CollectOutfitDeeplink() { Start(WaitCollectOutfitDeepLink()); }
+    void CollectOutfitDeeplink();
 
     // On-demand loading: on_demand.cpp. What loads in arrange mode is held until `UnloadAllUnused`.
     Task<Asset<Template>> LoadPrefabAsync(OnDemand<Template> reference);
@@ -172,6 +172,10 @@ private:
     void ShowRoom(RoomId room);
     void PlaceInRoom(RoomId room);
     void ShowExtras(RoomId room);
+    /// A coins link opens its panel, an outfit link dresses her.
+    void ShowLink();
+    /// A link that comes while she is in the living room opens there, as soon as the house is free.
+    void ShowLinkWhenFree();
 
     /// Hides the rooms and the HUD behind a fade.
     void TakeStage(Pose heroine, Pose pet);
@@ -197,6 +201,9 @@ private:
     void ReactToPurchase();
 
     Sequence WaitCollectOutfitDeepLink();
+    SequenceId outfitLink_{};
+    /// The count of links come by the last room switch, which shows those that wait.
+    int linksSeen_ = 0;
     void RecordPromoSlot(int outfit);
     Sequence WaitCheckIsBuyedAll();
     void HideSoldOutPromo();

@@ -10,6 +10,7 @@
 #include "house/tutorial/tutorial_manager.h"
 #include "house/ui/ui_manager.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -79,6 +80,7 @@ void RoomManager::OnStart() {
 
 void RoomManager::OnFrame() {
     GoToCollider::FreeAfterVideo();
+    ShowLinkWhenFree();
     // A hidden slider, as while she looks at an eye colour that she has not got, tints without keeping.
     if (Slid) Main->SetHue(Slid->Value(), Slid->Owner().IsActive());
 }
@@ -91,6 +93,7 @@ void RoomManager::GoToRoom(RoomId room) {
     }
     PrefsSave::LastRoom = room;
     Saves().SetInt(kLastRoomKey, IndexOf(room));
+    linksSeen_ = Ads::DeeplinksCome;
     if (room <= RoomId::Bedroom) SavedLastRoom = room;
 
     ShowRoom(room);
@@ -186,10 +189,21 @@ void RoomManager::ShowExtras(RoomId room) {
         ChairForPetInKitchen->SetActive(PetCharacter::WalksInHouse());
     }
     if (room == RoomId::Living && !Ads::Deeplink) house::Ui().CheckPromo();
-    if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink == "COINS")
-        house::Ui().SetDeepLink(Ads::HowmuchDeeplink);
-    if (room == RoomId::Living && Ads::Deeplink && *Ads::WhatDeeplink != "COINS") CollectOutfitDeeplink();
+    if (room == RoomId::Living && Ads::Deeplink) ShowLink();
     if (room == RoomId::Living) HideSoldOutPromo();
+}
+
+void RoomManager::ShowLink() {
+    *Ads::WhatDeeplink == "COINS" ? house::Ui().SetDeepLink(Ads::HowmuchDeeplink) : CollectOutfitDeeplink();
+}
+
+void RoomManager::ShowLinkWhenFree() {
+    // The way into the living room shows a link that waits; one that comes while she is there would otherwise wait
+    // for her to leave and come back, and be lost with a quit before that.
+    if (!Ads::Deeplink || *Ads::DeeplinksCome == linksSeen_ || PrefsSave::LastRoom != RoomId::Living) return;
+    if (!TutorialIsDone() || !house::IsFree() || Scenes::Count() != 1 || !At(RoomId::Living).Roomm->IsActive()) return;
+    linksSeen_ = Ads::DeeplinksCome;
+    ShowLink();
 }
 
 void RoomManager::DisableRooms() {

@@ -34,7 +34,7 @@ Sequence UIManager::DailyReward() {
     }
 
     // A day that was shown and not collected, as when the game stopped with its panel open, is offered again.
-    if (Saves().GetInt(key::kDailyToCollect) == 1) {
+    if (StoredFlag(Saves(), key::kDailyToCollect)) {
         CountDayCollection = std::clamp(Saves().GetInt(kDay), 1, static_cast<int>(std::ssize(DailyList)));
         co_return EDDaily(true);
     }

@@ -87,6 +87,8 @@ void UIManager::CollectPotion() {
 }
 
 void UIManager::SetDeepLink(int howmuch) {
+    // A panel that is up, as this link's own, keeps the coins that it shows.
+    if (!TutorialIsDone() || !house::IsFree()) return;
     DeeplinkPanel->StartCoins = howmuch;
     EDDeeplinkPanel(true);
 }
@@ -95,6 +97,11 @@ void UIManager::EDDeeplinkPanel(bool open) {
     if (!open) {
         Start(CloseDeepLink());
     } else if (TutorialIsDone() && house::IsFree()) {
+        // Coins that a panel showed before the game last stopped, and that she has not taken, come first: a link
+        // that came since waits for its own panel.
+        const int due = Saves().GetInt(key::kLinkCoinsToCollect);
+        if (due > 0) DeeplinkPanel->StartCoins = due;
+        linkShown_ = Ads::DeeplinksCome - (due > 0 && Ads::DeeplinksCome > 0 ? 1 : 0);
         SetModal(true);
         PlaySound(Sound::RewardPanel);
         OpenPanel(DeeplinkPanel->Owner());
@@ -104,7 +111,8 @@ void UIManager::EDDeeplinkPanel(bool open) {
 }
 
 Sequence UIManager::CloseDeepLink() {
-    Ads::Deeplink = false;
+    // A link that came while this one was shown waits for its own panel.
+    if (*Ads::DeeplinksCome == linkShown_) Ads::Deeplink = false;
     co_await ClosePanel(DeeplinkPanel->Owner(), Seconds(0.5f));
     SetModal(false);
     Ads::Flurry("DeepLink:Coins");

@@ -34,7 +34,7 @@ bool UIManager::IsFx() { return SwitchIsOn(key::kIsFx); }
 bool UIManager::IsNotif() { return SwitchIsOn(kNotifKey); }
 
 void UIManager::CheckSettings(bool enabledsettings) {
-    SetMic(Ads::hasRecPremission && Saves().GetInt(kMicKey) == 1);
+    SetMic(Ads::hasRecPremission && StoredFlag(Saves(), kMicKey));
     ShowSwitches();
     if (Ads::hasRecPremission) {
         PlaySound(Sound::Switch);
@@ -113,12 +113,20 @@ Sequence UIManager::GoToCase(Tab tab) {
     for (int other = 0; other < std::ssize(Cases); ++other) Cases[other]->SetActive(other == IndexOf(tab));
     PlaySound(Sound::Arrow);
     if (tab == Tab::Community) Start(CheckCommunity(0));
-    if (tab == Tab::Language) ClickLanguage(StoredIndex(Saves(), kLanguageButtonKey, LanguagesBttns.size()));
+    if (tab == Tab::Language) ClickLanguage(SpokenLanguageButton());
 }
 
 Sequence UIManager::InfoED(bool shown) {
     co_await Seconds(0.2f);
     co_await GoToCase(shown ? Tab::Information : Tab::Main);
+}
+
+int UIManager::SpokenLanguageButton() const {
+    // The flag tapped last may not have been applied, and a stored language without texts is spoken in English.
+    const auto spoken =
+        std::ranges::find(LanguagesBttns, TextManager::Spoken(), [](const Ref<Object>& flag) { return flag->name; });
+    if (spoken != LanguagesBttns.end()) return static_cast<int>(spoken - LanguagesBttns.begin());
+    return StoredIndex(Saves(), kLanguageButtonKey, LanguagesBttns.size());
 }
 
 void UIManager::ClickLanguage(int button) {
@@ -149,6 +157,12 @@ void UIManager::ClickCommunity(int button) {
         GoToSite(links::Community(button));
     }
     Start(CheckCommunity(1));
+}
+
+void UIManager::ForgetCommunityCoinsOfAWipedTutorial() {
+    // Until the tutorial is done, each start wipes the purse that a link may have paid into: its coins are due again.
+    if (TutorialIsDone()) return;
+    for (int button = 0; button < std::ssize(CommunityBttns); ++button) Saves().Delete(CommunityKey(button));
 }
 
 Sequence UIManager::CheckCommunity(float delay) {

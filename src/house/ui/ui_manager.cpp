@@ -74,6 +74,7 @@ void UIManager::SetModal(bool modal, Reach reach) {
 
 void UIManager::OnEnable() {
     CheckSettings(false);
+    ForgetCommunityCoinsOfAWipedTutorial();
     if (IsFirstLaunch() || Ads::Deeplink) return;
     if (StoredFlag(Saves(), key::kMiniGame)) {
         MiniGameED(true);

@@ -171,6 +171,8 @@ private:
     Sequence CloseDeepLink();
     void FlipSwitch(const char* key);
     void ShowSwitches();
+    void ForgetCommunityCoinsOfAWipedTutorial();
+    int SpokenLanguageButton() const;
 
     /// The tab shown last; none when the settings have just opened.
     std::optional<Tab> lastone;
@@ -178,6 +180,8 @@ private:
     std::string lang;
     /// A closing cuts this short, and nothing else of the manager's.
     SequenceId miniGamesOpening_{};
+    /// The count of links come by the time the link panel opened.
+    int linkShown_ = 0;
 };
 
 }  // namespace nuvi

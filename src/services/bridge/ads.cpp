@@ -144,14 +144,17 @@ void Ads::SetCountry(const std::string& code) { CountryCode = UpperCase(code); }
 void Ads::DeepLinkCall(const std::string& link) {
     const std::string text = UpperCase(link);
     log::Debug("CollectData-DeepLink {}", text);
-    Deeplink = true;
     const size_t cut = text.find('_');
-    WhatDeeplink = text.substr(0, cut) == "COINS" ? "COINS" : "OUTFIT";
-    if (*WhatDeeplink != "COINS") return;
+    const bool coins = text.substr(0, cut) == "COINS";
     const std::string rest = cut == std::string::npos ? "" : text.substr(cut + 1);
-    HowmuchDeeplink = std::max(ParseInteger<int>(rest.substr(0, rest.find('_'))).value_or(kDefaultLinkCoins), 0);
-    // A link of no coins has nothing to give: it opens no panel.
-    if (*HowmuchDeeplink == 0) Deeplink = false;
+    const int amount =
+        coins ? std::max(ParseInteger<int>(rest.substr(0, rest.find('_'))).value_or(kDefaultLinkCoins), 0) : 0;
+    // A link of no coins has nothing to give: it opens no panel, and a link that waits for its panel goes on waiting.
+    if (coins && amount == 0) return;
+    Deeplink = true;
+    WhatDeeplink = coins ? "COINS" : "OUTFIT";
+    if (coins) HowmuchDeeplink = amount;
+    DeeplinksCome = DeeplinksCome + 1;
 }
 
 void PermissionsForTalking::Describe(Schema<PermissionsForTalking>& schema) {

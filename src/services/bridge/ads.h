@@ -27,6 +27,8 @@ public:
     static inline PerRun<bool> Deeplink{false};
     static inline PerRun<std::string> WhatDeeplink;
     static inline PerRun<int> HowmuchDeeplink{0};
+    /// Counts the links that have come in this run, so that a panel can tell whether another came while it was open.
+    static inline PerRun<int> DeeplinksCome{0};
     static inline PerRun<std::string> CountryCode;
 
     /// False when the call failed, or there is no host.

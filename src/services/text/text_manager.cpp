@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kKeyPrefix = "msgid \"";
 constexpr std::string_view kTextPrefix = "msgstr \"";
+/// Of the language files, before the language's code.
+constexpr std::string_view kFilePrefix = "local_";
 
 std::string_view TakeLine(std::string_view& file) {
     const std::string_view line = file.substr(0, file.find_first_of("\r\n"));
@@ -40,7 +42,7 @@ std::string TextManager::GetText(const std::string& key) {
     return found == table_->end() || found->second.empty() ? key : found->second;
 }
 
-void TextManager::OnStart() { SetLanguage("local_" + Saves().GetString(key::kLanguage, "en")); }
+void TextManager::OnStart() { SetLanguage(std::string(kFilePrefix) + Saves().GetString(key::kLanguage, "en")); }
 
 void TextManager::SetLanguage(const std::string& lang) {
     if (!LoadLanguage(lang)) LoadLanguage("local_en");
@@ -52,6 +54,7 @@ bool TextManager::LoadLanguage(const std::string& filename) {
     const auto file = IsPlainName(filename) ? Content::Find("Languages/" + filename + ".txt") : std::nullopt;
     if (!file) return false;
     table_ = Parse(ReadFile(*file).value_or(""));
+    spoken_ = filename.starts_with(kFilePrefix) ? filename.substr(kFilePrefix.size()) : filename;
     std::u32string characters;
     for (const auto& [key, text] : *table_) characters += DecodeUtf8(text);
     std::ranges::sort(characters);

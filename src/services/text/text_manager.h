@@ -19,6 +19,8 @@ public:
     static void SetLanguage(const std::string& lang);
     /// False when there is no such file; the texts then stay.
     static bool LoadLanguage(const std::string& filename);
+    /// The code of the language whose texts are loaded, such as "de".
+    static const std::string& Spoken() { return *spoken_; }
     /// An entry is a `msgid "KEY"` line, a `msgstr "text"` line and exactly one blank line.
     static Table Parse(std::string_view file);
 
@@ -26,6 +28,7 @@ public:
 
 private:
     static inline PerRun<Table> table_;
+    static inline PerRun<std::string> spoken_{"en"};
 };
 
 /// Shows the text of a key on its object's text element.

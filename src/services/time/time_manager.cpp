@@ -13,6 +13,8 @@ namespace {
 constexpr TimeStamp kNeedsStamp{"sysString"};
 constexpr float kFirstWait = 0.5f;
 constexpr float kTickPeriod = 30;
+/// Longer than a tick or two, as while the game was closed or the house away.
+constexpr double kTimeAway = 2 * kTickPeriod;
 
 }  // namespace
 
@@ -26,9 +28,8 @@ Sequence TimeManager::WaitCheck(float wait) {
         co_await Seconds(wait);
         const HouseLink& house = HouseLink::Get();
         if (!house.IsLoaded()) break;
-        const bool wasFed = !house.IsHungry();
         CatchUp();
-        if (!std::exchange(caughtUp_, true) && wasFed && house.IsHungry()) house.GreetHungry();
+        house.GreetAfterAbsence();
     }
 }
 
@@ -36,8 +37,11 @@ void TimeManager::CatchUp() {
     // The stamp moves only with the needs. Where the house is not loaded (the loading screen, a mini-game, the
     // colouring book) it stays, and the next tick in the house brings all the time since to the needs.
     if (!HouseLink::Get().IsLoaded()) return;
-    HouseLink::Get().PassTime(static_cast<float>(kNeedsStamp.Elapsed().value_or(0)));
+    const double away = kNeedsStamp.Elapsed().value_or(0);
+    HouseLink::Get().PassTime(static_cast<float>(away));
     SavePrefs();
+    // The reminders that the house sent as it opened counted from needs that had not lost this time yet.
+    if (away > kTimeAway && NotificationManager::instance) NotificationManager::instance->SetNotifs();
 }
 
 void TimeManager::SavePrefs() {

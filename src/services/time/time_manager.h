@@ -19,9 +19,6 @@ private:
     Sequence WaitCheck(float wait);
     /// Brings the needs up to now, where the house is loaded, and saves them with the stamp.
     void CatchUp();
-
-    /// The time away has reached the needs in this run.
-    bool caughtUp_ = false;
 };
 
 /// Tells the host when each need will run out, for its reminders.
