@@ -178,6 +178,25 @@ TEST_F(Toys, AFreeHourThatRunsOutTakesBackOnlyWhatItGave) {
     EXPECT_FALSE(Saves().Has("TempCookie"));
 }
 
+// A cake is made in some seconds: a count of them beyond what she could bake comes from a damaged store, and sells as
+// the most she could have, as the garden's crops do.
+TEST_F(Toys, ADamagedCountOfCakesSellsAsTheMostSheCouldHaveBaked) {
+    Visit({"Cooking"});
+    CookingManager& room = *CookingManager::instance;
+    const int each = room.CookingList->ListCooking.at(2).HowMuchCollect;
+    for (const auto& [stored, sold] : std::vector<std::pair<int, int>>{{2000000000, 999}, {-5, 0}, {3, 3}}) {
+        Prefs().SetInt("Coins", 0);
+        Saves().SetInt("Cake2", stored);
+        room.Start(room.SellIt(2));
+        Play(0.5f);
+        EXPECT_EQ(PrefsSave::Coins(), sold * each) << stored;
+    }
+    Saves().SetInt("Cake2", 2000000000);
+    room.Start(room.EDShop(true));
+    Play(1);
+    EXPECT_EQ(room.Cakes.at(2)->Find("CountBadge")->GetInTree<Text>()->text, "999X");
+}
+
 // A free hour opens the next thing that is not hers; once there is none, its button is not there, as a tap on it could
 // do nothing.
 TEST_F(Toys, TheFreeHourButtonsAreGoneOnceNothingIsLeftToOpen) {

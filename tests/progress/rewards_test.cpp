@@ -224,6 +224,41 @@ TEST_F(Rewards, APromoPackGivesTheFoodsThatItsCardShows) {
     }
 }
 
+// A card's tick says that its offer is hers: a card whose buttons went because the other card was taken, in the room
+// or on a visit before in this run, shows none.
+TEST_F(Rewards, APromoCardShowsItsTickOnlyOnceItsOwnOfferIsHers) {
+    const auto cards = [] { return PromoManager::instance->CaseFor->Children(); };
+    const auto showsTick = [](const Ref<Object>& card) {
+        return card->Find("Frame/Tick")->IsActive() && !card->Find("Buy")->IsActive() &&
+               !card->Find("Video")->IsActive();
+    };
+    const auto visit = [this] {
+        house::Rooms().GoToPromo(true);
+        Play(2);
+    };
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "the second card for a video" : "the first card for coins");
+        Restart();
+        Prefs().SetInt("Coins", 100);
+        Ads::IHaveWW = video;
+        EnterHouse();
+        visit();
+        ASSERT_EQ(cards().size(), 2u);
+        const Ref<Object> taken = cards()[video ? 1 : 0], other = cards()[video ? 0 : 1];
+        ASSERT_FALSE(showsTick(other)) << "a soap of hers is not drawn here";
+        taken->Get<PromoButton>()->Click(video);
+        if (video) Ads::CompletedWatchVideo("Promo" + taken->Get<PromoButton>()->What);
+        Play(0.5f);
+        EXPECT_TRUE(showsTick(taken));
+        EXPECT_FALSE(showsTick(other));
+        if (video) continue;
+        house::Rooms().GoToPromo(false);
+        Play(1);
+        visit();
+        EXPECT_FALSE(showsTick(cards()[1])) << "on the next visit";
+    }
+}
+
 TEST_F(Rewards, APromoVideoPaysAfterTheRoomHasClosed) {
     EnterHouse();
     PromoManager::PromoCodeReturn = 4;

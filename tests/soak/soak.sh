@@ -202,9 +202,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album claw dance community meal)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw dance community meal contest)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [claw]=4 [dance]=4 [community]=3 [meal]=3)
+    [album]=6 [claw]=4 [dance]=4 [community]=3 [meal]=3 [contest]=5)
 # The carrots that the meals begin with, the food need that she has then, and what each fills.
 readonly kMealCarrots=3 kMealHunger=10 kMealFills=25
 readonly kGrantPurse=5000
@@ -230,6 +230,8 @@ grant_trigger() {
             ;;
         # A token for the claw, bought before.
         claw) printf 'set save BuyedTokenBall 1\n' ;;
+        # Other clothes than those chosen, for the choice that opens the contest.
+        contest) printf 'set save Room4ClassClothes 2\n' ;;
     esac
 }
 
@@ -271,6 +273,12 @@ grant_script() {
         community) printf 'call UIManager.ClickCommunity 0\nwait 0.1\n' ;;
         # She eats a carrot.
         meal) printf 'tap KitchenButton\nwait 1\ndrag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n' ;;
+        # A contest in new clothes, up to its verdict's panel, which shows the coins that it pays; the tree tells which.
+        contest)
+            printf 'tap BedroomButton\nwait 0.5\ntap BedroomView/Wardrobe\nwait 1.5\ntap ClothesClass\nwait 0.5\n'
+            printf 'tap NextItem\nwait 0.5\ntap ChooseItem\nwait 0.5\ntap OpenContest\nwait 0.6\n'
+            printf 'tap StartContest\nwait 36\nprint tree\n'
+            ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -299,6 +307,8 @@ grant_script() {
             for _ in 1 2; do printf 'drag FoodPlate0/Serving/Food Mouth 0.5\nwait 0.5\n'; done
             printf 'wait 1.5\n'
             ;;
+        # She looks at the cup a while before she takes its coins.
+        contest) printf 'wait 1.5\ncall ContestRoomManager.CollectAfterContest\nwait 3\n' ;;
     esac
 }
 
@@ -314,22 +324,6 @@ grant_probe_script() {
     done
 }
 
-# Milliseconds from the start of a sequence's play to the frame after its grant shows, as timed on this machine.
-declare -A grant_shown_ms
-
-# time_grants FOLDER: times each sequence's play up to its mark.
-time_grants() {
-    local data=$1 what start
-    for what in "${grants[@]}"; do
-        { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
-            "$drive" --data-dir "$data" - >/dev/null 2>&1
-        grant_script "$what" | sed -n '1,/^print pref Coins$/p' >"$data.play"
-        start=$(date +%s%N)
-        "$drive" --data-dir "$data" "$data.play" >/dev/null 2>&1 || true
-        grant_shown_ms[$what]=$((($(date +%s%N) - start) / 1000000))
-    done
-}
-
 # grant_kill NUMBER: kills the game inside one of the granting sequences, launches it again, and checks that what
 # it had shown as won is paid, or was offered again and is paid now.
 grant_kill() {
@@ -338,12 +332,18 @@ grant_kill() {
     local dir=$work/kills-grant data=$work/kills-grant/data
     local name="kill $number (grant: $what)"
     # Somewhere between the moment the grant shows and the end of the play.
-    local delay=$((grant_shown_ms[$what] + RANDOM % (grant_seconds[$what] * 1000)))
+    local delay=$((RANDOM % (grant_seconds[$what] * 1000)))
     { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
         "$drive" --data-dir "$data" - >/dev/null 2>&1
     grant_script "$what" >"$dir/$what.play"
     "$drive" --data-dir "$data" --seed "$number" "$dir/$what.play" >"$dir/run.log" 2>&1 &
     local game=$!
+    # The moment is counted from the mark in the play's own output, which it writes at once: timed beforehand, a
+    # busy machine that plays the way to the grant more slowly made the kill land before it.
+    local polls=0
+    while ! grep -q '^pref Coins = ' "$dir/run.log" && kill -0 "$game" 2>/dev/null && ((polls++ < 2400)); do
+        sleep 0.05
+    done
     sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     local landed_now=false
     kill -KILL "$game" 2>/dev/null && landed_now=true
@@ -353,7 +353,7 @@ grant_kill() {
     if ! $landed_now; then
         echo "$name: it had ended" >>"$dir/notes"
     elif $shown; then
-        echo "$name: killed after the grant was shown, ${delay} ms in" >>"$dir/notes"
+        echo "$name: killed after the grant was shown, ${delay} ms after it" >>"$dir/notes"
     else
         echo "$name: killed before the grant was shown" >>"$dir/notes"
     fi
@@ -386,6 +386,14 @@ grant_kill() {
         claw) most=$((kGrantPurse + 19)) ;;
         dance) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 3)) ;;
         community) $shown && least=$((kGrantPurse + 10)); most=$((kGrantPurse + 11)) ;;
+        # What its panel showed, a win's ten, a tie's five or nothing; before that, a verdict may have come already.
+        contest)
+            local verdict=0
+            grep -qE '^ *ContestTieCoins \[' "$dir/run.log" && verdict=5
+            grep -qE '^ *ContestWon \[' "$dir/run.log" && verdict=10
+            $shown && least=$((kGrantPurse + verdict))
+            most=$((kGrantPurse + 10))
+            ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
@@ -497,7 +505,6 @@ check_kills() {
     local share=2 tries=$number
     $long && share=20
     local grant_kills=$((share * ${#grants[@]})) after_shown=0
-    time_grants "$work/kills-grant/timing"
     # Each sequence in turn, skipping those that have had their share.
     landed_in() {
         local count

@@ -26,10 +26,13 @@ constexpr auto kFreeRecipe = "TempCookie";
 constexpr TimeStamp kFreeSince{"sysStringCooking"};
 constexpr int kKitchenHint = 1;
 constexpr int kIngredients = 2;
+/// A cake takes some seconds to bake: more waiting in the shop than this comes from a damaged store.
+constexpr int kMostCakes = 999;
 
 std::string PaidKey(int recipe) { return "Cooking" + std::to_string(recipe); }
 std::string CakeKey(int recipe) { return "Cake" + std::to_string(recipe); }
 bool IsPaid(int recipe) { return StoredFlag(Saves(), PaidKey(recipe)); }
+int CakesOf(int recipe) { return StoredCount(Saves(), CakeKey(recipe), kMostCakes); }
 
 void EndFreeHour() {
     Saves().Delete(kFreeRecipe);
@@ -156,7 +159,7 @@ Sequence CookingManager::CreateFinal() {
     // A free hour gives one cooking: once it is used, the end of the hour must not lock the recipe against a
     // purchase made since.
     if (Saves().GetInt(kFreeRecipe, -1) == Currect) EndFreeHour();
-    Saves().SetInt(CakeKey(Currect), SaturatingSum(Saves().GetInt(CakeKey(Currect)), 1));
+    Saves().SetInt(CakeKey(Currect), std::min(CakesOf(Currect) + 1, kMostCakes));
     CheckCakes();
     const Ref<Object> cake = FinalCake->Owner();
     FinalCake->sprite = CookingList->CakeImgs.at(Currect);
@@ -197,7 +200,7 @@ Sequence CookingManager::EDShop(bool open) {
 
 void CookingManager::CheckCakes() {
     for (int recipe = 0; recipe < std::ssize(Cakes); ++recipe) {
-        const int count = Saves().GetInt(CakeKey(recipe));
+        const int count = CakesOf(recipe);
         Cakes[recipe]->Find("Cake")->SetActive(count > 0);
         ShowBadge(Cakes[recipe]->Find("CountBadge"), count > 0, std::to_string(count) + "X");
     }
@@ -205,8 +208,8 @@ void CookingManager::CheckCakes() {
 
 Sequence CookingManager::SellIt(int recipe) {
     // An empty slot sells too, for nothing.
-    const int count = std::max(Saves().GetInt(CakeKey(recipe)), 0);
-    const int NewValue = SaturatingSum(int64_t{count} * CookingList->ListCooking.at(recipe).HowMuchCollect, 0);
+    const int count = CakesOf(recipe);
+    const int NewValue = count * CookingList->ListCooking.at(recipe).HowMuchCollect;
     Saves().SetInt(CakeKey(recipe), 0);
     PrefsSave::AdCoins(NewValue);
     ProgressLink::Get().ReportTask("Cooking", count);

@@ -134,6 +134,8 @@ public:
     void EnterWard();
     /// Opens the special outfits at that one.
     void ShowSpecialOutfit(int outfit);
+    /// A choice of that wardrobe class takes off what cannot be worn with it, in the stored choices.
+    static void ApplyExclusions(int Class);
     /// To the show stage, or back to the sticker album if that sent her here.
     Sequence ExitWard();
     static inline PerRun<bool> WardFromSticker{false};
@@ -196,7 +198,6 @@ private:
 
     /// Takes off what is in the way of trying that class on.
     void PrepareTryOn(int Class);
-    void ApplyExclusions(int Class);
     void ReactToArrow();
     void ReactToPurchase();
 

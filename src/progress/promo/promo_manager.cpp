@@ -79,6 +79,7 @@ void PromoManager::Close() { house::Rooms().GoToPromo(false); }
 
 void PromoManager::MarkTaken() {
     SecondCardUsed = true;
+    if (const Ref<PromoButton> card = std::exchange(PromoButton::watchedFor, {})) card->DisableButtons();
     if (!instance || !instance->Cl2) return;
     instance->ShowSecondButtons();
     PlaySound(Sound::ItemBought);
@@ -102,7 +103,7 @@ void PromoManager::CollectPromoSoap(int soap) {
 }
 
 void PromoButton::Describe(Schema<PromoButton>& schema) {
-    NUVI_FIELDS(schema, What, WhichOne, Price, PriceText, Buttons);
+    NUVI_FIELDS(schema, What, WhichOne, Price, PriceText, Buttons, Taken);
     NUVI_OPERATIONS(schema, Click);
 }
 
@@ -117,9 +118,11 @@ void PromoButton::Click(bool watchvideo) {
     if (What != "Food" && What != "Potion" && What != "Soap") return;
     if (watchvideo) {
         if (What != "Food") PromoManager::PromoCodeReturn = WhichOne;
+        watchedFor = this;
         return Ads::ShowVideo("Promo" + What);
     }
     if (!PrefsSave::TrySpendCoins(Price)) return;
+    watchedFor = {};
     if (What == "Food") PromoManager::CollectPromoFood();
     if (What == "Potion") PromoManager::CollectPromoPotion(WhichOne);
     if (What == "Soap") PromoManager::CollectPromoSoap(WhichOne);
@@ -128,6 +131,7 @@ void PromoButton::Click(bool watchvideo) {
 
 void PromoButton::DisableButtons() {
     SetActive(Buttons, false);
+    if (Taken) Taken->SetActive(true);
     PromoManager::SecondCardUsed = true;
 }
 

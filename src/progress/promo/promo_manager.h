@@ -60,9 +60,14 @@ public:
     int Price = 0;
     Ref<Text> PriceText;
     std::vector<Ref<Object>> Buttons;
+    /// Shown once the card's own offer is hers.
+    Ref<Object> Taken;
 
     void Click(bool watchvideo);
+    /// The card's offer is hers: its buttons go and its tick shows.
     void DisableButtons();
+    /// The card whose video was asked for last, which its reward marks as taken.
+    static inline Ref<PromoButton> watchedFor;
 
     void OnEnable() override;
 };

@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kCoinsForSticking = 1;
 
-/// For a class of the wardrobe, those that cannot be worn with it.
-const std::map<int, std::vector<int>> kClashes{
-    {wardrobe::kClothes, {wardrobe::kSpecial}},
-    {wardrobe::kSpecial, {wardrobe::kClothes, wardrobe::kGlasses, wardrobe::kHats, wardrobe::kCrown}},
-    {wardrobe::kGlasses, {wardrobe::kSpecial, wardrobe::kHats}},
-    {wardrobe::kCrown, {wardrobe::kSpecial, wardrobe::kHats}},
-    {wardrobe::kHats, {wardrobe::kSpecial, wardrobe::kGlasses, wardrobe::kCrown}},
-};
-
 }  // namespace
 
 void StickTrigger::Set(int whichCard, int countofcard) {
@@ -101,10 +92,7 @@ void StickPage::TryAsset() {
     RoomManager::WardFromSticker = true;
     ChangeItemsScriptable::BuyIt(Room, Class, Counter);
     ChangeItemsScriptable::Select(Room, Class, Counter);
-    if (const auto clashes = kClashes.find(Class); Room == RoomId::Wardrobe && clashes != kClashes.end()) {
-        for (const int other : clashes->second) ChangeItemsScriptable::Select(Room, other, 0);
-        Saves().SetInt(key::kIsSpecial, Class == wardrobe::kSpecial);
-    }
+    if (Room == RoomId::Wardrobe) RoomManager::ApplyExclusions(Class);
     album.Exit();
     // The album gives the house back only as it fades; trying on begins at once, and as the wardrobe's door does it,
     // with no room button to reach before the wardrobe's arrange mode opens.
