@@ -328,6 +328,34 @@ TEST_F(CareTest, EachBadDreamComesOnceAndSheSleepsOn) {
     }
 }
 
+TEST_F(CareTest, ASleepThatFillsHerEnergyBringsItsExperienceFromAnyStart) {
+    // Each tick of sleep adds a tenth: from 10 or 15 the last one jumps from at most 95 to past full. Asleep in the
+    // game, and asleep while it is closed.
+    for (const float start : {10.0f, 15.0f, 16.0f}) {
+        for (const bool closed : {false, true}) {
+            SCOPED_TRACE(fmt::format("from {}, closed {}", start, closed));
+            Prefs().Delete("FlyItemBedroomStars");
+            SetNeeds({80, 90, 80, start});
+            house::Rooms().GoToRoom(RoomId::Bedroom);
+            BedroomControl::instance->GoToRoomDirect(BedroomControl::View::Bed);
+            house::Needs().Toggle();
+            ASSERT_TRUE(*ValueManager::IsSleeping);
+            Play(1);
+            if (closed) {
+                Restart(10 * 3600);
+                EnterHouse();
+                Play(1);
+            } else {
+                Play(400);
+            }
+            EXPECT_EQ(house::Needs().Of(Need::Energy), 100);
+            // The mark of the experience had, set as it is given.
+            EXPECT_EQ(Prefs().GetInt("FlyItemBedroomStars"), 1);
+            if (ValueManager::IsSleeping) house::Needs().Toggle();
+        }
+    }
+}
+
 TEST_F(CareTest, TheBathPaysItsCreditOnLeaving) {
     SetNeeds({80, 80, 30, 80});
     house::Needs().SetDirty(true);

@@ -48,7 +48,14 @@ void RoomValue::RemovePerRoom(float seconds) {
 
 void RoomValue::AdPerRoom(float seconds) {
     const float target = Valuee + AddPer * seconds;
-    if (target >= kFull) return Set(kFull);
+    if (target >= kFull) {
+        // The step that fills the need brings its experience too, also one that jumps past the mark, as the last
+        // tick of a sleep or the time away does; one that was full already brings nothing again.
+        const bool fills = Valuee < kFull;
+        Set(kFull);
+        if (fills && seconds > 0) GrantExperience();
+        return;
+    }
     CallParticle(target);
     Set(target);
     if (seconds > 0 && Valuee > kTimedGrantAbove) GrantExperience();
