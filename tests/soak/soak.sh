@@ -202,9 +202,11 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album claw)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw task video pack)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [claw]=4)
+    [album]=6 [claw]=4 [task]=6 [video]=4 [pack]=6)
+# The middle pack of the album's shop: its price and its cards.
+readonly kPackPrice=45 kPackCards=5
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -225,6 +227,10 @@ grant_trigger() {
             ;;
         # A token for the claw, bought before.
         claw) printf 'set save BuyedTokenBall 1\n' ;;
+        # The day's second set, whose music task is one dance from done; it gives a joy potion.
+        task) printf 'set save CurrectTask 1\nset save Task3 1\nset save Food54 0\n' ;;
+        # The album's tutorial done, so that its shop opens.
+        pack) printf 'set pref IsTutorialSticker 1\n' ;;
     esac
 }
 
@@ -260,6 +266,15 @@ grant_script() {
             printf 'tap PlaygroundDoor\nwait 1.5\ntap CatchRoomDoor\nwait 2.5\ntap DropButton\nwait 4.5\n'
             printf 'expect save BuyedTokenBall = 0\n'
             ;;
+        # A dance, from the task's row, ends the task: its potion is given, and the list shows the row ticked.
+        task)
+            printf 'tap TasksButton\nwait 2\ntap TaskRow3\nwait 3\ntap Dance\nwait 10.5\nexpect save Task3 = 2\n'
+            printf 'wait 1.2\nexpect shown TaskRow3/Done\n'
+            ;;
+        # The kitchen's video plate: the video ends, and a food is hers.
+        video) printf 'tap KitchenButton\nwait 2.5\ntap WW\nwait 3.6\nexpect host "VideoEnded***FoodWV"\n' ;;
+        # The middle pack, bought in the album's shop: its cards lie in the pile.
+        pack) printf 'tap Album\nwait 2\ntap ShopButton\nwait 2.5\ntap Pack1/Buy\nwait 1.5\nexpect hidden StickerShop\n' ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -281,6 +296,10 @@ grant_script() {
         album) printf 'wait 2.5\ndrag Pile Place2 0.6\nwait 2\n' ;;
         # The back key leaves the room with the ball still up.
         claw) printf 'wait 1\nback\nwait 3\n' ;;
+        # The list closed with the back key, and the music room left.
+        task) printf 'wait 1\nback\nwait 1.5\nback\nwait 3\n' ;;
+        video) printf 'wait 1\ntap LivingButton\nwait 2.5\n' ;;
+        pack) printf 'wait 3\ntap AlbumCanvas/Back\nwait 2.5\n' ;;
     esac
 }
 
@@ -290,9 +309,19 @@ grant_probe_script() {
     printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
-        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount'; do
+        'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount' \
+        'save Task3' 'save Food54'; do
         printf 'print %s\n' "$key"
     done
+    # The foods and the album's cards are counted from the whole stores, as a draw may give any of them.
+    printf 'print stores\n'
+}
+
+# stored_sum LOG PATTERN: the sum of the values of the stored keys that match, each counted once, as the log's last
+# line of it gave it.
+stored_sum() {
+    awk -F ' = ' -v pattern="$2" '$1 ~ "^(pref|save) " pattern "$" { value[$1] = $2 }
+        END { for (key in value) sum += value[key]; print sum + 0 }' "$1"
 }
 
 # Milliseconds from the start of a sequence's play to the frame after its grant shows, as timed on this machine.
@@ -320,8 +349,8 @@ grant_kill() {
     local name="kill $number (grant: $what)"
     # Somewhere between the moment the grant shows and the end of the play.
     local delay=$((grant_shown_ms[$what] + RANDOM % (grant_seconds[$what] * 1000)))
-    { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
-        "$drive" --data-dir "$data" - >/dev/null 2>&1
+    { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\nprint stores\n'; } |
+        "$drive" --data-dir "$data" - >"$dir/before.log" 2>&1
     grant_script "$what" >"$dir/$what.play"
     "$drive" --data-dir "$data" --seed "$number" "$dir/$what.play" >"$dir/run.log" 2>&1 &
     local game=$!
@@ -345,7 +374,7 @@ grant_kill() {
         return
     fi
     local coins due
-    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
+    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log" | head -n 1)
     due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' \
         "$dir/probe.log" |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
@@ -365,6 +394,13 @@ grant_kill() {
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
         # Nothing, a piece of a pet, or up to 19 coins.
         claw) most=$((kGrantPurse + 19)) ;;
+        # The dance's two coins.
+        task) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 2)) ;;
+        # The pack's price, less three coins for each of its cards of a sticker stuck already, which flies off.
+        pack)
+            least=$((kGrantPurse - kPackPrice))
+            $shown && most=$((least + 3 * kPackCards))
+            ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
@@ -372,6 +408,38 @@ grant_kill() {
     # A coin paid for a card on its place has the sticker there.
     if [[ $what == album ]] && ((coins == kGrantPurse + 4)) && ! grep -q '^pref Page2order2 = 1$' "$dir/probe.log"; then
         fail "$name after ${delay} ms: the coin for the stuck card was paid, and the sticker is not on its place"
+    fi
+    local foods_before foods cards_before cards
+    foods_before=$(stored_sum "$dir/before.log" 'Food[0-9]+')
+    foods=$(stored_sum "$dir/probe.log" 'Food[0-9]+')
+    cards_before=$(stored_sum "$dir/before.log" '[0-9]+SlotCard[0-9]+')
+    cards=$(stored_sum "$dir/probe.log" '[0-9]+SlotCard[0-9]+')
+    # A task's reward is given with its last step, and its row stays ticked.
+    if [[ $what == task ]]; then
+        local progress potions
+        progress=$(sed -n 's/^save Task3 = //p' "$dir/probe.log" | head -n 1)
+        potions=$(sed -n 's/^save Food54 = //p' "$dir/probe.log" | head -n 1)
+        if $shown && ((${progress:-0} < 2)); then
+            fail "$name after ${delay} ms: the task that the list showed done is undone: Task3 = ${progress:-absent}"
+        fi
+        if (( (${progress:-0} >= 2 ? 1 : 0) != ${potions:-0} )); then
+            fail "$name after ${delay} ms: the task stands at ${progress:-absent} with ${potions:-0} potions given"
+        fi
+    fi
+    # The video's food is hers once the video has ended, and only one.
+    local paid=0
+    $shown && paid=1
+    if [[ $what == video ]] && ((foods < foods_before + paid || foods > foods_before + 1)); then
+        fail "$name after ${delay} ms: $((foods - foods_before)) foods for the video"
+    fi
+    # The pack's cards are in the pile, or flew off as the coins for them say; and a pack not paid gave none.
+    if [[ $what == pack ]]; then
+        local flown=$(((coins - kGrantPurse + kPackPrice) / 3)) drawn=$((cards - cards_before))
+        if ((coins == kGrantPurse)); then
+            ((drawn == 0)) || fail "$name after ${delay} ms: $drawn cards drawn for a pack that was not paid"
+        elif ((drawn + flown != kPackCards)); then
+            fail "$name after ${delay} ms: $drawn cards in the pile and $flown flown off for a pack of $kPackCards"
+        fi
     fi
     # What care cleaned before the kill stays clean.
     local stored
