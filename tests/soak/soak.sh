@@ -202,9 +202,9 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album claw task video pack)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw task video spin pack)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [claw]=4 [task]=6 [video]=4 [pack]=6)
+    [album]=6 [claw]=4 [task]=6 [video]=4 [spin]=8 [pack]=6)
 # The middle pack of the album's shop: its price and its cards.
 readonly kPackPrice=45 kPackCards=5
 readonly kGrantPurse=5000
@@ -273,6 +273,12 @@ grant_script() {
             ;;
         # The kitchen's video plate: the video ends, and a food is hers.
         video) printf 'tap KitchenButton\nwait 2.5\ntap WW\nwait 3.6\nexpect host "VideoEnded***FoodWV"\n' ;;
+        # The gift's video gives a turn of the prize wheel, and its prize taken, another video gives another turn: that
+        # video has ended, and the wheel is coming up.
+        spin)
+            printf 'tap Gift\nwait 4.5\ntap SpinButton\nwait 5.5\ntap TakePrize\nwait 3\nexpect shown SpinAgain\n'
+            printf 'wait 1.5\ntap SpinAgain\nwait 3.4\nexpect host "VideoEnded***WatchVideoToPlayAgainRoullete"\n'
+            ;;
         # The middle pack, bought in the album's shop: its cards lie in the pile.
         pack) printf 'tap Album\nwait 2\ntap ShopButton\nwait 2.5\ntap Pack1/Buy\nwait 1.5\nexpect hidden StickerShop\n' ;;
     esac
@@ -299,6 +305,8 @@ grant_script() {
         # The list closed with the back key, and the music room left.
         task) printf 'wait 1\nback\nwait 1.5\nback\nwait 3\n' ;;
         video) printf 'wait 1\ntap LivingButton\nwait 2.5\n' ;;
+        # Up to its spin the turn is held as due; the line before it says so.
+        spin) printf 'wait 1\nprint save WheelTurnToCollect\ntap SpinButton\nwait 5.5\ntap TakePrize\nwait 3\n' ;;
         pack) printf 'wait 3\ntap AlbumCanvas/Back\nwait 2.5\n' ;;
     esac
 }
@@ -306,7 +314,8 @@ grant_script() {
 # What a launch after a kill in a granting sequence does: it takes whatever is offered again, and tells what the
 # stores hold.
 grant_probe_script() {
-    printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
+    # First, whether a turn of the wheel is offered again as the game starts.
+    printf 'wait 9\nprint save WheelTurnToCollect\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
         'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount' \
@@ -375,8 +384,9 @@ grant_kill() {
     fi
     local coins due
     coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log" | head -n 1)
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' \
-        "$dir/probe.log" |
+    # What is due once the launch has taken what it offered: the lines after the first, which was before.
+    due=$(sed '1,/^save WheelTurnToCollect = /d' "$dir/probe.log" |
+        grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
     local least=$kGrantPurse most=$kGrantPurse
@@ -394,6 +404,8 @@ grant_kill() {
         album) $shown && least=$((kGrantPurse + 3)); most=$((kGrantPurse + 4)) ;;
         # Nothing, a piece of a pet, or up to 19 coins.
         claw) most=$((kGrantPurse + 19)) ;;
+        # Two turns of the wheel, each of up to 250 coins or a food.
+        spin) most=$((kGrantPurse + 500)) ;;
         # The dance's two coins.
         task) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 2)) ;;
         # The pack's price, less three coins for each of its cards of a sticker stuck already, which flies off.
@@ -431,6 +443,11 @@ grant_kill() {
     $shown && paid=1
     if [[ $what == video ]] && ((foods < foods_before + paid || foods > foods_before + 1)); then
         fail "$name after ${delay} ms: $((foods - foods_before)) foods for the video"
+    fi
+    # The turn that the video gave, shown and not yet spun, is offered again.
+    if [[ $what == spin ]] && $shown && ! grep -q '^save WheelTurnToCollect = ' "$dir/run.log" &&
+        [[ $(grep -m 1 '^save WheelTurnToCollect = ' "$dir/probe.log") == *' = absent' ]]; then
+        fail "$name after ${delay} ms: the turn that the video gave is neither spun nor offered again"
     fi
     # The pack's cards are in the pile, or flew off as the coins for them say; and a pack not paid gave none.
     if [[ $what == pack ]]; then
