@@ -221,7 +221,11 @@ grant_trigger() {
         teeth) printf 'set save IsDirtyTeeths 1\nset save TeethLeftoversCleaned 0\nset save TeethFilmCleaned 0\n' ;;
         bath) printf 'set save IsDirty 1\nset save ValueWc 10.0\n' ;;
         # Two cards in the album's pile: one of a sticker that she has stuck already, on top, and one for a place.
+        # The packs bought before are out of it.
         album)
+            for ((page = 0; page < 25; ++page)); do
+                printf 'set pref %dSlotCard%d 0\n' "$page" 0 "$page" 1 "$page" 2 "$page" 3
+            done
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
             printf 'set pref Page2order2 0\nset pref 2SlotCard2 1\n'
             ;;
@@ -280,7 +284,9 @@ grant_script() {
             printf 'wait 1.5\ntap SpinAgain\nwait 3.4\nexpect host "VideoEnded***WatchVideoToPlayAgainRoullete"\n'
             ;;
         # The middle pack, bought in the album's shop: its cards lie in the pile.
-        pack) printf 'tap Album\nwait 2\ntap ShopButton\nwait 2.5\ntap Pack1/Buy\nwait 1.5\nexpect hidden StickerShop\n' ;;
+        pack)
+            printf 'tap Album\nwait 2\ntap ShopButton\nwait 2.5\ntap Pack1/Buy\nwait 1.5\nexpect hidden StickerShop\n'
+            ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -382,10 +388,12 @@ grant_kill() {
         fail "$name after ${delay} ms: the next launch failed: $(reason "$dir/probe.log")"
         return
     fi
+    # The keys that it printed one by one, before the whole stores.
+    sed '/^save Food54 = /q' "$dir/probe.log" >"$dir/probe.keys"
     local coins due
-    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log" | head -n 1)
+    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.keys")
     # What is due once the launch has taken what it offered: the lines after the first, which was before.
-    due=$(sed '1,/^save WheelTurnToCollect = /d' "$dir/probe.log" |
+    due=$(sed '1,/^save WheelTurnToCollect = /d' "$dir/probe.keys" |
         grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
@@ -418,7 +426,7 @@ grant_kill() {
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
     fi
     # A coin paid for a card on its place has the sticker there.
-    if [[ $what == album ]] && ((coins == kGrantPurse + 4)) && ! grep -q '^pref Page2order2 = 1$' "$dir/probe.log"; then
+    if [[ $what == album ]] && ((coins == kGrantPurse + 4)) && ! grep -q '^pref Page2order2 = 1$' "$dir/probe.keys"; then
         fail "$name after ${delay} ms: the coin for the stuck card was paid, and the sticker is not on its place"
     fi
     local foods_before foods cards_before cards
@@ -429,8 +437,8 @@ grant_kill() {
     # A task's reward is given with its last step, and its row stays ticked.
     if [[ $what == task ]]; then
         local progress potions
-        progress=$(sed -n 's/^save Task3 = //p' "$dir/probe.log" | head -n 1)
-        potions=$(sed -n 's/^save Food54 = //p' "$dir/probe.log" | head -n 1)
+        progress=$(sed -n 's/^save Task3 = //p' "$dir/probe.keys")
+        potions=$(sed -n 's/^save Food54 = //p' "$dir/probe.keys")
         if $shown && ((${progress:-0} < 2)); then
             fail "$name after ${delay} ms: the task that the list showed done is undone: Task3 = ${progress:-absent}"
         fi
@@ -446,7 +454,7 @@ grant_kill() {
     fi
     # The turn that the video gave, shown and not yet spun, is offered again.
     if [[ $what == spin ]] && $shown && ! grep -q '^save WheelTurnToCollect = ' "$dir/run.log" &&
-        [[ $(grep -m 1 '^save WheelTurnToCollect = ' "$dir/probe.log") == *' = absent' ]]; then
+        [[ $(grep -m 1 '^save WheelTurnToCollect = ' "$dir/probe.keys") == *' = absent' ]]; then
         fail "$name after ${delay} ms: the turn that the video gave is neither spun nor offered again"
     fi
     # The pack's cards are in the pile, or flew off as the coins for them say; and a pack not paid gave none.
@@ -460,13 +468,13 @@ grant_kill() {
     fi
     # What care cleaned before the kill stays clean.
     local stored
-    stored=$(grep -E '^save (IsDirtyTeeths|TeethLeftoversCleaned|IsDirty|ValueWc) = ' "$dir/probe.log" | tr '\n' ' ')
+    stored=$(grep -E '^save (IsDirtyTeeths|TeethLeftoversCleaned|IsDirty|ValueWc) = ' "$dir/probe.keys" | tr '\n' ' ')
     if $shown && [[ $what == teeth && $stored != *'IsDirtyTeeths = 0'* && $stored != *'TeethLeftoversCleaned = 1'* ]]; then
         fail "$name after ${delay} ms: the leftovers that the vacuum took are back: $stored"
     fi
     if $shown && [[ $what == bath ]]; then
         local hygiene
-        hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.log")
+        hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.keys")
         if [[ $stored != *'IsDirty = 0'* ]] || ! awk "BEGIN { exit !(${hygiene:-0} >= 90) }"; then
             fail "$name after ${delay} ms: her bath is lost: $stored"
         fi
