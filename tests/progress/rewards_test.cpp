@@ -172,6 +172,26 @@ TEST_F(Rewards, WhatIsDueAtAStartOpensOnceWhatTheStartOpenedOverTheHouseIsClosed
     }
 }
 
+TEST_F(Rewards, AWheelsTurnWatchedForIsDueFromTheVideosEndThoughAKillComesBeforeTheWheelOpens) {
+    // The gift's video and the one for another spin each give a turn of the house's wheel; the host answers within a
+    // frame, which stores what it gave.
+    for (const char* video : {"Gift", "WatchVideoToPlayAgainRoullete"}) {
+        for (const float killAt : {0.05f, 0.2f, 0.4f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{} killed after {} s", video, killAt));
+            Restart();
+            Saves().Delete("WheelTurnToCollect");
+            EnterHouse();
+            Play(1);
+            Ads::CompletedWatchVideo(video);
+            Play(killAt);
+            KillAndRestart(60);
+            EnterHouse();
+            Play(2);
+            EXPECT_TRUE(SpinnerControl::instance->SpinnerPanel->IsActive());
+        }
+    }
+}
+
 TEST_F(Rewards, ADayIsNotCountedWhileSheSleeps) {
     EnterHouse();
     Saves().SetInt("CountDayCollection", 2);

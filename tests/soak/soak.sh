@@ -202,11 +202,13 @@ check_folder() {
 # The sequences that grant something, each a play that reaches it from the advanced save and a trigger that a
 # launch before it stores. Its line `print pref Coins` comes once the grant has been shown for a whole frame; from
 # there the play goes on in real time for `grant_seconds` more, so that a kill can aim at any moment of it.
-readonly grants=(daily gift link chest wheel party round teeth bath album claw dance community meal contest)
+readonly grants=(daily gift link chest wheel party round teeth bath album claw dance community meal contest task video spin pack)
 declare -A grant_seconds=([daily]=3 [gift]=3 [link]=3 [chest]=4 [wheel]=8 [party]=18 [round]=12 [teeth]=10 [bath]=4
-    [album]=6 [claw]=4 [dance]=4 [community]=3 [meal]=3 [contest]=5)
+    [album]=6 [claw]=4 [dance]=4 [community]=3 [meal]=3 [contest]=5 [task]=6 [video]=4 [spin]=8 [pack]=6)
 # The carrots that the meals begin with, the food need that she has then, and what each fills.
 readonly kMealCarrots=3 kMealHunger=10 kMealFills=25
+# The middle pack of the album's shop: its price and its cards.
+readonly kPackPrice=45 kPackCards=5
 readonly kGrantPurse=5000
 
 grant_trigger() {
@@ -224,7 +226,11 @@ grant_trigger() {
         community) printf 'set save Community0 0\n' ;;
         meal) printf 'set save Food0 %d\nset save ValueKitchen %d.0\n' $kMealCarrots $kMealHunger ;;
         # Two cards in the album's pile: one of a sticker that she has stuck already, on top, and one for a place.
+        # The packs bought before are out of it.
         album)
+            for ((page = 0; page < 25; ++page)); do
+                printf 'set pref %dSlotCard%d 0\n' "$page" 0 "$page" 1 "$page" 2 "$page" 3
+            done
             printf 'set pref IsTutorialSticker 1\nset pref Page2order3 1\nset pref 2SlotCard3 1\n'
             printf 'set pref Page2order2 0\nset pref 2SlotCard2 1\n'
             ;;
@@ -232,6 +238,10 @@ grant_trigger() {
         claw) printf 'set save BuyedTokenBall 1\n' ;;
         # Other clothes than those chosen, for the choice that opens the contest.
         contest) printf 'set save Room4ClassClothes 2\n' ;;
+        # The day's second set, whose music task is one dance from done; it gives a joy potion.
+        task) printf 'set save CurrectTask 1\nset save Task3 1\nset save Food54 0\n' ;;
+        # The album's tutorial done, so that its shop opens.
+        pack) printf 'set pref IsTutorialSticker 1\n' ;;
     esac
 }
 
@@ -279,6 +289,23 @@ grant_script() {
             printf 'tap NextItem\nwait 0.5\ntap ChooseItem\nwait 0.5\ntap OpenContest\nwait 0.6\n'
             printf 'tap StartContest\nwait 36\nprint tree\n'
             ;;
+        # A dance, from the task's row, ends the task: its potion is given, and the list shows the row ticked.
+        task)
+            printf 'tap TasksButton\nwait 2\ntap TaskRow3\nwait 3\ntap Dance\nwait 10.5\nexpect save Task3 = 2\n'
+            printf 'wait 1.2\nexpect shown TaskRow3/Done\n'
+            ;;
+        # The kitchen's video plate: the video ends, and a food is hers.
+        video) printf 'tap KitchenButton\nwait 2.5\ntap WW\nwait 3.6\nexpect host "VideoEnded***FoodWV"\n' ;;
+        # The gift's video gives a turn of the prize wheel, and its prize taken, another video gives another turn: that
+        # video has ended, and the wheel is coming up.
+        spin)
+            printf 'tap Gift\nwait 4.5\ntap SpinButton\nwait 5.5\ntap TakePrize\nwait 3\nexpect shown SpinAgain\n'
+            printf 'wait 1.5\ntap SpinAgain\nwait 3.4\nexpect host "VideoEnded***WatchVideoToPlayAgainRoullete"\n'
+            ;;
+        # The middle pack, bought in the album's shop: its cards lie in the pile.
+        pack)
+            printf 'tap Album\nwait 2\ntap ShopButton\nwait 2.5\ntap Pack1/Buy\nwait 1.5\nexpect hidden StickerShop\n'
+            ;;
     esac
     printf 'print pref Coins\npace real\n'
     case $1 in
@@ -309,19 +336,35 @@ grant_script() {
             ;;
         # She looks at the cup a while before she takes its coins.
         contest) printf 'wait 1.5\ncall ContestRoomManager.CollectAfterContest\nwait 3\n' ;;
+        # The list closed with the back key, and the music room left.
+        task) printf 'wait 1\nback\nwait 1.5\nback\nwait 3\n' ;;
+        video) printf 'wait 1\ntap LivingButton\nwait 2.5\n' ;;
+        # Up to its spin the turn is held as due; the line before it says so.
+        spin) printf 'wait 1\nprint save WheelTurnToCollect\ntap SpinButton\nwait 5.5\ntap TakePrize\nwait 3\n' ;;
+        pack) printf 'wait 3\ntap AlbumCanvas/Back\nwait 2.5\n' ;;
     esac
 }
 
 # What a launch after a kill in a granting sequence does: it takes whatever is offered again, and tells what the
 # stores hold.
 grant_probe_script() {
-    printf 'wait 9\nhome\nwait 6\nhome\nwait 3\n'
+    # First, whether a turn of the wheel is offered again as the game starts.
+    printf 'wait 9\nprint save WheelTurnToCollect\nhome\nwait 6\nhome\nwait 3\n'
     for key in 'pref Coins' 'pref CoinsOnTheirWay' 'save DailyToCollect' 'save LinkCoinsToCollect' \
         'save WheelTurnToCollect' 'save LevelUpChestDue' 'save MiniGameKeptScore' 'save IsDirtyTeeths' \
         'save TeethLeftoversCleaned' 'save IsDirty' 'save ValueWc' 'pref Page2order2' 'save CatchBallToCount' \
-        'save Food0' 'save ValueKitchen'; do
+        'save Food0' 'save ValueKitchen' 'save Task3' 'save Food54'; do
         printf 'print %s\n' "$key"
     done
+    # The foods and the album's cards are counted from the whole stores, as a draw may give any of them.
+    printf 'print stores\n'
+}
+
+# stored_sum LOG PATTERN: the sum of the values of the stored keys that match, each counted once, as the log's last
+# line of it gave it.
+stored_sum() {
+    awk -F ' = ' -v pattern="$2" '$1 ~ "^(pref|save) " pattern "$" { value[$1] = $2 }
+        END { for (key in value) sum += value[key]; print sum + 0 }' "$1"
 }
 
 # grant_kill NUMBER: kills the game inside one of the granting sequences, launches it again, and checks that what
@@ -333,8 +376,8 @@ grant_kill() {
     local name="kill $number (grant: $what)"
     # Somewhere between the moment the grant shows and the end of the play.
     local delay=$((RANDOM % (grant_seconds[$what] * 1000)))
-    { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\n'; } |
-        "$drive" --data-dir "$data" - >/dev/null 2>&1
+    { printf 'set pref Coins %d\n' $kGrantPurse; grant_trigger "$what"; printf 'wait 1\nprint stores\n'; } |
+        "$drive" --data-dir "$data" - >"$dir/before.log" 2>&1
     grant_script "$what" >"$dir/$what.play"
     "$drive" --data-dir "$data" --seed "$number" "$dir/$what.play" >"$dir/run.log" 2>&1 &
     local game=$!
@@ -363,10 +406,13 @@ grant_kill() {
         fail "$name after ${delay} ms: the next launch failed: $(reason "$dir/probe.log")"
         return
     fi
+    # The keys that it printed one by one, before the whole stores.
+    sed '/^save Food54 = /q' "$dir/probe.log" >"$dir/probe.keys"
     local coins due
-    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.log")
-    due=$(grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' \
-        "$dir/probe.log" |
+    coins=$(sed -n 's/^pref Coins = //p' "$dir/probe.keys")
+    # What is due once the launch has taken what it offered: the lines after the first, which was before.
+    due=$(sed '1,/^save WheelTurnToCollect = /d' "$dir/probe.keys" |
+        grep -E '^(pref CoinsOnTheirWay|save [A-Za-z]*To(Collect|Count)|save LevelUpChestDue|save MiniGameKeptScore) = ' |
         grep -v ' = absent$' | grep -v ' = 0$' | tr '\n' ' ') || true
     [[ -n $due ]] && fail "$name after ${delay} ms: still due after the next launch took what it offered: $due"
     local least=$kGrantPurse most=$kGrantPurse
@@ -394,23 +440,69 @@ grant_kill() {
             $shown && least=$((kGrantPurse + verdict))
             most=$((kGrantPurse + 10))
             ;;
+        # Two turns of the wheel, each of up to 250 coins or a food.
+        spin) most=$((kGrantPurse + 500)) ;;
+        # The dance's two coins.
+        task) $shown && least=$((kGrantPurse + 2)); most=$((kGrantPurse + 2)) ;;
+        # The pack's price, less three coins for each of its cards of a sticker stuck already, which flies off.
+        pack)
+            least=$((kGrantPurse - kPackPrice))
+            $shown && most=$((least + 3 * kPackCards))
+            ;;
     esac
     if ((coins < least || coins > most)); then
         fail "$name after ${delay} ms: the purse holds $coins, where it should hold $least to $most"
     fi
     # A coin paid for a card on its place has the sticker there.
-    if [[ $what == album ]] && ((coins == kGrantPurse + 4)) && ! grep -q '^pref Page2order2 = 1$' "$dir/probe.log"; then
+    if [[ $what == album ]] && ((coins == kGrantPurse + 4)) && ! grep -q '^pref Page2order2 = 1$' "$dir/probe.keys"; then
         fail "$name after ${delay} ms: the coin for the stuck card was paid, and the sticker is not on its place"
+    fi
+    local foods_before foods cards_before cards
+    foods_before=$(stored_sum "$dir/before.log" 'Food[0-9]+')
+    foods=$(stored_sum "$dir/probe.log" 'Food[0-9]+')
+    cards_before=$(stored_sum "$dir/before.log" '[0-9]+SlotCard[0-9]+')
+    cards=$(stored_sum "$dir/probe.log" '[0-9]+SlotCard[0-9]+')
+    # A task's reward is given with its last step, and its row stays ticked.
+    if [[ $what == task ]]; then
+        local progress potions
+        progress=$(sed -n 's/^save Task3 = //p' "$dir/probe.keys")
+        potions=$(sed -n 's/^save Food54 = //p' "$dir/probe.keys")
+        if $shown && ((${progress:-0} < 2)); then
+            fail "$name after ${delay} ms: the task that the list showed done is undone: Task3 = ${progress:-absent}"
+        fi
+        if (( (${progress:-0} >= 2 ? 1 : 0) != ${potions:-0} )); then
+            fail "$name after ${delay} ms: the task stands at ${progress:-absent} with ${potions:-0} potions given"
+        fi
+    fi
+    # The video's food is hers once the video has ended, and only one.
+    local paid=0
+    $shown && paid=1
+    if [[ $what == video ]] && ((foods < foods_before + paid || foods > foods_before + 1)); then
+        fail "$name after ${delay} ms: $((foods - foods_before)) foods for the video"
+    fi
+    # The turn that the video gave, shown and not yet spun, is offered again.
+    if [[ $what == spin ]] && $shown && ! grep -q '^save WheelTurnToCollect = ' "$dir/run.log" &&
+        [[ $(grep -m 1 '^save WheelTurnToCollect = ' "$dir/probe.keys") == *' = absent' ]]; then
+        fail "$name after ${delay} ms: the turn that the video gave is neither spun nor offered again"
+    fi
+    # The pack's cards are in the pile, or flew off as the coins for them say; and a pack not paid gave none.
+    if [[ $what == pack ]]; then
+        local flown=$(((coins - kGrantPurse + kPackPrice) / 3)) drawn=$((cards - cards_before))
+        if ((coins == kGrantPurse)); then
+            ((drawn == 0)) || fail "$name after ${delay} ms: $drawn cards drawn for a pack that was not paid"
+        elif ((drawn + flown != kPackCards)); then
+            fail "$name after ${delay} ms: $drawn cards in the pile and $flown flown off for a pack of $kPackCards"
+        fi
     fi
     # What care cleaned before the kill stays clean.
     local stored
-    stored=$(grep -E '^save (IsDirtyTeeths|TeethLeftoversCleaned|IsDirty|ValueWc) = ' "$dir/probe.log" | tr '\n' ' ')
+    stored=$(grep -E '^save (IsDirtyTeeths|TeethLeftoversCleaned|IsDirty|ValueWc) = ' "$dir/probe.keys" | tr '\n' ' ')
     if $shown && [[ $what == teeth && $stored != *'IsDirtyTeeths = 0'* && $stored != *'TeethLeftoversCleaned = 1'* ]]; then
         fail "$name after ${delay} ms: the leftovers that the vacuum took are back: $stored"
     fi
     if $shown && [[ $what == bath ]]; then
         local hygiene
-        hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.log")
+        hygiene=$(sed -n 's/^save ValueWc = //p' "$dir/probe.keys")
         if [[ $stored != *'IsDirty = 0'* ]] || ! awk "BEGIN { exit !(${hygiene:-0} >= 90) }"; then
             fail "$name after ${delay} ms: her bath is lost: $stored"
         fi
@@ -418,8 +510,8 @@ grant_kill() {
     # Each carrot gone from her plates is in her, and none that is in her is still on them.
     if [[ $what == meal ]]; then
         local carrots food
-        carrots=$(sed -n 's/^save Food0 = //p' "$dir/probe.log")
-        food=$(sed -n 's/^save ValueKitchen = //p' "$dir/probe.log")
+        carrots=$(sed -n 's/^save Food0 = //p' "$dir/probe.keys")
+        food=$(sed -n 's/^save ValueKitchen = //p' "$dir/probe.keys")
         local fed=$((kMealHunger + kMealFills * (kMealCarrots - ${carrots:-0})))
         if ! awk "BEGIN { d = ${food:-0} - $fed; exit !(d > -1 && d < 1) }"; then
             fail "$name after ${delay} ms: $carrots carrots are left, and her food need is $food, where it should be $fed"

@@ -99,6 +99,8 @@ void SpinnerControl::CollectCallIt(bool watchvideo) {
 }
 
 Sequence SpinnerControl::WaitRewardWatchVideoToSpinAgain() {
+    // The video has been watched: the turn that it gave is due before the wheel comes up.
+    OweTurn(kTurnDue);
     UIManager::SetModal(false);
     Ads::Flurry("SpinAgainVideo");
     co_await Seconds(0.5f);

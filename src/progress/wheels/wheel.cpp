@@ -67,6 +67,10 @@ void Wheel::HoldTurn(const char* key) {
     Saves().SetInt(key, StopPlace());
 }
 
+void Wheel::OweTurn(const char* key) {
+    if (!Saves().Has(key)) Saves().SetInt(key, Random::Range(0, kRows - 1));
+}
+
 void Wheel::SpinIt() {
     if (!std::exchange(spun_, true)) Start(Spin());
 }

@@ -71,6 +71,9 @@ protected:
     /// Once shown, a turn is hers until its prize is paid, and stops where it stopped before: `key` in the save
     /// file holds its place meanwhile.
     void HoldTurn(const char* key);
+    /// A turn that she has been given and that the wheel has not shown yet is hers from now: `key` holds where it
+    /// will stop, so that a kill before the wheel opens leaves it due.
+    void OweTurn(const char* key);
     /// Holds the prize up as paid, so many times over, and flies it to the top bar; only coins are paid by that.
     void ShowOff(const Prize& prize, int times);
 
