@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "progress/level/map_level_manager.h"
 #include "services/bridge/ads.h"
@@ -313,6 +314,19 @@ TEST_F(Panels, MoreLanguagesGrowTheFlagsDownwardUnderTheTabs) {
     for (const char* flag : {"fr", "pt", "it"}) grid.Find(flag)->SetActive(false);
     LayOut(grid);
     EXPECT_NEAR(top("en"), withSix, 1e-3f);
+}
+
+// The name that she types in the settings is hers as she types it: a kill with the panel still open kept the old one.
+TEST_F(Panels, ANameTypedInTheSettingsIsKeptThroughAKillWithThePanelOpen) {
+    EnterHouse();
+    Touch("SettingsButton");
+    Play(1.5f);
+    Touch("NameField");
+    Use<Input>().Post({.kind = Input::Event::Kind::Text, .text = "Mia"});
+    Play(0.2f);
+    ASSERT_EQ(house::Ui().InputName->text, "Mia");
+    KillAndRestart();
+    EXPECT_EQ(Prefs().GetString(key::kName), "Mia");
 }
 
 // A mark that the game writes as 0 or 1, damaged to another number, reads as the nearer of the two: the sound stays

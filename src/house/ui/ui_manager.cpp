@@ -72,6 +72,13 @@ void UIManager::SetModal(bool modal, Reach reach) {
     if (reach == Reach::State) EnumControl::CurrectState = modal ? EnumControl::What::UI : StateUnderPanels();
 }
 
+void UIManager::OnCreate() {
+    // The name is hers as she types it, so that a kill with the settings open keeps it.
+    InputName->changed.Add(this, [](const std::string& name) {
+        if (!name.empty()) Prefs().SetString(key::kName, name);
+    });
+}
+
 void UIManager::OnEnable() {
     CheckSettings(false);
     ForgetCommunityCoinsOfAWipedTutorial();

@@ -156,6 +156,7 @@ public:
     /// Pays the day at once, and closes.
     void Claim();
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
     /// The settings button and the level star look greyed wherever a tap on them would do nothing.
